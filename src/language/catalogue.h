@@ -1,0 +1,24 @@
+#pragma once
+// The numbered catalogue of texts and the current language.
+#include <QString>
+
+// The language index: 0 Dutch, 1 German, 2 English, 3 French.
+extern qint8 Taal;
+
+// Catalogue entry `entry` (1 .. 580); empty when it does not exist.
+QString CatalogueEntry(int entry);
+
+// The text of message group `group` in the current language: entry
+// 4 * group - 3 + Taal, cut to its first 80 characters.
+QString TaalTekst(int group);
+
+// One of four literal variants by the current language; `nl` for any index
+// outside 0..3.
+inline const char* PerTaal(const char* nl, const char* de, const char* en, const char* fr) {
+    switch (Taal) {
+    case 1: return de;
+    case 2: return en;
+    case 3: return fr;
+    default: return nl;
+    }
+}

@@ -1,0 +1,4 @@
+#include "platform/beep.h"
+
+// Placeholder until the audio mixer plays the click tone.
+void MessageBeep() {}

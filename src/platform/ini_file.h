@@ -1,0 +1,33 @@
+#pragma once
+// A Windows-style settings file: sections and keys without regard to case, a
+// missing key reads as the caller's default, every write saved at once and
+// atomically (the rest of the file kept as it was).
+#include <QString>
+#include <stdexcept>
+
+// Raised when the file cannot be written: "Unable to write to <path>".
+class EIniFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class IniFile {
+public:
+    explicit IniFile(const QString& fileName);
+    ~IniFile();
+    IniFile(const IniFile&) = delete;
+    IniFile& operator=(const IniFile&) = delete;
+
+    const QString& FileName() const { return fileName_; }
+
+    QString ReadString(const QString& section, const QString& key, const QString& def) const;
+    // Decimal, or hexadecimal with a "0x" prefix; anything else reads as `def`.
+    int ReadInteger(const QString& section, const QString& key, int def) const;
+
+    // Each write re-reads the file, sets the key and replaces the file.
+    void WriteString(const QString& section, const QString& key, const QString& value);
+    void WriteInteger(const QString& section, const QString& key, int value);
+
+private:
+    QString fileName_;
+};

@@ -1,0 +1,4 @@
+#include "app/hub.h"
+
+// Placeholder until printing is built.
+void TFMuziek::DrukAf(const Bitmap&) {}

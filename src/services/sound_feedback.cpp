@@ -1,0 +1,4 @@
+#include "app/hub.h"
+
+// Placeholder until the sound feedback is built.
+void TFMuziek::Speel() {}

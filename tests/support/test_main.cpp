@@ -1,0 +1,40 @@
+#include "support/test_main.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "platform/random.h"
+
+namespace testsupport {
+
+void prepareEnvironment() {
+    QByteArray screen = qgetenv("SMODDER_TEST_SCREEN");
+    if (screen.isEmpty())
+        screen = "640x480";
+    const QList<QByteArray> wh = screen.split('x');
+    const int w = wh.value(0).toInt();
+    const int h = wh.value(1).toInt();
+    // One config file per screen size, in the temporary directory.
+    const QString path = QDir::tempPath() + QStringLiteral("/smodder-screen-%1x%2.json").arg(w).arg(h);
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        f.write(QStringLiteral("{ \"screens\": [ { \"name\": \"test\", \"x\": 0, \"y\": 0, "
+                               "\"width\": %1, \"height\": %2, \"logicalDpi\": 96 } ] }\n")
+                    .arg(w)
+                    .arg(h)
+                    .toUtf8());
+        f.close();
+    }
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void prepareApplication() {
+    QApplication::setApplicationName(QStringLiteral("smodder"));
+    QApplication::setOrganizationName(QStringLiteral("smodder"));
+    RandSeed(12345);
+}
+
+} // namespace testsupport

@@ -1,0 +1,2 @@
+// Placeholder until the art compiler is written.
+int main() { return 1; }
