@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-#define SI_SUPPORT_IOSTREAMS 0
+#define SI_CONVERT_ICU
 #include <SimpleIni.h>
 
 namespace {
