@@ -5,7 +5,7 @@
 // SMODDER_TEST_SCREEN ("640x480", set per test by CMake), keeps the user's
 // real settings and data out of reach (QStandardPaths test mode), and seeds
 // the program's random generator so that every game is repeatable.
-#include <QApplication>
+#include "platform/application.h"
 #include <QTest>
 
 namespace testsupport {
@@ -18,7 +18,7 @@ void prepareApplication();
 #define SMODDER_TEST_MAIN(TestObject)                                                              \
     int main(int argc, char** argv) {                                                              \
         testsupport::prepareEnvironment();                                                         \
-        QApplication app(argc, argv);                                                              \
+        Application app(argc, argv);                                                              \
         testsupport::prepareApplication();                                                         \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

@@ -1,0 +1,53 @@
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+MessageBoxHook& hook() {
+    static MessageBoxHook h;
+    return h;
+}
+
+QMessageBox::Icon toQt(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::Error: return QMessageBox::Critical;
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+} // namespace
+
+void SetMessageBoxHook(MessageBoxHook h) { hook() = std::move(h); }
+
+MsgButton ShowMessageBox(const MessageBoxRequest& request) {
+    if (hook())
+        return hook()(request);
+
+    QMessageBox box(toQt(request.icon), request.title, request.text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    std::vector<std::pair<QAbstractButton*, MsgButton>> made;
+    QAbstractButton* escape = nullptr;
+    for (const MessageBoxButton& b : request.buttons) {
+        // Our own roles keep the given left-to-right order on every style.
+        QPushButton* pb = box.addButton(b.caption, QMessageBox::ActionRole);
+        made.emplace_back(pb, b.button);
+        if (b.button == request.escapeButton)
+            escape = pb;
+    }
+    if (!made.empty())
+        box.setDefaultButton(static_cast<QPushButton*>(made.front().first));
+    if (escape)
+        box.setEscapeButton(escape);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (const auto& [widget, button] : made)
+        if (widget == clicked)
+            return button;
+    return request.escapeButton;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The platform's standard message box: a text, an optional icon and a row of
+// buttons, centred on the screen, modal.
+#include <QString>
+#include <functional>
+#include <vector>
+
+enum class MsgIcon { None, Warning, Error, Information, Question };
+
+// The standard buttons, laid out left to right in this order.
+enum MsgButton : unsigned {
+    mbYes = 1u << 0,
+    mbNo = 1u << 1,
+    mbOK = 1u << 2,
+    mbCancel = 1u << 3,
+    mbHelp = 1u << 4,
+    mbAbort = 1u << 5,
+    mbRetry = 1u << 6,
+    mbIgnore = 1u << 7,
+    mbAll = 1u << 8,
+};
+
+struct MessageBoxButton {
+    MsgButton button; // also the result when it is pressed
+    QString caption;  // with '&' before the accelerator letter
+};
+
+struct MessageBoxRequest {
+    QString title;
+    QString text;
+    MsgIcon icon = MsgIcon::None;
+    std::vector<MessageBoxButton> buttons; // left to right
+    MsgButton escapeButton = mbCancel;     // pressed by Escape (and the title bar's close box)
+    unsigned helpContext = 0;
+};
+
+// Shows the box modally and returns the button that closed it.
+MsgButton ShowMessageBox(const MessageBoxRequest& request);
+
+// Tests answer message boxes without showing them: while a hook is set, every
+// box is handed to it instead and its answer is returned.
+using MessageBoxHook = std::function<MsgButton(const MessageBoxRequest&)>;
+void SetMessageBoxHook(MessageBoxHook hook);
