@@ -9,11 +9,16 @@
 namespace {
 
 // Case-insensitive, comments and order kept, duplicate keys kept as they are.
-using Ini = CSimpleIniCaseA;
+using Ini = CSimpleIniA;
 
-bool loadInto(Ini& ini, const QString& fileName) {
+// Windows profile style: "key=value", one value per key, UTF-8 text.
+void configure(Ini& ini) {
     ini.SetUnicode(true);
     ini.SetMultiKey(false);
+    ini.SetSpaces(false);
+}
+
+bool loadInto(Ini& ini, const QString& fileName) {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         return false;
@@ -28,6 +33,7 @@ IniFile::~IniFile() = default;
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
     Ini ini;
+    configure(ini);
     if (!loadInto(ini, fileName_))
         return def;
     const char* v = ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
@@ -54,6 +60,7 @@ int IniFile::ReadInteger(const QString& section, const QString& key, int def) co
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
     const std::string message = "Unable to write to " + fileName_.toStdString();
     Ini ini;
+    configure(ini);
     if (QFile::exists(fileName_) && !loadInto(ini, fileName_))
         throw EIniFileError(message);
     ini.SetValue(section.toUtf8().constData(), key.toUtf8().constData(),

@@ -1,0 +1,114 @@
+#include <QtTest>
+
+#include "language/catalogue.h"
+#include "language/message_boxes.h"
+#include "support/test_main.h"
+
+class MessageBoxesTest : public QObject {
+    Q_OBJECT
+
+    MessageBoxRequest seen;
+
+    static QStringList captions(const MessageBoxRequest& r) {
+        QStringList out;
+        for (const auto& b : r.buttons)
+            out << b.caption;
+        return out;
+    }
+
+private slots:
+    void init() {
+        seen = {};
+        SetMessageBoxHook([this](const MessageBoxRequest& r) {
+            seen = r;
+            return r.escapeButton;
+        });
+    }
+    void cleanup() {
+        SetMessageBoxHook(nullptr);
+        Taal = 0;
+    }
+
+    void stopQuestion_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("nl") << 0 << "Stoppen programma ?" << "Bevestigen" << QStringList{"&Ja", "&Nee"};
+        QTest::newRow("de") << 1 << "Programm beenden ?" << "Bestätigen" << QStringList{"&Ja", "&Nein"};
+        QTest::newRow("en") << 2 << "Stop program ?" << "Confirm" << QStringList{"&Yes", "&No"};
+        QTest::newRow("fr") << 3 << "Quitter programme ?" << "Confirmation" << QStringList{"&Oui", "&Non"};
+    }
+    void stopQuestion() {
+        QFETCH(int, language);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        Taal = static_cast<qint8>(language);
+        const MsgButton answer =
+            ToonBericht(TaalTekst(5) + QStringLiteral(" ?"), MsgKind::Confirmation, mbYes | mbNo, Taal);
+        QCOMPARE(seen.text, text);
+        QCOMPARE(seen.title, title);
+        QCOMPARE(captions(seen), buttons);
+        QCOMPARE(seen.icon, MsgIcon::Question);
+        // Escape answers No, which keeps the program running.
+        QCOMPARE(answer, mbNo);
+    }
+
+    void lowResourcesQuestionIsAlwaysDutch_data() {
+        QTest::addColumn<int>("language");
+        for (int l = 0; l < 4; ++l)
+            QTest::newRow(qPrintable(QString::number(l))) << l;
+    }
+    void lowResourcesQuestionIsAlwaysDutch() {
+        QFETCH(int, language);
+        Taal = static_cast<qint8>(language);
+        ToonBericht(QStringLiteral("Not enough memory. Stop ?"), MsgKind::Confirmation, mbYes | mbNo, 0);
+        QCOMPARE(seen.title, QStringLiteral("Bevestigen"));
+        QCOMPARE(captions(seen), (QStringList{"&Ja", "&Nee"}));
+    }
+
+    void wrongPassword_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("nl") << 0 << "Bevestigen";
+        QTest::newRow("de") << 1 << "Bestätigen";
+        QTest::newRow("en") << 2 << "Confirm";
+        QTest::newRow("fr") << 3 << "Confirmation";
+    }
+    void wrongPassword() {
+        QFETCH(int, language);
+        QFETCH(QString, title);
+        Taal = static_cast<qint8>(language);
+        ToonMelding(TaalTekst(130), Taal);
+        QCOMPARE(seen.title, title);
+        QCOMPARE(captions(seen), QStringList{"OK"});
+        QCOMPARE(seen.icon, MsgIcon::None);
+        QCOMPARE(seen.escapeButton, mbOK);
+    }
+
+    void buttonOrderAndTranslation() {
+        ToonBericht(QStringLiteral("x"), MsgKind::Warning,
+                    mbAll | mbIgnore | mbRetry | mbAbort | mbHelp | mbCancel | mbOK | mbNo | mbYes, 2);
+        QCOMPARE(captions(seen), (QStringList{"&Yes", "&No", "OK", "&Cancel", "&Help", "&Stop",
+                                              "&Retry", "&Ignore", "&All"}));
+        QCOMPARE(seen.escapeButton, mbCancel);
+        QCOMPARE(seen.icon, MsgIcon::Warning);
+    }
+
+    void untranslatedWordsAndBadIndexGiveDutch_data() {
+        QTest::addColumn<int>("word");
+        QTest::newRow("high half set") << int(0x00010002);
+        QTest::newRow("index 7") << 7;
+        QTest::newRow("negative") << -1;
+    }
+    void untranslatedWordsAndBadIndexGiveDutch() {
+        QFETCH(int, word);
+        ToonBericht(QStringLiteral("x"), MsgKind::Error, mbRetry | mbCancel, word);
+        QCOMPARE(seen.title, QStringLiteral("Bevestigen"));
+        QCOMPARE(captions(seen), (QStringList{"&Annuleer", "&Herhaal"}));
+    }
+};
+
+SMODDER_TEST_MAIN(MessageBoxesTest)
+#include "message_boxes_test.moc"
