@@ -10,7 +10,9 @@
 // mask and left out of the main picture.
 #include "svg_tree.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -78,9 +80,11 @@ QImage renderSnapped(const QByteArray& svg, QSize size, Palette palette) {
     return image;
 }
 
-// 24-bit BMP: every reader takes it, and the colours stay exact.
+// 24-bit BMP: every reader takes it, and the colours stay exact. The folder
+// is made when the build has not made it yet.
 bool writeBmp(const QImage& image, const QString& path) {
-    return image.convertToFormat(QImage::Format_RGB888).save(path, "BMP");
+    return QFileInfo(path).dir().mkpath(QStringLiteral(".")) &&
+           image.convertToFormat(QImage::Format_RGB888).save(path, "BMP");
 }
 
 } // namespace

@@ -1,0 +1,223 @@
+// Checks of the generated colouring plates: every plate the build makes from
+// resources/art/plates/ is an exact black-and-white picture of its activity's
+// size, SZDD-compressed under its load name, and its areas suit the grid its
+// activity colours and judges it on.
+#include "support/test_main.h"
+#include "support/white_areas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QtEndian>
+
+#include <set>
+
+using testsupport::WhiteAreas;
+
+namespace {
+
+// What an activity asks of its plates. The grid is the one the activity
+// colours or judges a plate on (points start + step * i, from start 5).
+struct PlateKind {
+    QRegularExpression name;
+    int pictures; // the names run from <prefix>1 to <prefix><pictures>
+    QSize size;
+    int gridStep;
+    int minAreas;
+    int maxAreas;
+};
+
+const std::vector<PlateKind>& plateKinds() {
+    static const std::vector<PlateKind> kinds = {
+        {QRegularExpression(QStringLiteral("^1klplt(\\d+)$")), 10, {344, 416}, 10, 8, 30},
+        {QRegularExpression(QStringLiteral("^2klplt(\\d+)$")), 16, {302, 353}, 10, 6, 15},
+        {QRegularExpression(QStringLiteral("^61plt(\\d+)$")), 10, {345, 373}, 15, 4, 7},
+        {QRegularExpression(QStringLiteral("^62plt(\\d+)$")), 10, {345, 373}, 15, 7, 12},
+        {QRegularExpression(QStringLiteral("^63plt(\\d+)$")), 10, {345, 373}, 15, 12, 20},
+    };
+    return kinds;
+}
+
+const PlateKind* kindOf(const QString& name) {
+    for (const PlateKind& kind : plateKinds()) {
+        const QRegularExpressionMatch m = kind.name.match(name);
+        if (m.hasMatch()) {
+            const int number = m.captured(1).toInt();
+            if (number >= 1 && number <= kind.pictures && !m.captured(1).startsWith(u'0'))
+                return &kind;
+        }
+    }
+    return nullptr;
+}
+
+QString sourceFolder() {
+    return QStringLiteral(SMODDER_SOURCE_DIR "/resources/art/plates");
+}
+
+// The plates whose drawings exist, by load name without ".bmp".
+QStringList drawnPlates() {
+    QStringList names;
+    for (const QFileInfo& f :
+         QDir(sourceFolder()).entryInfoList({QStringLiteral("*.svg")}, QDir::Files))
+        names.append(f.completeBaseName());
+    return names;
+}
+
+QString rawPath(const QString& name) {
+    return QStringLiteral(SMODDER_ART_DIR "/plates/%1.bmp").arg(name.toLower());
+}
+QString compressedPath(const QString& name) {
+    return QStringLiteral(SMODDER_BIN_DIR "/%1.bmp").arg(name.toLower());
+}
+
+// A point is listed in failure messages as "(x, y)".
+QString at(QPoint p) {
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+// The first pixel of each area, to name areas in failure messages.
+QPoint firstPixelOf(const WhiteAreas& areas, int area) {
+    for (int y = 0; y < areas.height(); ++y)
+        for (int x = 0; x < areas.width(); ++x)
+            if (areas.areaAt(x, y) == area)
+                return {x, y};
+    return {-1, -1};
+}
+
+} // namespace
+
+class PlatesTest : public QObject {
+    Q_OBJECT
+
+  private:
+    void addPlateRows() {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : drawnPlates())
+            if (kindOf(name))
+                QTest::newRow(qPrintable(name)) << name;
+    }
+
+  private slots:
+    void everyDrawingHasALoadName() {
+        QStringList unknown;
+        for (const QString& name : drawnPlates())
+            if (!kindOf(name))
+                unknown.append(name);
+        QVERIFY2(
+            unknown.isEmpty(),
+            qPrintable(QStringLiteral("drawings no activity loads: %1").arg(unknown.join(u' '))));
+    }
+
+    void drawingIsAtItsActivitysSize_data() { addPlateRows(); }
+    void drawingIsAtItsActivitysSize() {
+        QFETCH(QString, name);
+        const QSize size = kindOf(name)->size;
+        QSvgRenderer svg(sourceFolder() + u'/' + name + QStringLiteral(".svg"));
+        QVERIFY(svg.isValid());
+        QCOMPARE(svg.defaultSize(), size);
+        QCOMPARE(svg.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+
+    void pictureIsExactBlackAndWhite_data() { addPlateRows(); }
+    void pictureIsExactBlackAndWhite() {
+        QFETCH(QString, name);
+        const QImage image = QImage(rawPath(name), "BMP");
+        QVERIFY2(!image.isNull(), qPrintable(rawPath(name) + QStringLiteral(" does not load")));
+        QCOMPARE(image.size(), kindOf(name)->size);
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < rgb.height(); ++y)
+            for (int x = 0; x < rgb.width(); ++x) {
+                const QRgb c = rgb.pixel(x, y) & 0xFFFFFF;
+                if (c != 0x000000 && c != 0xFFFFFF)
+                    QFAIL(qPrintable(QStringLiteral("colour %1 at %2")
+                                         .arg(c, 6, 16, QLatin1Char('0'))
+                                         .arg(at({x, y}))));
+            }
+    }
+
+    // The program loads the plates compressed: SZDD, mode 'A', and the
+    // length it announces is the picture's. Loading the file the program's
+    // way (LaadPlaat into a work bitmap, compared with the raw picture)
+    // belongs here once the compressed-picture loader exists.
+    void compressedFileIsSzddOfThePicture_data() { addPlateRows(); }
+    void compressedFileIsSzddOfThePicture() {
+        QFETCH(QString, name);
+        QFile compressed(compressedPath(name));
+        QVERIFY2(compressed.open(QIODevice::ReadOnly), qPrintable(compressed.fileName()));
+        const QByteArray bytes = compressed.readAll();
+        QVERIFY(bytes.size() > 14);
+        QCOMPARE(bytes.left(8), QByteArray("SZDD\x88\xF0\x27\x33", 8));
+        QCOMPARE(bytes.at(8), 'A');
+        const quint32 length = qFromLittleEndian<quint32>(bytes.constData() + 10);
+        QCOMPARE(qint64(length), QFileInfo(rawPath(name)).size());
+        QVERIFY2(bytes.size() < QFileInfo(rawPath(name)).size(), "compression made it no smaller");
+    }
+
+    void areasSuitTheActivitysGrid_data() { addPlateRows(); }
+    void areasSuitTheActivitysGrid() {
+        QFETCH(QString, name);
+        const PlateKind& kind = *kindOf(name);
+        const QImage image = QImage(rawPath(name), "BMP");
+        QVERIFY(!image.isNull());
+        const WhiteAreas areas(image);
+        const std::vector<int> hit = areas.hitByGrid(5, kind.gridStep);
+        QStringList faults;
+        const int count = static_cast<int>(hit.size());
+        if (count < kind.minAreas || count > kind.maxAreas)
+            faults.append(QStringLiteral("%1 areas on the grid of step %2, %3 to %4 wanted")
+                              .arg(count)
+                              .arg(kind.gridStep)
+                              .arg(kind.minAreas)
+                              .arg(kind.maxAreas));
+        // Every area the grid hits is a real area a child can click; every
+        // area it misses is a speck. An area in between would stay white in
+        // a finished or model picture and puzzle the child.
+        const std::set<int> onGrid(hit.begin(), hit.end());
+        for (int area = 0; area < areas.count(); ++area) {
+            const bool isHit = onGrid.count(area) > 0;
+            if (isHit == (areas.size(area) >= 60))
+                continue;
+            faults.append(QStringLiteral("%1 at %2 (%3 px)")
+                              .arg(isHit ? QStringLiteral("sliver on the grid")
+                                         : QStringLiteral("area the grid misses"))
+                              .arg(at(firstPixelOf(areas, area)))
+                              .arg(areas.size(area)));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    void backgroundIsOneAreaAroundTheDrawing_data() { addPlateRows(); }
+    void backgroundIsOneAreaAroundTheDrawing() {
+        QFETCH(QString, name);
+        const QImage image = QImage(rawPath(name), "BMP");
+        QVERIFY(!image.isNull());
+        const WhiteAreas areas(image);
+        const int background = areas.areaAt(1, 1);
+        QVERIFY2(background >= 0, "the corner (1, 1) is black");
+        // All white pixels of the border belong to the background, and it
+        // reaches all four sides: no line cuts the background in pieces.
+        const int w = areas.width(), h = areas.height();
+        QList<QPoint> border;
+        for (int x = 0; x < w; ++x)
+            border << QPoint(x, 0) << QPoint(x, h - 1);
+        for (int y = 0; y < h; ++y)
+            border << QPoint(0, y) << QPoint(w - 1, y);
+        bool left = false, right = false, top = false, bottom = false;
+        for (const QPoint p : border) {
+            const int area = areas.areaAt(p.x(), p.y());
+            QVERIFY2(area == background || area < 0,
+                     qPrintable(QStringLiteral("another area at the border %1").arg(at(p))));
+            if (area == background) {
+                left |= p.x() == 0;
+                right |= p.x() == w - 1;
+                top |= p.y() == 0;
+                bottom |= p.y() == h - 1;
+            }
+        }
+        QVERIFY(left && right && top && bottom);
+    }
+};
+
+SMODDER_TEST_MAIN(PlatesTest)
+#include "plates_test.moc"
