@@ -1,0 +1,106 @@
+#include "services/compressed_pictures.h"
+
+#include <QDir>
+
+#include "language/catalogue.h"
+#include "language/message_boxes.h"
+#include "platform/lz_expand.h"
+
+EInstallError::EInstallError(const QString& message)
+    : std::runtime_error(message.toUtf8().toStdString()) {}
+
+const UnpackMessages MessagesOptie1And2 = {
+    "Fout bronbestand (LZopen# ", "Fout doelbestand (LZopen# ",      "Not enough memory",
+    "Not enough diskspace",       "Error unpacking file (LZerror# ",
+};
+
+const UnpackMessages MessagesOptie6 = {
+    "Fout bronbestand (LZopen# ",
+    "Fout doelbestand (LZopen# ",
+    "Onvoldoende intern geheugen",
+    "Onvoldoende schrijfruimte",
+    "Fout bij uitpakken bestand (LZerror# ",
+};
+
+namespace {
+
+[[noreturn]] void raise(const char* text, int number) {
+    throw EInstallError(QString::fromUtf8(text) + QString::number(number) + QLatin1Char(')'));
+}
+
+bool tooLong(const QString& path) {
+    return path.toUcs4().size() > MaxPicturePathLength;
+}
+
+bool missing(int errorCode) {
+    return errorCode == lz::ERROR_FILE_NOT_FOUND || errorCode == lz::ERROR_PATH_NOT_FOUND;
+}
+
+// Asks whether to look for a missing file again.
+bool retryMissing(const QString& path) {
+    const QString name = QDir::toNativeSeparators(path);
+    const QString text =
+        QString::fromUtf8(PerTaal("Het bestand %1 is niet te vinden.",
+                                  "Die Datei %1 wurde nicht gefunden.", "Cannot find the file %1.",
+                                  "Le fichier %1 est introuvable."))
+            .arg(name);
+    return ToonBericht(text, MsgKind::Warning, mbRetry | mbCancel, Taal) == mbRetry;
+}
+
+// Closes an LZ handle when it goes out of scope.
+class Handle {
+  public:
+    explicit Handle(int h) : h_(h) {}
+    ~Handle() { lz::LZClose(h_); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    int get() const { return h_; }
+
+  private:
+    int h_;
+};
+
+} // namespace
+
+QString TempPicturePath(const QString& dataDir) {
+    const QString name = QStringLiteral("kltemp.bmp");
+    if (dataDir == QStringLiteral(" "))
+        return name;
+    QString dir = dataDir;
+    if (dir.endsWith(QLatin1Char('/')))
+        dir.chop(1);
+    return dir + QLatin1Char('/') + name;
+}
+
+qint32 PakUit(const QString& source, const QString& destination, const UnpackMessages& messages) {
+    // Over-long paths are refused before any file is opened.
+    if (tooLong(source))
+        raise(messages.sourceOpen, -lz::ERROR_FILENAME_EXCED_RANGE);
+    if (tooLong(destination))
+        raise(messages.destinationOpen, -lz::ERROR_FILENAME_EXCED_RANGE);
+
+    lz::OFSTRUCT of;
+    int in = lz::LZOpenFile(source, of, lz::OF_READ);
+    while (in < 0 && missing(of.nErrCode) && retryMissing(source))
+        in = lz::LZOpenFile(source, of, lz::OF_READ);
+    if (in < 0)
+        raise(messages.sourceOpen, -of.nErrCode);
+    const Handle src(in);
+
+    const int out = lz::LZOpenFile(destination, of, lz::OF_CREATE);
+    if (out < 0)
+        raise(messages.destinationOpen, -of.nErrCode);
+    const Handle dst(out);
+
+    const qint32 result = lz::CopyLZFile(src.get(), dst.get());
+    if (result >= 0)
+        return result;
+    switch (result) {
+    case lz::LZERROR_GLOBALLOC:
+        throw EInstallError(QString::fromUtf8(messages.outOfMemory));
+    case lz::LZERROR_WRITE:
+        throw EInstallError(QString::fromUtf8(messages.noSpace));
+    default:
+        raise(messages.unpacking, result);
+    }
+}

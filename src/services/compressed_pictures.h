@@ -1,0 +1,44 @@
+#pragma once
+// The colouring activities' line drawings: each is a BMP file, normally
+// SZDD-compressed, expanded into the temporary file "kltemp.bmp" in the data
+// directory and loaded from there into the window's work bitmap.
+#include <QString>
+#include <QtGlobal>
+#include <stdexcept>
+
+// Raised when a picture file cannot be unpacked. The activities let it reach
+// the default error handler, which shows its text.
+class EInstallError : public std::runtime_error {
+  public:
+    explicit EInstallError(const QString& message);
+};
+
+// The texts PakUit raises, one set per calling window. The open and the
+// unpacking messages are followed by a number and ")".
+struct UnpackMessages {
+    const char* sourceOpen;
+    const char* destinationOpen;
+    const char* outOfMemory;
+    const char* noSpace;
+    const char* unpacking;
+};
+extern const UnpackMessages MessagesOptie1And2; // TFOptie1, TFOptie2
+extern const UnpackMessages MessagesOptie6;     // TFOptie6
+
+// The texts a load site raises when the expansion work area cannot be set up.
+inline constexpr char NotEnoughMemoryDot[] = "Not enough memory.";
+inline constexpr char NotEnoughMemoryTwoDots[] = "Not enough memory..";
+inline constexpr char NotEnoughMemory[] = "Not enough memory";
+inline constexpr char OnvoldoendeGeheugen[] = "Er is onvoldoende geheugen";
+
+// Longest source or destination path PakUit accepts, in characters.
+inline constexpr int MaxPicturePathLength = 145;
+
+// The temporary picture file for a data directory: the bare "kltemp.bmp" for
+// a single blank, otherwise the file in that directory.
+QString TempPicturePath(const QString& dataDir);
+
+// Expands `source` into `destination` and returns the number of bytes written.
+// A missing source first asks the user to retry or cancel. Raises
+// EInstallError with a text of `messages` on any failure.
+qint32 PakUit(const QString& source, const QString& destination, const UnpackMessages& messages);
