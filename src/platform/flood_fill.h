@@ -1,0 +1,15 @@
+#pragma once
+// Scanline flood fills on a 32-bit image, 4-connected (left, right, above,
+// below; a diagonal gap does not connect). No recursion; the extra memory is
+// a span stack and, for the border fill, one bit per pixel.
+#include <QImage>
+
+// Replaces every pixel of the area around (x, y) that is not `border` by
+// `fill`, whatever colour it had; `border` pixels bound the area and stay.
+// Starting on a `border` pixel or outside the image changes nothing.
+void BorderFill(QImage& image, int x, int y, QRgb border, QRgb fill);
+
+// Replaces the connected region of pixels of colour `surface` that holds
+// (x, y) by `fill`. Nothing changes when (x, y) is outside the image or not
+// of colour `surface`.
+void SurfaceFill(QImage& image, int x, int y, QRgb surface, QRgb fill);
