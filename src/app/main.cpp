@@ -1,9 +1,38 @@
-#include <QApplication>
+#include <QIcon>
 
 #include "app/hub.h"
+#include "app/splash.h"
+#include "platform/application.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/waits.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("smodder"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Smodder"));
+    if (Resources::Exists(QStringLiteral("smodder")))
+        QApplication::setWindowIcon(
+            QIcon(QPixmap::fromImage(Resources::LoadBitmap(QStringLiteral("smodder")).Image())));
+    Randomize();
+
+    // 1. The start window, in front.
+    FSplash = new TFSplash;
+    FSplash->show();
+    FSplash->raise();
+    ProcessMessages();
+
+    // 2. The main menu (its creation keeps the start window up for 4 s).
+    // 3. The hub.
     FMuziek = new TFMuziek;
-    return 0;
+
+    // 4. The start window goes.
+    delete FSplash;
+    FSplash = nullptr;
+
+    // 5. The message loop; closing the main menu ends the program.
+    const int rc = 0;
+    delete FMuziek;
+    FMuziek = nullptr;
+    return rc;
 }

@@ -1,0 +1,50 @@
+#include "app/splash.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include "platform/resources.h"
+#include "platform/tcolor.h"
+
+TFSplash* FSplash = nullptr;
+
+TFSplash::TFSplash(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setFixedSize(kClientWidth, kClientHeight);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
+    }
+    if (Resources::Exists(QStringLiteral("splash")))
+        picture_ = Resources::LoadBitmap(QStringLiteral("splash")).Image();
+}
+
+void TFSplash::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    // A silver panel with a single black border and a raised bevel 2 wide.
+    p.fillRect(r, ToQColor(clSilver));
+    p.setPen(ToQColor(clBlack));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    const QRect inner = r.adjusted(1, 1, -1, -1);
+    for (int i = 0; i < 2; ++i) {
+        const QRect b = inner.adjusted(i, i, -i, -i);
+        p.setPen(ToQColor(clWhite));
+        p.drawLine(b.topLeft(), b.topRight() - QPoint(1, 0));
+        p.drawLine(b.topLeft(), b.bottomLeft() - QPoint(0, 1));
+        p.setPen(ToQColor(clGray));
+        p.drawLine(b.bottomLeft(), b.bottomRight());
+        p.drawLine(b.topRight(), b.bottomRight());
+    }
+    if (!picture_.isNull())
+        p.drawImage(QRect(21, 13, 284, 148), picture_);
+
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    p.setFont(font);
+    p.setPen(ToQColor(clNavy));
+    const int ascent = p.fontMetrics().ascent();
+    p.drawText(QPoint(274, 150 + ascent), Version());
+    p.drawText(QPoint(163, 164 + ascent), QStringLiteral("GPL-3.0-or-later"));
+}
