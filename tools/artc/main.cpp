@@ -7,7 +7,11 @@
 // drawing (black below half luminance), "vga16" the 16 standard VGA colours.
 // The root element may say data-palette="bw" to override the palette. With
 // --mask, the layer with id "mask" is rendered alone into a black-and-white
-// mask and left out of the main picture.
+// mask and left out of the main picture. The root element may also say
+// data-render="crisp": the drawing is then rendered eight times larger,
+// snapped, and each pixel takes the colour most of its 64 samples have, so
+// edges come out hard, with no fringe of in-between palette colours (a red
+// disc on white would otherwise get a ring of silver, on black one of maroon).
 #include "svg_tree.h"
 
 #include <QDir>
@@ -64,20 +68,56 @@ QRgb snapVga16(QRgb c) {
     return best;
 }
 
-QImage renderSnapped(const QByteArray& svg, QSize size, Palette palette) {
-    QImage image(size, QImage::Format_RGB32);
+// Samples per pixel side of a crisp rendering.
+constexpr int kCrisp = 8;
+
+QImage renderSnapped(const QByteArray& svg, QSize size, Palette palette, int supersample = 1) {
+    QImage image(size * supersample, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QSvgRenderer renderer(svg);
         QPainter painter(&image);
-        renderer.render(&painter, QRectF(QPointF(0, 0), size));
+        renderer.render(&painter, QRectF(QPointF(0, 0), size * supersample));
     }
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
             line[x] = 0xFF000000 | (palette == Palette::Bw ? snapBw(line[x]) : snapVga16(line[x]));
     }
-    return image;
+    if (supersample == 1)
+        return image;
+
+    // Each pixel takes the most frequent snapped colour of its block.
+    QImage out(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            QRgb colours[kCrisp * kCrisp];
+            int counts[kCrisp * kCrisp];
+            int distinct = 0;
+            for (int sy = 0; sy < supersample; ++sy) {
+                const auto* src =
+                    reinterpret_cast<const QRgb*>(image.constScanLine(y * supersample + sy));
+                for (int sx = 0; sx < supersample; ++sx) {
+                    const QRgb c = src[x * supersample + sx];
+                    int i = 0;
+                    while (i < distinct && colours[i] != c)
+                        ++i;
+                    if (i == distinct) {
+                        colours[distinct] = c;
+                        counts[distinct++] = 0;
+                    }
+                    ++counts[i];
+                }
+            }
+            int best = 0;
+            for (int i = 1; i < distinct; ++i)
+                if (counts[i] > counts[best])
+                    best = i;
+            dst[x] = colours[best];
+        }
+    }
+    return out;
 }
 
 // 24-bit BMP: every reader takes it, and the colours stay exact. The folder
@@ -134,6 +174,9 @@ int main(int argc, char** argv) {
         return fail(QStringLiteral("%1: the root element is not <svg>").arg(in));
     if (root->attributes.value(QStringLiteral("data-palette")) == QLatin1String("bw"))
         palette = Palette::Bw;
+    const int supersample =
+        root->attributes.value(QStringLiteral("data-render")) == QLatin1String("crisp") ? kCrisp
+                                                                                        : 1;
 
     bool okW = false, okH = false;
     const int width = root->attributes.value(QStringLiteral("width")).toInt(&okW);
@@ -149,13 +192,14 @@ int main(int argc, char** argv) {
         SvgNode maskOnly = *root;
         if (!keepOnlyMask(maskOnly))
             return fail(QStringLiteral("%1: --mask given but no element has id \"mask\"").arg(in));
-        if (!writeBmp(renderSnapped(serialiseSvg(maskOnly), size, Palette::Bw), maskOut))
+        if (!writeBmp(renderSnapped(serialiseSvg(maskOnly), size, Palette::Bw, supersample),
+                      maskOut))
             return fail(QStringLiteral("cannot write %1").arg(maskOut));
         SvgNode withoutMask = *root;
         dropMask(withoutMask);
         picture = serialiseSvg(withoutMask);
     }
-    if (!writeBmp(renderSnapped(picture, size, *palette), out))
+    if (!writeBmp(renderSnapped(picture, size, *palette, supersample), out))
         return fail(QStringLiteral("cannot write %1").arg(out));
     return 0;
 }

@@ -1,0 +1,95 @@
+#include <QtTest>
+
+#include <QImage>
+
+#include "support/test_main.h"
+
+// The pictures of the main menu: exact sizes, only the 16 standard colours,
+// and flags that show their country's colours where a child looks.
+class MenuArtTest : public QObject {
+    Q_OBJECT
+
+    static QImage load(const QString& name) {
+        return QImage(QStringLiteral(":/bitmaps/%1.bmp").arg(name));
+    }
+
+  private slots:
+    void picturesHaveTheirSizeAndOnlyPaletteColours_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        for (int i = 1; i <= 8; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("optie%1").arg(i)))
+                << QStringLiteral("optie%1").arg(i) << QSize(121, 117);
+        for (const char* flag : {"vlagned", "vlagduit", "vlageng", "vlagfrs"})
+            QTest::newRow(flag) << QString::fromLatin1(flag) << QSize(52, 32);
+        QTest::newRow("zapla") << "zapla" << QSize(128, 82);
+        QTest::newRow("clown") << "clown" << QSize(128, 82);
+        QTest::newRow("about") << "over" << QSize(218, 125);
+        for (const char* glyph :
+             {"btnnivo1", "btnnivo2", "btnnivo3", "btnhint", "btnmuziek", "btnvuil", "btnstop"})
+            QTest::newRow(glyph) << QString::fromLatin1(glyph) << QSize(44, 34);
+    }
+    void picturesHaveTheirSizeAndOnlyPaletteColours() {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        const QImage image = load(name);
+        QVERIFY2(!image.isNull(), qPrintable(name));
+        QCOMPARE(image.size(), size);
+        static const QSet<QRgb> vga16 = {
+            0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+            0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+        };
+        QSet<QRgb> seen;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+                QVERIFY2(vga16.contains(c), qPrintable(QStringLiteral("%1 (%2,%3) #%4")
+                                                           .arg(name)
+                                                           .arg(x)
+                                                           .arg(y)
+                                                           .arg(c, 6, 16, QLatin1Char('0'))));
+                seen.insert(c);
+            }
+        // A picture, not an empty box.
+        QVERIFY2(seen.size() >= 2, qPrintable(name));
+    }
+
+    // Edges are hard: the round and slanted shapes of the shapes button keep
+    // their own colours and black outlines, with no fringe of in-between
+    // colours (silver, maroon, olive) along the curves.
+    void curvedEdgesHaveNoFringe() {
+        const QImage image = load(QStringLiteral("optie7"));
+        QSet<QRgb> seen;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                seen.insert(image.pixel(x, y) & 0xFFFFFF);
+        QCOMPARE(seen, (QSet<QRgb>{0xFFFFFF, 0x000000, 0xFF0000, 0x0000FF, 0xFFFF00, 0x00FF00}));
+    }
+
+    void flagsShowTheirColours_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QRgb>("colour");
+        QTest::newRow("nl top") << "vlagned" << QPoint(26, 5) << QRgb(0xFF0000);
+        QTest::newRow("nl middle") << "vlagned" << QPoint(26, 16) << QRgb(0xFFFFFF);
+        QTest::newRow("nl bottom") << "vlagned" << QPoint(26, 26) << QRgb(0x0000FF);
+        QTest::newRow("de top") << "vlagduit" << QPoint(26, 5) << QRgb(0x000000);
+        QTest::newRow("de middle") << "vlagduit" << QPoint(26, 16) << QRgb(0xFF0000);
+        QTest::newRow("de bottom") << "vlagduit" << QPoint(26, 26) << QRgb(0xFFFF00);
+        QTest::newRow("uk centre") << "vlageng" << QPoint(26, 16) << QRgb(0xFF0000);
+        QTest::newRow("uk field") << "vlageng" << QPoint(14, 4) << QRgb(0x000080);
+        QTest::newRow("uk cross edge") << "vlageng" << QPoint(22, 4) << QRgb(0xFFFFFF);
+        QTest::newRow("fr left") << "vlagfrs" << QPoint(8, 16) << QRgb(0x0000FF);
+        QTest::newRow("fr middle") << "vlagfrs" << QPoint(26, 16) << QRgb(0xFFFFFF);
+        QTest::newRow("fr right") << "vlagfrs" << QPoint(44, 16) << QRgb(0xFF0000);
+    }
+    void flagsShowTheirColours() {
+        QFETCH(QString, name);
+        QFETCH(QPoint, at);
+        QFETCH(QRgb, colour);
+        QCOMPARE(load(name).pixel(at) & 0xFFFFFF, colour);
+    }
+};
+
+SMODDER_TEST_MAIN(MenuArtTest)
+#include "menu_art_test.moc"
