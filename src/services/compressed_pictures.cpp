@@ -2,8 +2,10 @@
 
 #include <QDir>
 
+#include "app/hub.h"
 #include "language/catalogue.h"
 #include "language/message_boxes.h"
+#include "platform/bitmap.h"
 #include "platform/lz_expand.h"
 
 EInstallError::EInstallError(const QString& message)
@@ -103,4 +105,14 @@ qint32 PakUit(const QString& source, const QString& destination, const UnpackMes
     default:
         raise(messages.unpacking, result);
     }
+}
+
+void LaadPlaat(Bitmap& work, const QString& source, const UnpackMessages& messages,
+               const char* memoryText) {
+    lz::LZDone();
+    if (lz::LZStart() < 0)
+        throw EInstallError(QString::fromUtf8(memoryText));
+    const QString temp = TempPicturePath(FMuziek->DataDir);
+    PakUit(source, temp, messages);
+    work.LoadFromFile(temp);
 }

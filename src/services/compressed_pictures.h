@@ -6,6 +6,8 @@
 #include <QtGlobal>
 #include <stdexcept>
 
+class Bitmap;
+
 // Raised when a picture file cannot be unpacked. The activities let it reach
 // the default error handler, which shows its text.
 class EInstallError : public std::runtime_error {
@@ -42,3 +44,11 @@ QString TempPicturePath(const QString& dataDir);
 // A missing source first asks the user to retry or cancel. Raises
 // EInstallError with a text of `messages` on any failure.
 qint32 PakUit(const QString& source, const QString& destination, const UnpackMessages& messages);
+
+// The load every picture of the colouring activities goes through: ends the
+// previous expansion context, begins a new one (EInstallError(memoryText)
+// when it cannot), expands `source` into the temporary file of the hub's data
+// directory and loads that into `work`. A temporary file that is no valid
+// bitmap raises the bitmap's own error and leaves `work` unchanged.
+void LaadPlaat(Bitmap& work, const QString& source, const UnpackMessages& messages,
+               const char* memoryText);

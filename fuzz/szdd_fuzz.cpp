@@ -1,0 +1,48 @@
+// Feeds arbitrary bytes to the picture expansion as a picture file, then
+// loads whatever it wrote as a bitmap. Every input must end in a picture, an
+// EInstallError or a bitmap error: never a crash, never a hang.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+
+#include <cstdint>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "platform/bitmap.h"
+#include "platform/lz_expand.h"
+#include "services/compressed_pictures.h"
+
+namespace {
+const QString& workDir() {
+    static const QString dir = [] {
+        const QString d = QDir::tempPath() + QStringLiteral("/szdd_fuzz-%1").arg(::getpid());
+        QDir().mkpath(d);
+        return d;
+    }();
+    return dir;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const int started = lz::LZStart(); // the work area stays, as between loads
+    (void)started;
+    const QString source = workDir() + QStringLiteral("/picture.bmp");
+    const QString destination = workDir() + QStringLiteral("/kltemp.bmp");
+    {
+        QFile f(source);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            std::abort();
+        f.write(reinterpret_cast<const char*>(data), qint64(size));
+    }
+    try {
+        const qint32 written = PakUit(source, destination, MessagesOptie1And2);
+        if (written < 0 || QFile(destination).size() != written)
+            std::abort(); // a count that does not match the file
+        Bitmap picture;
+        picture.LoadFromFile(destination);
+    } catch (const EInstallError&) {
+    } catch (const EBitmapError&) {
+    }
+    return 0;
+}

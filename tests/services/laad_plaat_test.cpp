@@ -1,0 +1,145 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/hub.h"
+#include "platform/bitmap.h"
+#include "platform/lz_expand.h"
+#include "platform/message_box.h"
+#include "services/compressed_pictures.h"
+#include "support/szdd_fixtures.h"
+#include "support/test_main.h"
+
+using namespace testsupport;
+
+namespace {
+
+// A plate as the build makes it: compressed beside the program, plain among
+// the generated art.
+const QString kPlate = QStringLiteral("1klplt1.bmp");
+QString compressedPlate() {
+    return QStringLiteral(SMODDER_BIN_DIR "/") + kPlate;
+}
+QString plainPlate() {
+    return QStringLiteral(SMODDER_ART_DIR "/plates/") + kPlate;
+}
+
+// Runs `f` inside an event handler, as a click handler of a window would,
+// so that what it raises reaches the default error handler.
+class Handler : public QObject {
+  public:
+    std::function<void()> f;
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        f();
+        return true;
+    }
+};
+
+} // namespace
+
+class LaadPlaatTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<TFMuziek> hub;
+    QStringList boxes; // texts of the message boxes shown
+
+  private slots:
+    void initTestCase() {
+        hub = std::make_unique<TFMuziek>();
+        FMuziek = hub.get();
+    }
+    void cleanupTestCase() {
+        FMuziek = nullptr;
+        hub.reset();
+    }
+    void init() {
+        hub->DataDir = dir.path();
+        boxes.clear();
+        SetMessageBoxHook([this](const MessageBoxRequest& r) {
+            boxes << r.text;
+            return r.escapeButton;
+        });
+    }
+    void cleanup() { SetMessageBoxHook(nullptr); }
+
+    // A plain BMP under a picture name loads exactly like its compressed form.
+    void plainLoadsLikeCompressed() {
+        QVERIFY(QFileInfo::exists(compressedPlate()));
+        Bitmap fromCompressed(5, 5);
+        LaadPlaat(fromCompressed, compressedPlate(), MessagesOptie1And2, NotEnoughMemoryDot);
+        QCOMPARE(fromCompressed.Width(), 344);
+        QCOMPARE(fromCompressed.Height(), 416);
+
+        Bitmap fromPlain(5, 5);
+        LaadPlaat(fromPlain, plainPlate(), MessagesOptie1And2, NotEnoughMemoryDot);
+        QCOMPARE(fromPlain.Image(), fromCompressed.Image());
+        QCOMPARE(fromPlain.Image(), QImage(plainPlate()).convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(ReadFile(dir.filePath("kltemp.bmp")), ReadFile(plainPlate()));
+    }
+
+    // Each load ends the previous expansion context and begins its own.
+    void twoLoadsInARow() {
+        Bitmap work;
+        LaadPlaat(work, compressedPlate(), MessagesOptie6, NotEnoughMemoryTwoDots);
+        QVERIFY(lz::LZStarted());
+        LaadPlaat(work, compressedPlate(), MessagesOptie6, OnvoldoendeGeheugen);
+        QVERIFY(lz::LZStarted());
+        QCOMPARE(work.Width(), 344);
+        QCOMPARE(boxes, QStringList());
+    }
+
+    void blankDataDirMeansTheCurrentDirectory() {
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        hub->DataDir = QStringLiteral(" ");
+        QFile::remove(dir.filePath("kltemp.bmp"));
+        Bitmap work;
+        LaadPlaat(work, compressedPlate(), MessagesOptie1And2, NotEnoughMemoryDot);
+        QDir::setCurrent(previous);
+        QCOMPARE(ReadFile(dir.filePath("kltemp.bmp")), ReadFile(plainPlate()));
+    }
+
+    // What a load raises leaves the handler and is shown by the default error
+    // handler; the work bitmap keeps the previous picture.
+    void failuresAreShownAndThePictureStays_data() {
+        QTest::addColumn<QByteArray>("content"); // empty name: no file at all
+        QTest::addColumn<QString>("box");
+        QByteArray modeB = Compress(LineDrawingBmp(60, 40));
+        modeB[8] = 'B';
+        QTest::newRow("mode byte not A") << modeB << "Error unpacking file (LZerror# -8)";
+        QTest::newRow("zero-length file")
+            << QByteArray("")
+            << "Bitmap image is not valid (\"" + dir.filePath("kltemp.bmp") + "\")";
+        QTest::newRow("text under a picture name")
+            << QByteArray("no picture in here") + QByteArray(40, 'x')
+            << "Bitmap image is not valid (\"" + dir.filePath("kltemp.bmp") + "\")";
+        QTest::newRow("missing file, Cancel") << QByteArray() << "Fout bronbestand (LZopen# -2)";
+    }
+    void failuresAreShownAndThePictureStays() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, box);
+        const QString source = dir.filePath("plaat.bmp");
+        QFile::remove(source);
+        if (!content.isNull())
+            WriteFile(source, content);
+
+        Bitmap work;
+        LaadPlaat(work, compressedPlate(), MessagesOptie1And2, NotEnoughMemoryDot);
+        const QImage before = work.Image();
+
+        Handler handler;
+        handler.f = [&] { LaadPlaat(work, source, MessagesOptie1And2, NotEnoughMemoryDot); };
+        QEvent e(QEvent::User);
+        QCoreApplication::sendEvent(&handler, &e);
+
+        QCOMPARE(boxes.last(), box);
+        QCOMPARE(work.Image(), before);
+    }
+};
+
+SMODDER_TEST_MAIN(LaadPlaatTest)
+#include "laad_plaat_test.moc"
