@@ -2,6 +2,10 @@
 // resources/art/plates/ is an exact black-and-white picture of its activity's
 // size, SZDD-compressed under its load name, and its areas suit the grid its
 // activity colours and judges it on.
+#include "app/hub.h"
+#include "platform/bitmap.h"
+#include "platform/message_box.h"
+#include "services/compressed_pictures.h"
 #include "support/test_main.h"
 #include "support/white_areas.h"
 
@@ -9,8 +13,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QtEndian>
 
+#include <memory>
 #include <set>
 
 using testsupport::WhiteAreas;
@@ -90,6 +96,10 @@ QPoint firstPixelOf(const WhiteAreas& areas, int area) {
 class PlatesTest : public QObject {
     Q_OBJECT
 
+    QTemporaryDir dataDir;
+    std::unique_ptr<TFMuziek> hub;
+    QStringList boxes; // texts of message boxes shown
+
   private:
     void addPlateRows() {
         QTest::addColumn<QString>("name");
@@ -99,6 +109,20 @@ class PlatesTest : public QObject {
     }
 
   private slots:
+    void initTestCase() {
+        hub = std::make_unique<TFMuziek>();
+        FMuziek = hub.get();
+        SetMessageBoxHook([this](const MessageBoxRequest& r) {
+            boxes << r.text;
+            return r.escapeButton;
+        });
+    }
+    void cleanupTestCase() {
+        SetMessageBoxHook(nullptr);
+        FMuziek = nullptr;
+        hub.reset();
+    }
+
     void everyDrawingHasALoadName() {
         QStringList unknown;
         for (const QString& name : drawnPlates())
@@ -137,9 +161,7 @@ class PlatesTest : public QObject {
     }
 
     // The program loads the plates compressed: SZDD, mode 'A', and the
-    // length it announces is the picture's. Loading the file the program's
-    // way (LaadPlaat into a work bitmap, compared with the raw picture)
-    // belongs here once the compressed-picture loader exists.
+    // length it announces is the picture's.
     void compressedFileIsSzddOfThePicture_data() { addPlateRows(); }
     void compressedFileIsSzddOfThePicture() {
         QFETCH(QString, name);
@@ -152,6 +174,21 @@ class PlatesTest : public QObject {
         const quint32 length = qFromLittleEndian<quint32>(bytes.constData() + 10);
         QCOMPARE(qint64(length), QFileInfo(rawPath(name)).size());
         QVERIFY2(bytes.size() < QFileInfo(rawPath(name)).size(), "compression made it no smaller");
+    }
+
+    // The activity's own load gives exactly the generated picture.
+    void loadsThroughLaadPlaat_data() { addPlateRows(); }
+    void loadsThroughLaadPlaat() {
+        QFETCH(QString, name);
+        QVERIFY(dataDir.isValid());
+        hub->DataDir = dataDir.path();
+        const bool memorise = name.startsWith(u'6');
+        Bitmap work;
+        LaadPlaat(work, compressedPath(name), memorise ? MessagesOptie6 : MessagesOptie1And2,
+                  memorise ? NotEnoughMemoryTwoDots : NotEnoughMemoryDot);
+        QCOMPARE(boxes, QStringList());
+        QCOMPARE(work.Image().convertToFormat(QImage::Format_RGB32),
+                 QImage(rawPath(name), "BMP").convertToFormat(QImage::Format_RGB32));
     }
 
     void areasSuitTheActivitysGrid_data() { addPlateRows(); }
