@@ -1,6 +1,8 @@
 #include "platform/bitmap.h"
 
+#include <QFile>
 #include <QImageReader>
+#include <QtEndian>
 #include <cstring>
 
 namespace {
@@ -16,6 +18,38 @@ QImage blankImage(int width, int height, TColor fill) {
                                .toStdString());
     image.fill(ToQRgb(fill));
     return image;
+}
+
+// Whether a BMP file ends before its pixel rows do. The reader would take
+// such a file and leave the missing rows black; it is not a valid bitmap.
+// Run-length pictures have no fixed size and are left to the reader.
+bool pixelsCutShort(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false; // the reader reports it
+    const QByteArray header = file.read(54);
+    if (header.size() < 26 || !header.startsWith("BM"))
+        return false;
+    const uchar* h = reinterpret_cast<const uchar*>(header.constData());
+    const qint64 offset = qFromLittleEndian<quint32>(h + 10);
+    const quint32 infoSize = qFromLittleEndian<quint32>(h + 14);
+    qint64 width, height, bits;
+    if (infoSize == 12) {
+        width = qFromLittleEndian<quint16>(h + 18);
+        height = qFromLittleEndian<quint16>(h + 20);
+        bits = qFromLittleEndian<quint16>(h + 24);
+    } else if (infoSize >= 40 && header.size() >= 34) {
+        const quint32 compression = qFromLittleEndian<quint32>(h + 30);
+        if (compression != 0 && compression != 3) // plain rows or bit fields
+            return false;
+        width = qFromLittleEndian<qint32>(h + 18);
+        height = std::abs(qFromLittleEndian<qint32>(h + 22));
+        bits = qFromLittleEndian<quint16>(h + 28);
+    } else {
+        return false;
+    }
+    const qint64 stride = (width * bits + 31) / 32 * 4;
+    return width > 0 && file.size() < offset + stride * height;
 }
 
 } // namespace
@@ -47,12 +81,12 @@ void Bitmap::SetSize(int width, int height) {
 
 void Bitmap::LoadFromFile(const QString& path) {
     // Only the BMP reader is asked, whatever the name or the content says.
+    if (!QFile::exists(path))
+        throw EBitmapError(QStringLiteral("Cannot open file \"%1\"").arg(path).toStdString());
     QImageReader reader(path, "bmp");
     reader.setAutoDetectImageFormat(false);
     QImage loaded;
-    if (!reader.read(&loaded)) {
-        if (reader.error() == QImageReader::FileNotFoundError)
-            throw EBitmapError(QStringLiteral("Cannot open file \"%1\"").arg(path).toStdString());
+    if (pixelsCutShort(path) || !reader.read(&loaded)) {
         throw EBitmapError(
             QStringLiteral("Bitmap image is not valid (\"%1\")").arg(path).toStdString());
     }

@@ -313,21 +313,21 @@ void Canvas::Polygon(const QVector<QPoint>& input) {
     Figure figure(box, image, w);
     if (figure.empty())
         return;
-    // The inside: pixel centres inside the outline, alternate rule.
+    // The inside, alternate rule, taking pixel (x, y) as the point (x, y) as
+    // the outline does; a corner counts for the edge that leaves it downward.
     const QRect& area = figure.area();
     std::vector<double> crossings;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const double yc = y + 0.5; // never on a corner, whose coordinates are whole
         crossings.clear();
         for (qsizetype i = 0; i < points.size(); ++i) {
             const QPoint a = points[i], b = points[(i + 1) % points.size()];
-            if ((a.y() < yc) != (b.y() < yc))
-                crossings.push_back(a.x() + (yc - a.y()) * (b.x() - a.x()) / double(b.y() - a.y()));
+            if ((a.y() <= y) != (b.y() <= y))
+                crossings.push_back(a.x() + (y - a.y()) * double(b.x() - a.x()) / (b.y() - a.y()));
         }
         std::sort(crossings.begin(), crossings.end());
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-            const int from = static_cast<int>(std::ceil(crossings[i] - 0.5));
-            const int to = static_cast<int>(std::ceil(crossings[i + 1] - 0.5));
+            const int from = static_cast<int>(std::ceil(crossings[i]));
+            const int to = static_cast<int>(std::floor(crossings[i + 1])) + 1;
             figure.markRun(y, from, to, Figure::Brush);
         }
     }
