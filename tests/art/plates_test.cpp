@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -26,34 +25,30 @@ namespace {
 // What an activity asks of its plates. The grid is the one the activity
 // colours or judges a plate on (points start + step * i, from start 5).
 struct PlateKind {
-    QRegularExpression name;
-    int pictures; // the names run from <prefix>1 to <prefix><pictures>
+    const char* prefix; // the names run from <prefix>1 to <prefix><pictures>
+    int pictures;
     QSize size;
     int gridStep;
     int minAreas;
     int maxAreas;
 };
 
-const std::vector<PlateKind>& plateKinds() {
-    static const std::vector<PlateKind> kinds = {
-        {QRegularExpression(QStringLiteral("^1klplt(\\d+)$")), 10, {344, 416}, 10, 8, 30},
-        {QRegularExpression(QStringLiteral("^2klplt(\\d+)$")), 16, {302, 353}, 10, 6, 15},
-        {QRegularExpression(QStringLiteral("^61plt(\\d+)$")), 10, {345, 373}, 15, 4, 7},
-        {QRegularExpression(QStringLiteral("^62plt(\\d+)$")), 10, {345, 373}, 15, 7, 12},
-        {QRegularExpression(QStringLiteral("^63plt(\\d+)$")), 10, {345, 373}, 15, 12, 20},
-    };
-    return kinds;
+constexpr PlateKind kPlateKinds[] = {
+    {"1klplt", 10, {344, 416}, 10, 8, 30}, {"2klplt", 16, {302, 353}, 10, 6, 15},
+    {"61plt", 10, {345, 373}, 15, 4, 7},   {"62plt", 10, {345, 373}, 15, 7, 12},
+    {"63plt", 10, {345, 373}, 15, 12, 20},
+};
+
+QString plateName(const PlateKind& kind, int number) {
+    return QLatin1String(kind.prefix) + QString::number(number);
 }
 
+// The activity that loads a plate of this name, or none.
 const PlateKind* kindOf(const QString& name) {
-    for (const PlateKind& kind : plateKinds()) {
-        const QRegularExpressionMatch m = kind.name.match(name);
-        if (m.hasMatch()) {
-            const int number = m.captured(1).toInt();
-            if (number >= 1 && number <= kind.pictures && !m.captured(1).startsWith(u'0'))
+    for (const PlateKind& kind : kPlateKinds)
+        for (int number = 1; number <= kind.pictures; ++number)
+            if (name == plateName(kind, number))
                 return &kind;
-        }
-    }
     return nullptr;
 }
 
