@@ -1,0 +1,36 @@
+#pragma once
+// The help window: the adult's help file of the current language, shown in a
+// window of its own beside the main menu. The files are HTML files that lie
+// beside the program ("SM-NED.html", "SM-DTS.html", "SM-ENG.html",
+// "SM-FRS.html").
+#include <QString>
+#include <QWidget>
+
+class QTextBrowser;
+
+// The application's help file (a bare file name), set by the main menu's
+// language routine.
+void SetHelpFile(const QString& fileName);
+QString HelpFile();
+
+class HelpViewer : public QWidget {
+    Q_OBJECT
+  public:
+    // Shows the contents of the application's help file in the one help
+    // window (created on first use, raised and reloaded after that). A missing
+    // or unreadable file is reported in the window.
+    static HelpViewer* ShowContents();
+    // The help window when it exists, else null.
+    static HelpViewer* Instance();
+
+    // The file shown, with its directory; empty when none could be read.
+    QString ShownFile() const { return shownFile_; }
+    QTextBrowser* Browser() const { return browser_; }
+
+  private:
+    explicit HelpViewer(QWidget* parent = nullptr);
+    void load(const QString& fileName);
+
+    QTextBrowser* browser_;
+    QString shownFile_;
+};

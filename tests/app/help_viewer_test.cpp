@@ -1,0 +1,88 @@
+#include <QtTest>
+
+#include <QTextBrowser>
+
+#include "app/help_viewer.h"
+#include "language/catalogue.h"
+#include "platform/paths.h"
+#include "support/test_main.h"
+
+class HelpViewerTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
+        Taal = 0;
+    }
+    void cleanup() {
+        if (HelpViewer::Instance())
+            HelpViewer::Instance()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Each help file is there beside the program, in its own language, and
+    // tells the adult how to set the print password and where the settings
+    // file lives.
+    void showsTheHelpFileOfEachLanguage_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("ownWord");
+        QTest::newRow("nl") << "SM-NED.html"
+                            << "wachtwoord";
+        QTest::newRow("de") << "SM-DTS.html"
+                            << "Kennwort";
+        QTest::newRow("en") << "SM-ENG.html"
+                            << "password";
+        QTest::newRow("fr") << "SM-FRS.html"
+                            << "mot de passe";
+    }
+    void showsTheHelpFileOfEachLanguage() {
+        QFETCH(QString, file);
+        QFETCH(QString, ownWord);
+        SetHelpFile(file);
+        HelpViewer* viewer = HelpViewer::ShowContents();
+        QVERIFY(viewer->isVisible());
+        QCOMPARE(viewer->ShownFile(), QStringLiteral(SMODDER_BIN_DIR "/") + file);
+        const QString text = viewer->Browser()->toPlainText();
+        QVERIFY2(text.contains(ownWord), qPrintable(file));
+        for (const char* needed :
+             {"PWrd", "[SMODDER]", "SMODDER.ini", "~/.local/share/smodder", "GNU"})
+            QVERIFY2(text.contains(QLatin1String(needed)),
+                     qPrintable(file + QLatin1Char(' ') + QLatin1String(needed)));
+        QVERIFY(viewer->windowTitle().startsWith(QStringLiteral("Smodder")));
+    }
+
+    // One help window: asking again reloads it in the new language.
+    void oneWindowFollowsTheLanguage() {
+        SetHelpFile(QStringLiteral("SM-NED.html"));
+        HelpViewer* first = HelpViewer::ShowContents();
+        SetHelpFile(QStringLiteral("SM-FRS.html"));
+        HelpViewer* second = HelpViewer::ShowContents();
+        QCOMPARE(second, first);
+        QVERIFY(second->ShownFile().endsWith(QStringLiteral("SM-FRS.html")));
+    }
+
+    // A missing file is reported in the window; a name with a directory is
+    // looked up by its bare name beside the program only.
+    void missingFileIsReported_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("shownPath");
+        QTest::newRow("missing") << "SM-XYZ.html" << QString();
+        QTest::newRow("empty") << "" << QString();
+        QTest::newRow("elsewhere") << "../../etc/SM-ENG.html" << SMODDER_BIN_DIR "/SM-ENG.html";
+    }
+    void missingFileIsReported() {
+        QFETCH(QString, file);
+        QFETCH(QString, shownPath);
+        Taal = 2;
+        SetHelpFile(file);
+        HelpViewer* viewer = HelpViewer::ShowContents();
+        QCOMPARE(viewer->ShownFile(), shownPath);
+        if (shownPath.isEmpty())
+            QVERIFY(viewer->Browser()->toPlainText().startsWith(QStringLiteral("The help file ") +
+                                                                QStringLiteral(SMODDER_BIN_DIR)));
+    }
+};
+
+SMODDER_TEST_MAIN(HelpViewerTest)
+#include "help_viewer_test.moc"
