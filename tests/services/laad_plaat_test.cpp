@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "services/compressed_pictures.h"
 #include "support/szdd_fixtures.h"
+#include "support/test_hub.h"
 #include "support/test_main.h"
 
 using namespace testsupport;
@@ -44,18 +45,10 @@ class LaadPlaatTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    std::unique_ptr<TFMuziek> hub;
+    testsupport::TestHub hub;
     QStringList boxes; // texts of the message boxes shown
 
   private slots:
-    void initTestCase() {
-        hub = std::make_unique<TFMuziek>();
-        FMuziek = hub.get();
-    }
-    void cleanupTestCase() {
-        FMuziek = nullptr;
-        hub.reset();
-    }
     void init() {
         hub->DataDir = dir.path();
         boxes.clear();
