@@ -12,6 +12,8 @@ TFMuziek* FMuziek = nullptr;
 
 TFMuziek::TFMuziek(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DontShowOnScreen);
+    MediaPlayer1 = new MediaPlayer(this);
+    MediaPlayer1->OnNotify = [this](MediaPlayer::NotifyValue v) { MediaPlayer1Notify(v); };
     FormCreate();
 }
 

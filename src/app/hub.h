@@ -6,9 +6,10 @@
 #include <QWidget>
 #include <memory>
 
+#include "platform/media_player.h"
+
 class Bitmap;
 class IniFile;
-class MediaPlayer;
 
 class TFMuziek : public QWidget {
     Q_OBJECT
@@ -51,6 +52,8 @@ public:
 
     // Sound feedback and the melody player.
     void Speel();
+    // Handler of MediaPlayer1's notifications: the melody follows the wave.
+    void MediaPlayer1Notify(MediaPlayer::NotifyValue value);
     void Speaker();
     void Sendnote();
     void Getnum();

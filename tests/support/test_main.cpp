@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -16,16 +17,19 @@ void prepareEnvironment() {
     const QList<QByteArray> wh = screen.split('x');
     const int w = wh.value(0).toInt();
     const int h = wh.value(1).toInt();
-    // One config file per screen size, in the temporary directory.
-    const QString path = QDir::tempPath() + QStringLiteral("/smodder-screen-%1x%2.json").arg(w).arg(h);
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // One config file per screen size, in the temporary directory. Tests run
+    // in parallel, so the file is replaced whole (written aside, renamed over):
+    // a test starting meanwhile never reads it half written.
+    const QString path =
+        QDir::tempPath() + QStringLiteral("/smodder-screen-%1x%2.json").arg(w).arg(h);
+    QSaveFile f(path);
+    if (f.open(QIODevice::WriteOnly)) {
         f.write(QStringLiteral("{ \"screens\": [ { \"name\": \"test\", \"x\": 0, \"y\": 0, "
                                "\"width\": %1, \"height\": %2, \"logicalDpi\": 96 } ] }\n")
                     .arg(w)
                     .arg(h)
                     .toUtf8());
-        f.close();
+        f.commit();
     }
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
     QStandardPaths::setTestModeEnabled(true);
