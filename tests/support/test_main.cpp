@@ -24,7 +24,11 @@ void prepareEnvironment() {
         QDir::tempPath() + QStringLiteral("/smodder-screen-%1x%2.json").arg(w).arg(h);
     QSaveFile f(path);
     if (f.open(QIODevice::WriteOnly)) {
-        f.write(QStringLiteral("{ \"screens\": [ { \"name\": \"test\", \"x\": 0, \"y\": 0, "
+        // No frame margins: a maximised window's client area is the whole
+        // available area, as in a kiosk session or under Xvfb without a
+        // window manager.
+        f.write(QStringLiteral("{ \"windowFrameMargins\": false, \"screens\": [ { \"name\": "
+                               "\"test\", \"x\": 0, \"y\": 0, "
                                "\"width\": %1, \"height\": %2, \"logicalDpi\": 96 } ] }\n")
                     .arg(w)
                     .arg(h)

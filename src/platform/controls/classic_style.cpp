@@ -1,0 +1,45 @@
+#include "platform/controls/classic_style.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+namespace {
+
+int hintDelay = 700;
+
+class HintTimingStyle : public QProxyStyle {
+  public:
+    explicit HintTimingStyle(QStyle* base) : QProxyStyle(base) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return hintDelay;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+QStyle* NewHintTimingStyle(QStyle* base) {
+    return new HintTimingStyle(base);
+}
+
+QStyle* ClassicStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = NewHintTimingStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+void SetHintDelay(int ms) {
+    hintDelay = ms;
+}
+
+int HintDelay() {
+    return hintDelay;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The styles the controls use where Qt draws for them.
+class QStyle;
+
+// The classic style (raised and lowered bevels, silver face, black arrows)
+// for scroll bars and spin controls; one shared object owned by the
+// application.
+QStyle* ClassicStyle();
+
+// A style over `base` (the application's default when null) whose tooltips
+// wake up after HintDelay() ms. The caller owns it.
+QStyle* NewHintTimingStyle(QStyle* base);
+
+// The tooltip wake-up delay in ms (the platform's 700 until changed).
+void SetHintDelay(int ms);
+int HintDelay();

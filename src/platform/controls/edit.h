@@ -1,0 +1,17 @@
+#pragma once
+// A one-line edit, optionally showing every typed character as "*".
+#include <QLineEdit>
+
+#include "platform/controls/control.h"
+#include "platform/tcolor.h"
+
+class Edit : public Control<QLineEdit> {
+  public:
+    explicit Edit(QWidget* parent);
+
+    void SetText(const QString& text) { setText(text); }
+    QString Text() const { return text(); }
+    void SetPasswordChar(bool hidden);
+    void SetColor(TColor colour);
+    void SetFontColor(TColor colour);
+};

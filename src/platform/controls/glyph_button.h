@@ -1,0 +1,33 @@
+#pragma once
+// A push button with a glyph and a caption (a bitmap button). A button with
+// a ModalResult closes its modal window with that result after its OnClick.
+#include "platform/bitmap.h"
+#include "platform/controls/control.h"
+#include "platform/controls/glyph_caption.h"
+
+class GlyphButton : public Control<QAbstractButton> {
+  public:
+    explicit GlyphButton(QWidget* parent);
+
+    void SetGlyph(const Bitmap& glyph);
+    const Bitmap& Glyph() const { return glyph_; }
+    void SetCaption(const QString& caption);
+    QString Caption() const { return text(); }
+    void SetLayout(GlyphLayout layout);
+    // Design pixels from the edge to the glyph; -1 centres glyph and caption.
+    void SetMargin(int margin);
+    void SetSpacing(int spacing);
+
+    void SetModalResult(int result) { modalResult_ = result; }
+    int ModalResult() const { return modalResult_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void pressed();
+
+    Bitmap glyph_;
+    GlyphCaption content_;
+    int modalResult_ = 0;
+};

@@ -1,0 +1,96 @@
+#include "platform/controls/glyph_caption.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+
+#include "platform/bitmap.h"
+#include "platform/controls/bevel.h"
+
+namespace {
+
+// The glyph's opaque pixels, in their own colours or all in `flat`.
+QImage glyphImage(const Bitmap& glyph, const QColor* flat) {
+    const QImage& src = glyph.Image();
+    QImage out(src.size(), QImage::Format_ARGB32);
+    const QRgb transparent = src.pixel(0, src.height() - 1) | 0xFF000000u;
+    for (int y = 0; y < src.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        QRgb* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < src.width(); ++x) {
+            const QRgb c = in[x] | 0xFF000000u;
+            o[x] = c == transparent ? 0u : (flat ? flat->rgba() : c);
+        }
+    }
+    return out;
+}
+
+int scaled(double scale, int v) {
+    return static_cast<int>(std::lround(scale * v));
+}
+
+} // namespace
+
+void DrawGlyphCaption(QPainter& painter, const QRect& r, const GlyphCaption& content, double scale,
+                      bool enabled) {
+    const bool hasGlyph = content.glyph && !content.glyph->Empty();
+    const QSize glyphSize = hasGlyph ? QSize(scaled(scale, content.glyph->Width()),
+                                             scaled(scale, content.glyph->Height()))
+                                     : QSize(0, 0);
+    const QFontMetrics fm(painter.font());
+    const QSize textSize = content.caption.isEmpty()
+                               ? QSize(0, 0)
+                               : QSize(fm.horizontalAdvance(content.caption), fm.height());
+    const int spacing = hasGlyph && !content.caption.isEmpty() ? scaled(scale, content.spacing) : 0;
+    const bool horizontal =
+        content.layout == GlyphLayout::Left || content.layout == GlyphLayout::Right;
+
+    // Along the layout axis: glyph, spacing, caption (or the reverse).
+    const int along = horizontal ? r.width() : r.height();
+    const int total = horizontal ? glyphSize.width() + spacing + textSize.width()
+                                 : glyphSize.height() + spacing + textSize.height();
+    const bool glyphFirst =
+        content.layout == GlyphLayout::Left || content.layout == GlyphLayout::Top;
+    int start = content.margin < 0 ? (along - total) / 2 : scaled(scale, content.margin);
+    if (!glyphFirst && content.margin >= 0)
+        start = along - start - total;
+    const int glyphAlong =
+        glyphFirst ? start : start + total - (horizontal ? glyphSize.width() : glyphSize.height());
+    const int textAlong =
+        glyphFirst ? start + total - (horizontal ? textSize.width() : textSize.height()) : start;
+
+    QRect glyphRect, textRect;
+    if (horizontal) {
+        glyphRect = QRect(r.left() + glyphAlong, r.top() + (r.height() - glyphSize.height()) / 2,
+                          glyphSize.width(), glyphSize.height());
+        textRect = QRect(r.left() + textAlong, r.top(), textSize.width(), r.height());
+    } else {
+        glyphRect = QRect(r.left() + (r.width() - glyphSize.width()) / 2, r.top() + glyphAlong,
+                          glyphSize.width(), glyphSize.height());
+        textRect = QRect(r.left(), r.top() + textAlong, r.width(), textSize.height());
+    }
+
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const int one = std::max(1, scaled(scale, 1));
+    if (hasGlyph) {
+        if (enabled) {
+            painter.drawImage(glyphRect, glyphImage(*content.glyph, nullptr));
+        } else {
+            // Greyed out: the shape embossed, white under grey.
+            painter.drawImage(glyphRect.translated(one, one),
+                              glyphImage(*content.glyph, &classic::Highlight));
+            painter.drawImage(glyphRect, glyphImage(*content.glyph, &classic::Shadow));
+        }
+    }
+    if (!content.caption.isEmpty()) {
+        const int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+        if (!enabled) {
+            painter.setPen(classic::Highlight);
+            painter.drawText(textRect.translated(one, one), flags, content.caption);
+            painter.setPen(classic::Shadow);
+        }
+        painter.drawText(textRect, flags, content.caption);
+    }
+    painter.restore();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// A paint box: an image whose owner draws on its bitmap in OnPaint, which
+// runs every time the control is painted.
+#include <functional>
+
+#include "platform/controls/image_control.h"
+
+class PaintBox : public ImageControl {
+  public:
+    explicit PaintBox(QWidget* parent) : ImageControl(parent) {}
+
+    std::function<void()> OnPaint;
+
+  protected:
+    void beforePaint() override { Run(OnPaint); }
+};

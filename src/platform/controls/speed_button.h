@@ -1,0 +1,51 @@
+#pragma once
+// A speed button: a glyph and/or caption on a classic button face that never
+// takes the keyboard focus.
+//
+// GroupIndex 0: a plain push button that never stays down. Buttons with the
+// same GroupIndex on the same parent form a group: pressing one puts it down
+// and releases the others, and with AllowAllUp off exactly one stays down
+// (pressing the down one again leaves it down). A button alone in its group
+// with AllowAllUp on toggles.
+#include "platform/bitmap.h"
+#include "platform/controls/control.h"
+#include "platform/controls/glyph_caption.h"
+
+class SpeedButton : public Control<QAbstractButton> {
+  public:
+    explicit SpeedButton(QWidget* parent);
+
+    void SetGlyph(const Bitmap& glyph);
+    const Bitmap& Glyph() const { return glyph_; }
+    void SetCaption(const QString& caption);
+    QString Caption() const { return text(); }
+    void SetLayout(GlyphLayout layout);
+    void SetMargin(int margin);
+
+    void SetGroupIndex(int index);
+    int GroupIndex() const { return group_; }
+    void SetAllowAllUp(bool allow);
+    bool AllowAllUp() const { return allowAllUp_; }
+    // Follows the group rules: putting a button down releases the others;
+    // releasing the down button of a group without AllowAllUp is refused.
+    void SetDown(bool down);
+    bool Down() const { return down_; }
+    // Flat: no frame until the mouse is over the button or it is down.
+    void SetFlat(bool flat);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+  private:
+    void pressed();
+
+    Bitmap glyph_;
+    GlyphCaption content_;
+    int group_ = 0;
+    bool allowAllUp_ = false;
+    bool down_ = false;
+    bool flat_ = false;
+    bool hover_ = false;
+};

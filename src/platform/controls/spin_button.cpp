@@ -1,0 +1,56 @@
+#include "platform/controls/spin_button.h"
+
+#include <QPainter>
+
+#include "platform/controls/bevel.h"
+#include "platform/form.h"
+
+namespace {
+
+// One half of the spin button: a button face with a black triangle.
+class ArrowButton : public QAbstractButton {
+  public:
+    ArrowButton(QWidget* parent, bool up) : QAbstractButton(parent), up_(up) {
+        setFocusPolicy(Qt::NoFocus);
+        setAutoRepeat(true);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QRect r = rect();
+        const int line = ScaledLength(this, 1);
+        painter.fillRect(r, classic::Face);
+        DrawButtonFrame(painter, r, isDown(), line);
+        if (isDown())
+            r.translate(line, line);
+        // The triangle row by row, so it stays crisp and symmetric.
+        const int rows = std::max(2, std::min(r.height() / 3, r.width() / 4));
+        const int cx = r.left() + r.width() / 2;
+        const int top = r.top() + (r.height() - rows) / 2;
+        const QColor ink = isEnabled() ? classic::Dark : classic::Shadow;
+        for (int i = 0; i < rows; ++i) {
+            const int half = up_ ? i : rows - 1 - i;
+            painter.fillRect(cx - half, top + i, 2 * half + 1, 1, ink);
+        }
+    }
+
+  private:
+    bool up_;
+};
+
+} // namespace
+
+SpinButton::SpinButton(QWidget* parent)
+    : Control<QWidget>(parent), up_(new ArrowButton(this, true)),
+      down_(new ArrowButton(this, false)) {
+    connect(up_, &QAbstractButton::clicked, this, [this] { Run(OnUpClick); });
+    connect(down_, &QAbstractButton::clicked, this, [this] { Run(OnDownClick); });
+}
+
+void SpinButton::resizeEvent(QResizeEvent* event) {
+    Control<QWidget>::resizeEvent(event);
+    const int upHeight = height() / 2;
+    up_->setGeometry(0, 0, width(), upHeight);
+    down_->setGeometry(0, upHeight, width(), height() - upHeight);
+}

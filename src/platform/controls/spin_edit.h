@@ -1,0 +1,23 @@
+#pragma once
+// A spin edit: a number field with arrows, MinValue..MaxValue by Increment.
+// Value() reads the text as typed: a number outside the range reads as the
+// nearest end of the range, a text that is no number as MinValue.
+#include <QSpinBox>
+
+#include "platform/controls/control.h"
+#include "platform/tcolor.h"
+
+class SpinEdit : public Control<QSpinBox> {
+  public:
+    explicit SpinEdit(QWidget* parent);
+
+    void SetMinValue(int value) { setMinimum(value); }
+    void SetMaxValue(int value) { setMaximum(value); }
+    int MinValue() const { return minimum(); }
+    int MaxValue() const { return maximum(); }
+    void SetIncrement(int step) { setSingleStep(step); }
+    int Increment() const { return singleStep(); }
+    void SetValue(int value) { setValue(value); }
+    int Value() const;
+    void SetColor(TColor colour);
+};

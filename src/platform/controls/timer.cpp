@@ -1,0 +1,26 @@
+#include "platform/controls/timer.h"
+
+#include "platform/application.h"
+
+Timer::Timer(QObject* parent) : QObject(parent) {
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+        if (OnTimer)
+            RunGuarded([this] { OnTimer(); });
+    });
+}
+
+void Timer::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    update();
+}
+
+void Timer::SetInterval(int ms) {
+    interval_ = ms;
+    update();
+}
+
+void Timer::update() {
+    timer_.stop();
+    if (enabled_ && interval_ > 0)
+        timer_.start(interval_);
+}

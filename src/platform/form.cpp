@@ -1,0 +1,276 @@
+#include "platform/form.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QTimer>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/controls/classic_style.h"
+#include "platform/screen.h"
+
+namespace {
+
+// Design rectangle and design font size of a placed control, kept on the
+// control itself so that the form can place it again at any scale.
+const char* const kDesignRect = "smodderDesignRect";
+const char* const kDesignFontPixels = "smodderDesignFontPixels";
+
+int roundScaled(double scale, int v) {
+    return static_cast<int>(std::lround(scale * v));
+}
+
+} // namespace
+
+Form::Form(QWidget* owner, int designWidth, int designHeight)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      design_(designWidth, designHeight) {
+    setAutoFillBackground(true);
+    SetColor(colour_);
+    setMouseTracking(true);
+    resize(design_);
+    qApp->installEventFilter(this);
+}
+
+void Form::AdaptToScreen() {
+    const QRect available = ScreenAvailableGeometry();
+    const int screenWidth = ScreenWidth();
+    if (screenWidth == 640) {
+        scale_ = 1.0;
+        maximised_ = false;
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        setFixedSize(design_);
+        QRect frame(QPoint(0, 0), design_);
+        frame.moveCenter(available.center());
+        move(frame.topLeft());
+    } else {
+        scale_ = std::min(screenWidth / 640.0, ScreenHeight() / 480.0);
+        maximised_ = true;
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Asking for the maximised state alone does nothing without a window
+        // manager, so the window also takes the available area itself.
+        setGeometry(available);
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    relayout();
+}
+
+QPoint Form::layoutOffset() const {
+    const int w = roundScaled(scale_, design_.width());
+    const int h = roundScaled(scale_, design_.height());
+    return QPoint(std::max(0, (width() - w) / 2), std::max(0, (height() - h) / 2));
+}
+
+QRect Form::ToWidget(const QRect& design) const {
+    const QPoint o = layoutOffset();
+    const int l = roundScaled(scale_, design.left());
+    const int t = roundScaled(scale_, design.top());
+    const int r = roundScaled(scale_, design.left() + design.width());
+    const int b = roundScaled(scale_, design.top() + design.height());
+    return QRect(o.x() + l, o.y() + t, r - l, b - t);
+}
+
+QPoint Form::ToWidget(QPoint design) const {
+    return layoutOffset() +
+           QPoint(roundScaled(scale_, design.x()), roundScaled(scale_, design.y()));
+}
+
+QPoint Form::ToDesign(QPoint widget) const {
+    const QPoint p = widget - layoutOffset();
+    // The design pixel d covers the widget pixels round(d * s) up to
+    // round((d + 1) * s) - 1: the inverse of the rounding in ToWidget.
+    const auto design = [this](int v) {
+        return static_cast<int>(std::ceil((v + 0.5) / scale_)) - 1;
+    };
+    return QPoint(design(p.x()), design(p.y()));
+}
+
+int Form::ScaleLength(int designLength) const {
+    if (designLength <= 0)
+        return 0;
+    return std::max(1, roundScaled(scale_, designLength));
+}
+
+void Form::Place(QWidget* control, int left, int top, int width, int height) {
+    control->setProperty(kDesignRect, QRect(left, top, width, height));
+    placeOne(control);
+}
+
+QRect Form::DesignRect(const QWidget* control) const {
+    return control->property(kDesignRect).toRect();
+}
+
+QRect Form::absoluteDesignRect(const QWidget* control) const {
+    QRect r = DesignRect(control);
+    for (const QWidget* p = control->parentWidget(); p && p != this; p = p->parentWidget()) {
+        const QVariant v = p->property(kDesignRect);
+        if (v.isValid())
+            r.translate(v.toRect().topLeft());
+    }
+    return r;
+}
+
+void Form::placeOne(QWidget* control) {
+    const QVariant rect = control->property(kDesignRect);
+    if (rect.isValid()) {
+        QRect r = ToWidget(absoluteDesignRect(control));
+        QWidget* parent = control->parentWidget();
+        if (parent && parent != this) {
+            // Positions are relative to the parent, which is placed by the
+            // same rule (or positioned by hand).
+            const QVariant pr = parent->property(kDesignRect);
+            const QPoint origin = pr.isValid() ? ToWidget(absoluteDesignRect(parent)).topLeft()
+                                               : parent->mapTo(this, QPoint(0, 0));
+            r.translate(-origin);
+        }
+        control->setGeometry(r);
+    }
+    const QVariant px = control->property(kDesignFontPixels);
+    if (px.isValid()) {
+        QFont f = control->font();
+        f.setPixelSize(std::max(1, roundScaled(scale_, px.toInt())));
+        control->setFont(f);
+    }
+}
+
+void Form::relayout() {
+    placeOne(this);
+    const QList<QWidget*> all = findChildren<QWidget*>();
+    for (QWidget* w : all)
+        if (w->window() == this)
+            placeOne(w);
+}
+
+void Form::SetFont(QWidget* target, const QFont& designFont) {
+    QFont f = designFont;
+    const int px = designFont.pixelSize() > 0 ? designFont.pixelSize() : 13;
+    target->setProperty(kDesignFontPixels, px);
+    f.setPixelSize(std::max(1, roundScaled(scale_, px)));
+    target->setFont(f);
+}
+
+QFont Form::DesignFont(const QString& family, int designPixels, bool bold) {
+    QFont f(family);
+    f.setPixelSize(designPixels);
+    f.setBold(bold);
+    return f;
+}
+
+void Form::SetColor(TColor colour) {
+    colour_ = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ToQColor(colour));
+    setPalette(p);
+}
+
+int Form::ShowModal() {
+    return exec();
+}
+
+void Form::SetModalResult(int result) {
+    if (result == mrNone)
+        return;
+    if (!isVisible()) {
+        setResult(result);
+        return;
+    }
+    done(result);
+}
+
+void Form::done(int result) {
+    const bool shown = isVisible();
+    if (shown)
+        FormClose();
+    QDialog::done(result);
+    if (shown && freeOnClose_)
+        deleteLater();
+}
+
+void Form::SetShowHint(bool show) {
+    showHint_ = show;
+    if (!show)
+        QToolTip::hideText();
+}
+
+void Form::SetCancelButton(QAbstractButton* button) {
+    cancel_ = button;
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && !showHint_) {
+        const QWidget* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this)
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        // Escape presses the cancel button and does nothing else.
+        if (cancel_ && cancel_->isEnabled())
+            cancel_->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!activated_) {
+        activated_ = true;
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                FormActivate();
+        });
+    }
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    relayout();
+}
+
+void Form::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint() - layoutOffset();
+    FormMouseDown(event->button(), p.x(), p.y());
+}
+
+void Form::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint() - layoutOffset();
+    FormMouseMove(p.x(), p.y());
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint() - layoutOffset();
+    FormMouseUp(event->button(), p.x(), p.y());
+}
+
+double FormScale(const QWidget* widget) {
+    const Form* form = widget ? qobject_cast<const Form*>(widget->window()) : nullptr;
+    return form ? form->Scale() : 1.0;
+}
+
+int ScaledLength(const QWidget* widget, int designLength) {
+    if (designLength <= 0)
+        return 0;
+    return std::max(1, roundScaled(FormScale(widget), designLength));
+}
+
+void SetupHintAppearance() {
+    QPalette p = QToolTip::palette();
+    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 0));
+    p.setColor(QPalette::Window, QColor(255, 255, 0));
+    p.setColor(QPalette::ToolTipText, QColor(0, 0, 0));
+    p.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    QToolTip::setPalette(p);
+    SetHintDelay(1);
+    QApplication::setStyle(NewHintTimingStyle(nullptr));
+}

@@ -1,0 +1,227 @@
+// screens: 640x480 1024x768 1920x1080
+#include <QHelpEvent>
+#include <QPointer>
+#include <QStyle>
+#include <QTimer>
+#include <QToolTip>
+
+#include "platform/controls/glyph_button.h"
+#include "platform/controls/pro_panel.h"
+#include "platform/form.h"
+#include "platform/screen.h"
+#include "support/test_main.h"
+
+namespace {
+
+class ProbeForm : public Form {
+  public:
+    ProbeForm() : Form(nullptr, 640, 442) {}
+    int activations = 0;
+    int closes = 0;
+
+  protected:
+    void FormActivate() override { ++activations; }
+    void FormClose() override { ++closes; }
+};
+
+struct Expected {
+    double scale;
+    bool maximised;
+    QRect stop;     // the design rectangle 552,381 65x45, relative to the scaled layout
+    int fontPixels; // a 24-pixel design font
+};
+
+// What each test screen must give for the menu's 640 x 442 layout.
+Expected expectedFor(int screenWidth) {
+    switch (screenWidth) {
+    case 640:
+        return {1.0, false, QRect(552, 381, 65, 45), 24};
+    case 1024:
+        return {1.6, true, QRect(883, 610, 104, 72), 38};
+    case 1920:
+        return {2.25, true, QRect(1242, 857, 146, 102), 54};
+    }
+    return {0, false, QRect(), 0};
+}
+
+} // namespace
+
+class FormTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void screenIsTheConfiguredOne() {
+        const QList<QByteArray> wh = qgetenv("SMODDER_TEST_SCREEN").split('x');
+        QCOMPARE(ScreenWidth(), wh.value(0).toInt());
+        QCOMPARE(ScreenHeight(), wh.value(1).toInt());
+        QCOMPARE(ScreenAvailableGeometry().size(), QSize(ScreenWidth(), ScreenHeight()));
+    }
+
+    void adaptationScalesOnceAndCentres() {
+        const Expected e = expectedFor(ScreenWidth());
+        QVERIFY2(e.scale > 0, "no expectation for this screen");
+        ProbeForm form;
+        form.AdaptToScreen();
+        auto* stop = form.Add<GlyphButton>(nullptr, 552, 381, 65, 45);
+        form.SetFont(stop, Form::DesignFont(QStringLiteral("Arial"), 24, true));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        QCOMPARE(form.Scale(), e.scale);
+        QCOMPARE(form.Maximised(), e.maximised);
+        QCOMPARE(stop->font().pixelSize(), e.fontPixels);
+        if (e.maximised) {
+            QVERIFY(form.windowState() & Qt::WindowMaximized);
+            QCOMPARE(form.frameGeometry(), ScreenAvailableGeometry());
+        } else {
+            QVERIFY(!(form.windowState() & Qt::WindowMaximized));
+            QCOMPARE(form.size(), QSize(640, 442));
+            QCOMPARE(form.frameGeometry().center(), ScreenAvailableGeometry().center());
+        }
+        // The scaled layout (640 x 442 by the scale) sits in the middle.
+        const QSize layout(qRound(640 * e.scale), qRound(442 * e.scale));
+        const QPoint offset((form.width() - layout.width()) / 2,
+                            (form.height() - layout.height()) / 2);
+        QCOMPARE(stop->geometry(), e.stop.translated(offset));
+        QCOMPARE(form.ToWidget(QRect(552, 381, 65, 45)), stop->geometry());
+        // Every widget pixel of the button maps back into its design rectangle.
+        const QRect g = stop->geometry();
+        QCOMPARE(form.ToDesign(g.topLeft()), QPoint(552, 381));
+        QCOMPARE(form.ToDesign(g.bottomRight()), QPoint(616, 425));
+        QCOMPARE(form.ToDesign(g.topLeft() - QPoint(1, 1)), QPoint(551, 380));
+    }
+
+    void childOfPanelIsPlacedInsideIt() {
+        ProbeForm form;
+        form.AdaptToScreen();
+        auto* panel = form.Add<ProPanel>(nullptr, 3, 16, 360, 432);
+        auto* inner = form.Add<ProPanel>(panel, 7, 7, 344, 416);
+        form.show();
+        QCOMPARE(inner->parentWidget(), panel);
+        QCOMPARE(QRect(inner->mapTo(&form, QPoint(0, 0)), inner->size()),
+                 form.ToWidget(QRect(10, 23, 344, 416)));
+        // Placing again after a new adaptation keeps the relation.
+        form.AdaptToScreen();
+        QCOMPARE(QRect(inner->mapTo(&form, QPoint(0, 0)), inner->size()),
+                 form.ToWidget(QRect(10, 23, 344, 416)));
+    }
+
+    void marginShowsTheWindowColour() {
+        ProbeForm form;
+        form.AdaptToScreen();
+        form.SetColor(0x00406080);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QImage shot = form.grab().toImage();
+        const QRect layout = form.ToWidget(QRect(0, 0, 640, 442));
+        QCOMPARE(QColor(shot.pixel(layout.center())), QColor(0x80, 0x60, 0x40));
+        if (layout.top() > 0)
+            QCOMPARE(QColor(shot.pixel(form.width() / 2, layout.top() / 2)),
+                     QColor(0x80, 0x60, 0x40));
+    }
+
+    void escapePressesTheCancelButtonOnly() {
+        ProbeForm form;
+        auto* stop = form.Add<GlyphButton>(nullptr, 552, 381, 65, 45);
+        int clicks = 0;
+        stop->OnClick = [&] { ++clicks; };
+        form.SetFreeOnClose(false);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QCOMPARE(clicks, 0);
+        QVERIFY(form.isVisible()); // no cancel button: Escape does nothing
+
+        form.SetCancelButton(stop);
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QCOMPARE(clicks, 1);
+        QVERIFY(form.isVisible()); // the handler decides; Escape itself closes nothing
+
+        stop->setEnabled(false);
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QCOMPARE(clicks, 1);
+    }
+
+    void hintSwitchSuppressesTooltips() {
+        ProbeForm form;
+        form.SetFreeOnClose(false);
+        auto* button = form.Add<GlyphButton>(nullptr, 10, 10, 65, 45);
+        button->SetHint(QStringLiteral("Stoppen"));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QPoint at = button->rect().center();
+
+        for (bool on : {false, true, false}) {
+            form.SetShowHint(on);
+            QTRY_VERIFY(!QToolTip::isVisible() || on); // a hint fades out
+            QHelpEvent help(QEvent::ToolTip, at, button->mapToGlobal(at));
+            QApplication::sendEvent(button, &help);
+            QCOMPARE(QToolTip::isVisible(), on);
+            if (on)
+                QCOMPARE(QToolTip::text(), QStringLiteral("Stoppen"));
+        }
+    }
+
+    void hintAppearanceIsYellowAndQuick() {
+        SetupHintAppearance();
+        QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(255, 255, 0));
+        GlyphButton probe(nullptr);
+        QCOMPARE(probe.style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, &probe), 1);
+    }
+
+    void activateRunsOnceAfterShowing() {
+        ProbeForm form;
+        form.SetFreeOnClose(false);
+        form.show();
+        QCOMPARE(form.activations, 0); // queued: not inside show()
+        QTRY_COMPARE(form.activations, 1);
+        form.hide();
+        form.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(form.activations, 1);
+    }
+
+    void closedBeforeActivationIsNeverActivated() {
+        ProbeForm form;
+        form.SetFreeOnClose(false);
+        QTimer::singleShot(0, &form, [&] { form.SetModalResult(mrNo); });
+        QCOMPARE(form.ShowModal(), int(mrNo));
+        QCoreApplication::processEvents();
+        QCOMPARE(form.activations, 0);
+    }
+
+    void modalResultEndsShowModalAndFreesTheForm() {
+        QPointer<ProbeForm> form = new ProbeForm;
+        QTimer::singleShot(0, form, [&] { form->SetModalResult(mrYes); });
+        QCOMPARE(form->ShowModal(), int(mrYes));
+        QCOMPARE(form->closes, 1);
+        QVERIFY(form);                  // still there until pending events are handled
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(form.isNull());
+    }
+
+    void closeBoxClosesWithCancelAndFrees() {
+        QPointer<ProbeForm> form = new ProbeForm;
+        QTimer::singleShot(0, form, [&] { form->close(); });
+        QCOMPARE(form->ShowModal(), int(mrCancel));
+        QCOMPARE(form->closes, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(form.isNull());
+    }
+
+    void buttonModalResultClosesAfterItsHandler() {
+        QPointer<ProbeForm> form = new ProbeForm;
+        auto* ok = form->Add<GlyphButton>(nullptr, 10, 10, 65, 45);
+        ok->SetModalResult(mrOk);
+        bool ranWhileShown = false;
+        ok->OnClick = [&] { ranWhileShown = form->isVisible(); };
+        QTimer::singleShot(0, form, [&] { QTest::mouseClick(ok, Qt::LeftButton); });
+        QCOMPARE(form->ShowModal(), int(mrOk));
+        QVERIFY(ranWhileShown);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(form.isNull());
+    }
+};
+
+SMODDER_TEST_MAIN(FormTest)
+#include "form_test.moc"
