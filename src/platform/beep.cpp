@@ -7,6 +7,8 @@
 #include "platform/synth.h"
 
 namespace {
+std::function<void()> beepHook;
+
 std::vector<std::int16_t> makeClickTone() {
     constexpr double Seconds = 0.07;
     constexpr double Peak = 0.25 * 32767.0;
@@ -39,6 +41,14 @@ const std::vector<std::int16_t>& ClickTone() {
     return tone;
 }
 
+void SetBeepHook(std::function<void()> hook) {
+    beepHook = std::move(hook);
+}
+
 void MessageBeep() {
+    if (beepHook) {
+        beepHook();
+        return;
+    }
     AudioMixer::instance().playClick(ClickTone());
 }

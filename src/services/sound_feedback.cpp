@@ -3,10 +3,7 @@
 #include "app/hub.h"
 #include "platform/media_player.h"
 #include "platform/waits.h"
-
-namespace {
-const QString FailureTone = QStringLiteral("<<<A2");
-}
+#include "services/melodies.h"
 
 void TFMuziek::Speel() {
     if (SoundMode != 1)
@@ -17,7 +14,7 @@ void TFMuziek::Speel() {
         MediaPlayer1->Close();
         ProcessMessages();
         MediaPlayer1->FileName =
-            Melody == FailureTone ? QStringLiteral("ohoh.wav") : QStringLiteral("bingo.wav");
+            Melody == kFailureTone ? QStringLiteral("ohoh.wav") : QStringLiteral("bingo.wav");
         MediaPlayer1->Open();
         ProcessMessages();
         MediaPlayer1->Play();
