@@ -195,7 +195,7 @@ class FormTest : public QObject {
         QTimer::singleShot(0, form, [&] { form->SetModalResult(mrYes); });
         QCOMPARE(form->ShowModal(), int(mrYes));
         QCOMPARE(form->closes, 1);
-        QVERIFY(form);                  // still there until pending events are handled
+        QVERIFY(form); // still there until pending events are handled
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(form.isNull());
     }

@@ -21,6 +21,18 @@ class HintTimingStyle : public QProxyStyle {
     }
 };
 
+// The classic look also shows a hidden text as stars.
+class ClassicProxyStyle : public HintTimingStyle {
+  public:
+    using HintTimingStyle::HintTimingStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return HintTimingStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 QStyle* NewHintTimingStyle(QStyle* base) {
@@ -30,7 +42,7 @@ QStyle* NewHintTimingStyle(QStyle* base) {
 QStyle* ClassicStyle() {
     static QPointer<QStyle> style;
     if (!style) {
-        style = NewHintTimingStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        style = new ClassicProxyStyle(QStyleFactory::create(QStringLiteral("Windows")));
         style->setParent(qApp);
     }
     return style;

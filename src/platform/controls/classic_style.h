@@ -2,9 +2,9 @@
 // The styles the controls use where Qt draws for them.
 class QStyle;
 
-// The classic style (raised and lowered bevels, silver face, black arrows)
-// for scroll bars and spin controls; one shared object owned by the
-// application.
+// The classic style (raised and lowered bevels, silver face, black arrows,
+// hidden text as "*") for the controls Qt draws (spin edit, edit); one shared
+// object owned by the application.
 QStyle* ClassicStyle();
 
 // A style over `base` (the application's default when null) whose tooltips

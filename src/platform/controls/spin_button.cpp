@@ -25,7 +25,7 @@ class ArrowButton : public QAbstractButton {
         if (isDown())
             r.translate(line, line);
         // The triangle row by row, so it stays crisp and symmetric.
-        const int rows = std::max(2, std::min(r.height() / 3, r.width() / 4));
+        const int rows = std::max(2, std::min(r.height() / 2, r.width() / 3));
         const int cx = r.left() + r.width() / 2;
         const int top = r.top() + (r.height() - rows) / 2;
         const QColor ink = isEnabled() ? classic::Dark : classic::Shadow;
