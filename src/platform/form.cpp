@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QTimer>
@@ -44,8 +45,9 @@ void Form::AdaptToScreen() {
         scale_ = 1.0;
         maximised_ = false;
         setWindowState(windowState() & ~Qt::WindowMaximized);
-        setFixedSize(design_);
-        QRect frame(QPoint(0, 0), design_);
+        const QSize size = design_ + QSize(0, menuHeight());
+        setFixedSize(size);
+        QRect frame(QPoint(0, 0), size);
         frame.moveCenter(available.center());
         move(frame.topLeft());
     } else {
@@ -61,10 +63,26 @@ void Form::AdaptToScreen() {
     relayout();
 }
 
+int Form::menuHeight() const {
+    return menuBar_ ? menuBar_->sizeHint().height() : 0;
+}
+
 QPoint Form::layoutOffset() const {
     const int w = roundScaled(scale_, design_.width());
     const int h = roundScaled(scale_, design_.height());
-    return QPoint(std::max(0, (width() - w) / 2), std::max(0, (height() - h) / 2));
+    const int top = menuHeight();
+    return QPoint(std::max(0, (width() - w) / 2), top + std::max(0, (height() - top - h) / 2));
+}
+
+void Form::SetMenuBar(QMenuBar* bar) {
+    menuBar_ = bar;
+    bar->setParent(this);
+    bar->show();
+    if (!maximised_ && minimumSize() == maximumSize())
+        setFixedSize(design_ + QSize(0, menuHeight()));
+    else if (!maximised_)
+        resize(design_ + QSize(0, menuHeight()));
+    relayout();
 }
 
 QRect Form::ToWidget(const QRect& design) const {
@@ -140,6 +158,8 @@ void Form::placeOne(QWidget* control) {
 }
 
 void Form::relayout() {
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, width(), menuHeight());
     placeOne(this);
     const QList<QWidget*> all = findChildren<QWidget*>();
     for (QWidget* w : all)

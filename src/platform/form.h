@@ -15,6 +15,7 @@
 #include "platform/tcolor.h"
 
 class QAbstractButton;
+class QMenuBar;
 
 // The results a modal window closes with.
 enum ModalResult : int {
@@ -89,6 +90,11 @@ class Form : public QDialog {
     void SetShowHint(bool show);
     bool ShowHint() const { return showHint_; }
 
+    // A menu bar along the top of the window; the design client area (and
+    // the scaled layout) lies below it.
+    void SetMenuBar(QMenuBar* bar);
+    QMenuBar* MenuBar() const { return menuBar_; }
+
     // Escape presses this button (its click handler runs).
     void SetCancelButton(QAbstractButton* button);
     QAbstractButton* CancelButton() const { return cancel_; }
@@ -123,6 +129,7 @@ class Form : public QDialog {
     void placeOne(QWidget* control);
     QRect absoluteDesignRect(const QWidget* control) const;
     QPoint layoutOffset() const;
+    int menuHeight() const;
 
     QSize design_;
     double scale_ = 1.0;
@@ -132,6 +139,7 @@ class Form : public QDialog {
     bool activated_ = false;
     bool freeOnClose_ = true;
     QAbstractButton* cancel_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
 };
 
 // The scale of the form that `widget` is on (1 when it is on no form).

@@ -1,5 +1,6 @@
 // screens: 640x480 1024x768 1920x1080
 #include <QHelpEvent>
+#include <QMenuBar>
 #include <QPointer>
 #include <QStyle>
 #include <QTimer>
@@ -103,6 +104,22 @@ class FormTest : public QObject {
         form.AdaptToScreen();
         QCOMPARE(QRect(inner->mapTo(&form, QPoint(0, 0)), inner->size()),
                  form.ToWidget(QRect(10, 23, 344, 416)));
+    }
+
+    void menuBarLiesAboveTheLayout() {
+        ProbeForm form;
+        form.AdaptToScreen();
+        auto* bar = new QMenuBar;
+        bar->addMenu(QStringLiteral("&Bestand"));
+        form.SetMenuBar(bar);
+        auto* first = form.Add<ProPanel>(nullptr, 0, 0, 640, 10);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(bar->geometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(bar->width(), form.width());
+        QVERIFY(first->geometry().top() >= bar->geometry().bottom() + 1);
+        if (!form.Maximised())
+            QCOMPARE(form.height(), 442 + bar->height());
     }
 
     void marginShowsTheWindowColour() {
