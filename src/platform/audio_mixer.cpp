@@ -9,9 +9,10 @@
 #include <algorithm>
 
 namespace {
-constexpr int BufferMs = 80; // what the sound server holds ahead of the ear
 constexpr int PumpMs = 10;
-constexpr std::int64_t IdleFramesBeforeStop = Synth::SampleRate / 2;
+// A new PulseAudio stream took up to a second to get going here, so the sink is
+// kept while the child plays and only let go after half a minute of silence.
+constexpr std::int64_t IdleFramesBeforeStop = 30 * std::int64_t(Synth::SampleRate);
 
 QAudioFormat streamFormat() {
     QAudioFormat f;
@@ -63,10 +64,9 @@ bool AudioMixer::ensureRunning() {
     if (!sink_) {
         if (!hasOutput())
             return false;
+        // Qt's own buffer size: smaller ones set here stalled the PulseAudio
+        // stream for a second or more after each start.
         sink_ = new QAudioSink(QMediaDevices::defaultAudioOutput(), streamFormat(), this);
-        sink_->setBufferSize(Synth::SampleRate * 2 * BufferMs / 1000);
-    }
-    if (!io_) {
         io_ = sink_->start();
         if (!io_ || sink_->error() == QAudio::OpenError || sink_->error() == QAudio::FatalError) {
             outputLost();
@@ -82,7 +82,7 @@ bool AudioMixer::ensureRunning() {
 }
 
 void AudioMixer::pump() {
-    if (!sink_ || !io_)
+    if (!sink_)
         return;
     if (sink_->error() == QAudio::OpenError || sink_->error() == QAudio::FatalError) {
         outputLost();
@@ -97,14 +97,13 @@ void AudioMixer::pump() {
     io_->write(reinterpret_cast<const char*>(block_.data()), qint64(frames) * 2);
     silentFrames_ = wasSilent ? silentFrames_ + frames : 0;
     if (silentFrames_ >= IdleFramesBeforeStop) {
-        // What we wrote last is silence, so nothing is cut off.
-        pumpTimer_.stop();
-        sink_->stop();
-        io_ = nullptr;
+        // What we wrote last is silence, so nothing is cut off. The next sound
+        // gets a new sink, on whatever the default output is by then.
+        releaseSink();
     }
 }
 
-void AudioMixer::outputLost() {
+void AudioMixer::releaseSink() {
     pumpTimer_.stop();
     if (sink_) {
         sink_->stop();
@@ -112,6 +111,11 @@ void AudioMixer::outputLost() {
     }
     sink_ = nullptr;
     io_ = nullptr;
+    silentFrames_ = 0;
+}
+
+void AudioMixer::outputLost() {
+    releaseSink();
     voice_.clear();
     click_.clear();
     const quint64 lost = wave_.id;

@@ -2,8 +2,10 @@
 // One mixer for everything the program sounds: the speaker voice, the wave
 // files and the click beep, added up into one 16-bit mono stream at
 // Synth::SampleRate and written to one QAudioSink on the desktop's default
-// sound output. The sink is started when something is to be heard and stopped
-// again after half a second of silence, so an idle program keeps no stream open.
+// sound output. A sink is made when something is to be heard and let go after
+// half a minute of silence, so an idle program keeps no stream open and the
+// next sound goes to whatever the default output is then. While the sink runs,
+// everything is one stream: a melody queued when a wave ends follows it exactly.
 //
 // Without a sound output (no device, no sound server) nothing is played and
 // nothing fails: notes and clicks are dropped and hasOutput() says false.
@@ -58,6 +60,7 @@ class AudioMixer : public QObject {
   private:
     bool ensureRunning();
     void pump();
+    void releaseSink();
     void outputLost();
     bool silent() const;
 
