@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "platform/controls/bevel.h"
 #include "platform/resources.h"
 #include "platform/tcolor.h"
 
@@ -27,16 +28,8 @@ void TFSplash::paintEvent(QPaintEvent*) {
     p.fillRect(r, ToQColor(clSilver));
     p.setPen(ToQColor(clBlack));
     p.drawRect(r.adjusted(0, 0, -1, -1));
-    const QRect inner = r.adjusted(1, 1, -1, -1);
-    for (int i = 0; i < 2; ++i) {
-        const QRect b = inner.adjusted(i, i, -i, -i);
-        p.setPen(ToQColor(clWhite));
-        p.drawLine(b.topLeft(), b.topRight() - QPoint(1, 0));
-        p.drawLine(b.topLeft(), b.bottomLeft() - QPoint(0, 1));
-        p.setPen(ToQColor(clGray));
-        p.drawLine(b.bottomLeft(), b.bottomRight());
-        p.drawLine(b.topRight(), b.bottomRight());
-    }
+    QRect inner = r.adjusted(1, 1, -1, -1);
+    DrawBevel(p, inner, Bevel::Raised, 2);
     if (!picture_.isNull())
         p.drawImage(QRect(21, 13, 284, 148), picture_);
 
