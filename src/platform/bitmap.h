@@ -10,12 +10,12 @@
 
 // A missing or invalid bitmap file (or resource).
 class EBitmapError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Bitmap {
-public:
+  public:
     Bitmap();
     Bitmap(int width, int height, TColor fill = clWhite);
     // Copies share the pixels until one is drawn on; the canvas settings and
@@ -45,7 +45,7 @@ public:
     void SetOnChange(std::function<void()> f) { onChange_ = std::move(f); }
     void Changed();
 
-private:
+  private:
     QImage image_;
     Canvas canvas_;
     std::function<void()> onChange_;

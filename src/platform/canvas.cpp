@@ -17,9 +17,15 @@ using Pixel = quint32;
 
 // Coordinates are 16-bit, as they were; this also bounds the work of a
 // figure that lies far outside the picture.
-int clampCoord(int v) { return std::clamp(v, -32768, 32767); }
-QPoint clampPoint(QPoint p) { return {clampCoord(p.x()), clampCoord(p.y())}; }
-int penWidth(int w) { return std::clamp(w, 1, 4096); }
+int clampCoord(int v) {
+    return std::clamp(v, -32768, 32767);
+}
+QPoint clampPoint(QPoint p) {
+    return {clampCoord(p.x()), clampCoord(p.y())};
+}
+int penWidth(int w) {
+    return std::clamp(w, 1, 4096);
+}
 
 // How a pen or a brush changes a pixel.
 struct Ink {
@@ -42,7 +48,9 @@ struct Ink {
     }
 };
 
-Pixel* rowOf(QImage& image, int y) { return reinterpret_cast<Pixel*>(image.scanLine(y)); }
+Pixel* rowOf(QImage& image, int y) {
+    return reinterpret_cast<Pixel*>(image.scanLine(y));
+}
 
 // Applies `ink` to row y over [from, to), clipped to the image.
 void paintRun(QImage& image, int y, int from, int to, const Ink& ink) {
@@ -62,7 +70,7 @@ void paintRun(QImage& image, int y, int from, int to, const Ink& ink) {
 // The pixels of a figure within a window of the picture, before they are
 // painted: each pixel is outside, brush or pen, so nothing is painted twice.
 class Figure {
-public:
+  public:
     enum Role : std::uint8_t { Outside = 0, Brush = 1, Pen = 2 };
 
     // `box` holds the whole figure; the window is the box with a ring of one
@@ -70,10 +78,9 @@ public:
     // pixels (the figure outside that margin cannot change the picture).
     Figure(const QRect& box, const QImage& image, int reach)
         : area_(box.adjusted(-1, -1, 1, 1)
-                    .intersected(image.rect().adjusted(-reach - 1, -reach - 1, reach + 1,
-                                                       reach + 1))),
-          roles_(static_cast<std::size_t>(std::max(0, area_.width())) *
-                     std::max(0, area_.height()),
+                    .intersected(
+                        image.rect().adjusted(-reach - 1, -reach - 1, reach + 1, reach + 1))),
+          roles_(static_cast<std::size_t>(std::max(0, area_.width())) * std::max(0, area_.height()),
                  Outside) {}
 
     const QRect& area() const { return area_; }
@@ -143,7 +150,8 @@ public:
             for (int i = w - 1; i >= 0; --i) {
                 const int right = i + 1 < w ? d(i + 1, j) : far;
                 const int down = j + 1 < h ? d(i, j + 1) : far;
-                d(i, j) = static_cast<std::uint16_t>(std::min<int>(d(i, j), std::min(right, down) + 1));
+                d(i, j) =
+                    static_cast<std::uint16_t>(std::min<int>(d(i, j), std::min(right, down) + 1));
                 if (role(i, j) == Brush && d(i, j) <= depth)
                     roles_[static_cast<std::size_t>(j) * w + i] = Pen;
             }
@@ -171,7 +179,7 @@ public:
         }
     }
 
-private:
+  private:
     std::size_t index(int x, int y) const {
         return static_cast<std::size_t>(y - area_.top()) * area_.width() + (x - area_.left());
     }
@@ -281,7 +289,8 @@ void Canvas::Ellipse(int l, int t, int r, int b) {
         const double v = (y - cy) / halfH;
         const double reach = halfW * std::sqrt(std::max(0.0, 1.0 - v * v));
         // The estimate is off by a pixel at most; the exact test settles it.
-        int from = static_cast<int>(std::floor(cx - reach)), to = static_cast<int>(std::ceil(cx + reach));
+        int from = static_cast<int>(std::floor(cx - reach)),
+            to = static_cast<int>(std::ceil(cx + reach));
         from = std::max(from - 1, l);
         to = std::min(to + 1, r - 1);
         while (from <= to && !inEllipse(from, y, l, t, r, b))
@@ -339,7 +348,9 @@ void Canvas::Polygon(const QVector<QPoint>& input) {
     bitmap_.Changed();
 }
 
-void Canvas::MoveTo(int x, int y) { PenPos = clampPoint(QPoint(x, y)); }
+void Canvas::MoveTo(int x, int y) {
+    PenPos = clampPoint(QPoint(x, y));
+}
 
 void Canvas::LineTo(int x, int y) {
     const QPoint from = clampPoint(PenPos);
@@ -446,4 +457,6 @@ int Canvas::TextWidth(const QString& text) const {
     return QFontMetrics(aliased(Font)).horizontalAdvance(text);
 }
 
-int Canvas::TextHeight(const QString&) const { return QFontMetrics(aliased(Font)).height(); }
+int Canvas::TextHeight(const QString&) const {
+    return QFontMetrics(aliased(Font)).height();
+}

@@ -30,7 +30,7 @@ enum class FillStyle { Border, Surface };
 enum class CopyMode { Copy, And, Or };
 
 class Canvas {
-public:
+  public:
     explicit Canvas(Bitmap& owner) : bitmap_(owner) {}
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -65,8 +65,10 @@ public:
     // the sizes differ. Source pixels outside `source` leave the picture as it is.
     void CopyRect(const TRect& dest, const Bitmap& source, const TRect& src,
                   CopyMode mode = CopyMode::Copy);
-    void StretchDraw(const TRect& dest, const Bitmap& source); // the whole source, nearest neighbour
-    void Draw(int x, int y, const Bitmap& source);             // the whole source, unscaled
+    // The whole source over `dest`, nearest neighbour.
+    void StretchDraw(const TRect& dest, const Bitmap& source);
+    // The whole source, unscaled, with its top-left corner at (x, y).
+    void Draw(int x, int y, const Bitmap& source);
 
     // Text with its top-left corner at (x, y), in FontColor, on the brush
     // unless the brush is clear.
@@ -74,7 +76,7 @@ public:
     int TextWidth(const QString& text) const;
     int TextHeight(const QString& text) const;
 
-private:
+  private:
     Bitmap& bitmap_;
 };
 

@@ -12,11 +12,12 @@
 #include <emmintrin.h>
 #endif
 
-// The fill works span by span. A span is a run of pixels of the area in one
-// row; filling it pushes the range it covers for the row beyond it, and for
-// the row it came from only the parts that stick out past its parent's range
-// (so rows already filled are not scanned again). Run ends are found four or
-// sixteen pixels at a time.
+// The fill works run by run. A run is a stretch of area pixels in one row
+// between two pixels that are not in the area; it is found and filled in one
+// pass, four or sixteen pixels at a time. Filling a run pushes the range it
+// covers for the row beyond it, and for the row it came from only the parts
+// that stick out past its parent's range, so rows already filled are not
+// scanned again.
 
 namespace {
 
@@ -49,71 +50,100 @@ template <bool Equal> int findForward(const Pixel* row, int from, int to, Pixel 
     return to;
 }
 
-// The last i in [from, to) with (row[i] == v) == Equal, or from - 1.
-template <bool Equal> int findBackward(const Pixel* row, int from, int to, Pixel v) {
-    int i = to;
 #if defined(__SSE2__)
-    const __m128i needle = _mm_set1_epi32(static_cast<int>(v));
-    for (; i - 4 >= from; i -= 4) {
-        const __m128i eq = _mm_cmpeq_epi32(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i - 4)), needle);
-        int m = _mm_movemask_ps(_mm_castsi128_ps(eq));
-        if (!Equal)
-            m ^= 0xF;
-        if (m)
-            return i - 4 + 31 - std::countl_zero(static_cast<unsigned>(m));
+// Of four pixels, those that end a run (bit i for pixel i): the pixels equal
+// to `key` when StopOnEqual, else those that differ from it.
+template <bool StopOnEqual> int stops(__m128i pixels, __m128i key) {
+    const int equal = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(pixels, key)));
+    return StopOnEqual ? equal : equal ^ 0xF;
+}
+__m128i load4(const Pixel* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+void store4(Pixel* p, __m128i v) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
+#endif
+
+// Fills the run that starts at `from` and returns its end: the first pixel
+// at or after `from` that ends a run (see stops), at most `to`. `next` is
+// the row the fill will most likely turn to next; it is fetched meanwhile.
+template <bool StopOnEqual>
+int fillForward(Pixel* row, int from, int to, Pixel key, Pixel fill, const Pixel* next) {
+    int i = from;
+#if defined(__SSE2__)
+    const __m128i k = _mm_set1_epi32(static_cast<int>(key));
+    const __m128i f = _mm_set1_epi32(static_cast<int>(fill));
+    for (int ahead = 0; ahead < 64; ahead += 16)
+        _mm_prefetch(reinterpret_cast<const char*>(next + i + ahead), _MM_HINT_T0);
+    for (; i + 16 <= to; i += 16) {
+        const __m128i a = _mm_cmpeq_epi32(load4(row + i), k);
+        const __m128i b = _mm_cmpeq_epi32(load4(row + i + 4), k);
+        const __m128i c = _mm_cmpeq_epi32(load4(row + i + 8), k);
+        const __m128i d = _mm_cmpeq_epi32(load4(row + i + 12), k);
+        if (StopOnEqual) {
+            const __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d));
+            if (_mm_movemask_ps(_mm_castsi128_ps(any)))
+                break;
+        } else {
+            const __m128i all = _mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, d));
+            if (_mm_movemask_ps(_mm_castsi128_ps(all)) != 0xF)
+                break;
+        }
+        store4(row + i, f);
+        store4(row + i + 4, f);
+        store4(row + i + 8, f);
+        store4(row + i + 12, f);
+        _mm_prefetch(reinterpret_cast<const char*>(next + i + 64), _MM_HINT_T0);
+    }
+    for (; i + 4 <= to; i += 4) {
+        if (const int m = stops<StopOnEqual>(load4(row + i), k)) {
+            const int end = i + std::countr_zero(static_cast<unsigned>(m));
+            std::fill(row + i, row + end, fill);
+            return end;
+        }
+        store4(row + i, f);
     }
 #endif
-    for (; i > from; --i) {
-        if ((row[i - 1] == v) == Equal)
-            return i - 1;
-    }
-    return from - 1;
+    for (; i < to && (row[i] == key) != StopOnEqual; ++i)
+        row[i] = fill;
+    return i;
 }
 
-// One bit per pixel: which pixels the fill has already reached.
+// Fills the run that ends just before `to` and returns its start.
+template <bool StopOnEqual> int fillBackward(Pixel* row, int to, Pixel key, Pixel fill) {
+    int i = to;
+#if defined(__SSE2__)
+    const __m128i k = _mm_set1_epi32(static_cast<int>(key));
+    const __m128i f = _mm_set1_epi32(static_cast<int>(fill));
+    for (; i >= 4; i -= 4) {
+        if (const int m = stops<StopOnEqual>(load4(row + i - 4), k)) {
+            const int start = i - 4 + 32 - std::countl_zero(static_cast<unsigned>(m));
+            std::fill(row + start, row + i, fill);
+            return start;
+        }
+        store4(row + i - 4, f);
+    }
+#endif
+    for (; i > 0 && (row[i - 1] == key) != StopOnEqual; --i)
+        row[i - 1] = fill;
+    return i;
+}
+
+// One bit per pixel: which pixels the fill has already reached. A row's
+// bits are cleared when the fill first comes to that row, so the bits stay
+// in the cache next to the pixels, and rows the fill never reaches cost
+// nothing.
 class VisitedBits {
-public:
+  public:
     VisitedBits(int width, int height)
         : wordsPerRow_((width + 63) / 64),
-          // calloc: a large block comes zeroed from the system without a pass over it.
-          bits_(static_cast<std::uint64_t*>(
-              std::calloc(static_cast<std::size_t>(wordsPerRow_) * height, sizeof(std::uint64_t)))) {}
+          bits_(static_cast<std::uint64_t*>(std::malloc(static_cast<std::size_t>(wordsPerRow_) *
+                                                        height * sizeof(std::uint64_t)))),
+          cleared_(static_cast<std::size_t>(height), false) {}
     bool ok() const { return bits_ != nullptr; }
 
-    // The first i in [from, to) whose bit is Set, or `to`.
-    template <bool Set> int find(int y, int from, int to) const {
-        if (from >= to)
-            return to;
-        const std::uint64_t* row = rowBits(y);
-        int w = from >> 6;
-        std::uint64_t word = (Set ? row[w] : ~row[w]) & (~0ull << (from & 63));
-        for (;;) {
-            if (word)
-                return std::min(to, (w << 6) + std::countr_zero(word));
-            ++w;
-            if ((w << 6) >= to)
-                return to;
-            word = Set ? row[w] : ~row[w];
-        }
-    }
-    // The last i in [from, to) whose bit is set, or from - 1.
-    int lastSet(int y, int from, int to) const {
-        if (from >= to)
-            return from - 1;
-        const std::uint64_t* row = rowBits(y);
-        int w = (to - 1) >> 6;
-        std::uint64_t word = row[w] & (~0ull >> (63 - ((to - 1) & 63)));
-        for (;;) {
-            if (word) {
-                const int i = (w << 6) + 63 - std::countl_zero(word);
-                return i >= from ? i : from - 1;
-            }
-            if ((w << 6) <= from)
-                return from - 1;
-            word = row[--w];
-        }
-    }
+    bool test(int y, int x) { return (rowBits(y)[x >> 6] >> (x & 63)) & 1; }
     void set(int y, int from, int to) {
         std::uint64_t* row = rowBits(y);
         int w = from >> 6;
@@ -130,75 +160,72 @@ public:
         row[last] |= tail;
     }
 
-private:
-    const std::uint64_t* rowBits(int y) const {
-        return bits_.get() + static_cast<std::size_t>(y) * wordsPerRow_;
+  private:
+    std::uint64_t* rowBits(int y) {
+        std::uint64_t* row = bits_.get() + static_cast<std::size_t>(y) * wordsPerRow_;
+        if (!cleared_[y]) {
+            std::fill(row, row + wordsPerRow_, 0);
+            cleared_[y] = true;
+        }
+        return row;
     }
-    std::uint64_t* rowBits(int y) { return bits_.get() + static_cast<std::size_t>(y) * wordsPerRow_; }
 
     struct Free {
         void operator()(std::uint64_t* p) const { std::free(p); }
     };
     int wordsPerRow_;
     std::unique_ptr<std::uint64_t, Free> bits_;
+    std::vector<bool> cleared_;
 };
 
-// The area of a border fill: every pixel that is not the border colour and
-// not yet reached. The fill colour may already occur in the area, so the
-// pixel values cannot tell what is done; the visited bits do.
+// The area of a border fill: the pixels that are not the border colour. A
+// run here reaches from border to border, so it is filled whole or not at
+// all; and since the fill colour may already occur in the area, the pixel
+// values cannot tell which runs are done; the visited bits do.
 class BorderArea {
-public:
-    BorderArea(Pixel border, VisitedBits& visited) : border_(border), visited_(visited) {}
-    // The end of the run of area pixels that starts at x (the first pixel
-    // at or after x that is not in the area, at most `to`).
-    int runEnd(const Pixel* row, int y, int x, int to) const {
-        return visited_.find<true>(y, x, findForward<true>(row, x, to, border_));
+  public:
+    BorderArea(Pixel border, Pixel fill, VisitedBits& visited)
+        : border_(border), fill_(fill), visited_(visited) {}
+    int fillRight(Pixel* row, int x, int to, const Pixel* next) const {
+        return fillForward<true>(row, x, to, border_, fill_, next);
     }
-    // The start of the run of area pixels that ends just before x.
-    int runStart(const Pixel* row, int y, int x) const {
-        return visited_.lastSet(y, findBackward<true>(row, 0, x, border_) + 1, x) + 1;
-    }
-    // The first area pixel in [x, to), or `to`.
-    int nextInside(const Pixel* row, int y, int x, int to) const {
+    int fillLeft(Pixel* row, int x) const { return fillBackward<true>(row, x, border_, fill_); }
+    // The first pixel in [x, to) where a run not yet filled starts, or `to`.
+    int nextInside(const Pixel* row, int y, int x, int to) {
         while (x < to) {
             x = findForward<false>(row, x, to, border_);
-            if (x >= to)
-                break;
-            const int unvisited = visited_.find<false>(y, x, to);
-            if (unvisited == x)
-                return x;
-            x = unvisited;
+            if (x >= to || !visited_.test(y, x))
+                return std::min(x, to);
+            x = findForward<true>(row, x, to, border_); // past the run filled before
         }
         return to;
     }
     void filled(int y, int from, int to) { visited_.set(y, from, to); }
 
-private:
-    Pixel border_;
+  private:
+    Pixel border_, fill_;
     VisitedBits& visited_;
 };
 
 // The area of a surface fill: the pixels of one colour. The fill colour
 // differs from it, so a filled pixel has left the area by itself.
 class SurfaceArea {
-public:
-    explicit SurfaceArea(Pixel colour) : colour_(colour) {}
-    int runEnd(const Pixel* row, int, int x, int to) const {
-        return findForward<false>(row, x, to, colour_);
+  public:
+    SurfaceArea(Pixel colour, Pixel fill) : colour_(colour), fill_(fill) {}
+    int fillRight(Pixel* row, int x, int to, const Pixel* next) const {
+        return fillForward<false>(row, x, to, colour_, fill_, next);
     }
-    int runStart(const Pixel* row, int, int x) const {
-        return findBackward<false>(row, 0, x, colour_) + 1;
-    }
+    int fillLeft(Pixel* row, int x) const { return fillBackward<false>(row, x, colour_, fill_); }
     int nextInside(const Pixel* row, int, int x, int to) const {
         return findForward<true>(row, x, to, colour_);
     }
     void filled(int, int, int) {}
 
-private:
-    Pixel colour_;
+  private:
+    Pixel colour_, fill_;
 };
 
-template <class Area> void scanlineFill(QImage& image, int sx, int sy, Pixel fill, Area& area) {
+template <class Area> void scanlineFill(QImage& image, int sx, int sy, Area& area) {
     const int width = image.width();
     const int height = image.height();
     uchar* const bits = image.bits();
@@ -215,31 +242,28 @@ template <class Area> void scanlineFill(QImage& image, int sx, int sy, Pixel fil
         if (y >= 0 && y < height && x1 < x2)
             stack.push_back({y, x1, x2, dy});
     };
-    auto fillRun = [&](int y, int from, int to) {
-        std::fill(row(y) + from, row(y) + to, fill);
-        area.filled(y, from, to);
-    };
 
     {
-        const Pixel* r = row(sy);
-        if (area.runEnd(r, sy, sx, sx + 1) == sx)
+        Pixel* r = row(sy);
+        if (area.nextInside(r, sy, sx, sx + 1) != sx)
             return; // the start pixel is not in the area
-        const int from = area.runStart(r, sy, sx);
-        const int to = area.runEnd(r, sy, sx, width);
-        fillRun(sy, from, to);
+        const int from = area.fillLeft(r, sx);
+        const int to = area.fillRight(r, sx, width, r);
+        area.filled(sy, from, to);
         push(sy + 1, from, to, 1);
         push(sy - 1, from, to, -1);
     }
     while (!stack.empty()) {
         const Span s = stack.back();
         stack.pop_back();
-        const Pixel* r = row(s.y);
+        Pixel* r = row(s.y);
         int x = area.nextInside(r, s.y, s.x1, s.x2);
         while (x < s.x2) {
-            // Only a run that starts at the range's left end can reach further left.
-            const int from = x == s.x1 ? area.runStart(r, s.y, x) : x;
-            const int to = area.runEnd(r, s.y, x, width);
-            fillRun(s.y, from, to);
+            // Only a run that starts at the range's left end can reach further
+            // left; any other starts just after a pixel outside the area.
+            const int from = x == s.x1 ? area.fillLeft(r, x) : x;
+            const int to = area.fillRight(r, x, width, row(std::clamp(s.y + s.dy, 0, height - 1)));
+            area.filled(s.y, from, to);
             push(s.y + s.dy, from, to, s.dy);
             // Where the run sticks out past its parent's range, the area may
             // go on back in the parent's row.
@@ -262,13 +286,13 @@ void BorderFill(QImage& image, int x, int y, QRgb border, QRgb fill) {
     VisitedBits visited(image.width(), image.height());
     if (!visited.ok())
         throw std::bad_alloc();
-    BorderArea area(border, visited);
-    scanlineFill(image, x, y, fill, area);
+    BorderArea area(border, fill, visited);
+    scanlineFill(image, x, y, area);
 }
 
 void SurfaceFill(QImage& image, int x, int y, QRgb surface, QRgb fill) {
     if (!usable(image, x, y) || surface == fill)
         return;
-    SurfaceArea area(surface);
-    scanlineFill(image, x, y, fill, area);
+    SurfaceArea area(surface, fill);
+    scanlineFill(image, x, y, area);
 }

@@ -10,7 +10,9 @@ QString resourcePath(const QString& name) {
 
 namespace Resources {
 
-bool Exists(const QString& name) { return QFile::exists(resourcePath(name)); }
+bool Exists(const QString& name) {
+    return QFile::exists(resourcePath(name));
+}
 
 Bitmap LoadBitmap(const QString& name) {
     if (!Exists(name))

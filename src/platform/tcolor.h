@@ -21,4 +21,6 @@ constexpr QRgb ToQRgb(TColor c) {
 constexpr TColor FromQRgb(QRgb c) {
     return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
 }
-inline QColor ToQColor(TColor c) { return QColor::fromRgb(ToQRgb(c)); }
+inline QColor ToQColor(TColor c) {
+    return QColor::fromRgb(ToQRgb(c));
+}

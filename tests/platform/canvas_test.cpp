@@ -102,7 +102,9 @@ QByteArray bmpFile(const QStringList& rows, int bits) {
                                    : colourOf(letters[(letters.size() - 1 - i) % letters.size()]);
         put32(54 + 4 * i, ToQRgb(c) & 0xFFFFFF);
     }
-    auto indexOf = [&](QChar l) { return static_cast<int>(letters.size() - 1 - letters.indexOf(l)); };
+    auto indexOf = [&](QChar l) {
+        return static_cast<int>(letters.size() - 1 - letters.indexOf(l));
+    };
     for (int y = 0; y < h; ++y) {
         uchar* line = reinterpret_cast<uchar*>(f.data()) + offset + (h - 1 - y) * stride;
         for (int x = 0; x < w; ++x) {
@@ -133,7 +135,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 class CanvasTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void fill_data() {
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QPoint>("start");
@@ -145,17 +147,20 @@ private slots:
 
         QTest::newRow("border: a diagonal gap does not connect")
             << QStringList{"..#..", ".#.#.", "#...#", ".#.#.", "..#.."} << QPoint(2, 2) << border
-            << "#" << "r" << QStringList{"..#..", ".#r#.", "#rrr#", ".#r#.", "..#.."};
+            << "#"
+            << "r" << QStringList{"..#..", ".#r#.", "#rrr#", ".#r#.", "..#.."};
         QTest::newRow("border: every other colour is replaced, black bounds")
             << QStringList{"######", "#.yb.#", "#g#s.#", "######", ".y...."} << QPoint(1, 1)
-            << border << "#" << "r" << QStringList{"######", "#rrrr#", "#r#rr#", "######", ".y...."};
+            << border << "#"
+            << "r" << QStringList{"######", "#rrrr#", "#r#rr#", "######", ".y...."};
         QTest::newRow("border: an area that already holds the brush colour is refilled whole")
             << QStringList{"#######", "#rr.rr#", "#r#r#y#", "#rrr..#", "#######"} << QPoint(1, 1)
-            << border << "#" << "r" << QStringList{"#######", "#rrrrr#", "#r#r#r#", "#rrrrr#", "#######"};
+            << border << "#"
+            << "r" << QStringList{"#######", "#rrrrr#", "#r#r#r#", "#rrrrr#", "#######"};
         QTest::newRow("border: brush colour walls inside the area do not stop it")
             << QStringList{"#########", "#..r.r..#", "#..r.r..#", "#rrr.rrr#", "#########"}
-            << QPoint(1, 1) << border << "#" << "b"
-            << QStringList{"#########", "#bbbbbbb#", "#bbbbbbb#", "#bbbbbbb#", "#########"};
+            << QPoint(1, 1) << border << "#"
+            << "b" << QStringList{"#########", "#bbbbbbb#", "#bbbbbbb#", "#bbbbbbb#", "#########"};
         QTest::newRow("border: filling with the border colour")
             << QStringList{"#####", "#.y.#", "#####", "....."} << QPoint(2, 1) << border << "#"
             << "#" << QStringList{"#####", "#####", "#####", "....."};
@@ -163,32 +168,32 @@ private slots:
             << QStringList{"......", ".##...", ".#.#..", "..##.."} << QPoint(5, 0) << border << "#"
             << "y" << QStringList{"yyyyyy", "y##yyy", "y#.#yy", "yy##yy"};
         QTest::newRow("border: started on black, nothing")
-            << QStringList{"....", ".##.", "...."} << QPoint(1, 1) << border << "#" << "r"
-            << QStringList{"....", ".##.", "...."};
+            << QStringList{"....", ".##.", "...."} << QPoint(1, 1) << border << "#"
+            << "r" << QStringList{"....", ".##.", "...."};
         QTest::newRow("border: started outside, nothing")
-            << QStringList{"....", "...."} << QPoint(-1, 0) << border << "#" << "r"
-            << QStringList{"....", "...."};
+            << QStringList{"....", "...."} << QPoint(-1, 0) << border << "#"
+            << "r" << QStringList{"....", "...."};
         QTest::newRow("border: another border colour")
-            << QStringList{"..b..", "..b.#", "bbb.."} << QPoint(0, 0) << border << "b" << "y"
-            << QStringList{"yyb..", "yyb.#", "bbb.."};
+            << QStringList{"..b..", "..b.#", "bbb.."} << QPoint(0, 0) << border << "b"
+            << "y" << QStringList{"yyb..", "yyb.#", "bbb.."};
         QTest::newRow("surface: only the region of that colour")
             << QStringList{"yyyr.", "y#yr.", "yyy.y", "r.yyy"} << QPoint(0, 0) << surface << "y"
             << "b" << QStringList{"bbbr.", "b#br.", "bbb.b", "r.bbb"};
         QTest::newRow("surface: a diagonal gap does not connect")
-            << QStringList{"..#", ".#.", "#.."} << QPoint(0, 0) << surface << "." << "r"
-            << QStringList{"rr#", "r#.", "#.."};
+            << QStringList{"..#", ".#.", "#.."} << QPoint(0, 0) << surface << "."
+            << "r" << QStringList{"rr#", "r#.", "#.."};
         QTest::newRow("surface: the pixel has another colour, nothing")
-            << QStringList{"yyy", "y.y"} << QPoint(1, 1) << surface << "y" << "r"
-            << QStringList{"yyy", "y.y"};
+            << QStringList{"yyy", "y.y"} << QPoint(1, 1) << surface << "y"
+            << "r" << QStringList{"yyy", "y.y"};
         QTest::newRow("surface: with the colour already there, nothing")
-            << QStringList{"yyy", "y.y"} << QPoint(0, 0) << surface << "y" << "y"
-            << QStringList{"yyy", "y.y"};
+            << QStringList{"yyy", "y.y"} << QPoint(0, 0) << surface << "y"
+            << "y" << QStringList{"yyy", "y.y"};
         QTest::newRow("surface: black regions fill too")
-            << QStringList{"##.", "#.."} << QPoint(0, 1) << surface << "#" << "g"
-            << QStringList{"gg.", "g.."};
+            << QStringList{"##.", "#.."} << QPoint(0, 1) << surface << "#"
+            << "g" << QStringList{"gg.", "g.."};
         QTest::newRow("surface: started outside, nothing")
-            << QStringList{"...", "..."} << QPoint(3, 1) << surface << "." << "r"
-            << QStringList{"...", "..."};
+            << QStringList{"...", "..."} << QPoint(3, 1) << surface << "."
+            << "r" << QStringList{"...", "..."};
     }
     void fill() {
         QFETCH(QStringList, before);
@@ -226,9 +231,8 @@ private slots:
         Bitmap b(width, height);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                b.GetCanvas().SetPixel(x, y,
-                                       int(random() % 100) < blackPercent ? clBlack
-                                                                          : others[random() % 4]);
+                b.GetCanvas().SetPixel(
+                    x, y, int(random() % 100) < blackPercent ? clBlack : others[random() % 4]);
         for (int round = 0; round < 8; ++round) {
             const int x = int(random() % width), y = int(random() % height);
             const TColor brush = round % 2 ? clRed : clBlue;
@@ -382,11 +386,16 @@ private slots:
         QTest::addColumn<QPoint>("inside");
         for (int w : {1, 2}) {
             const QString pen = QStringLiteral(" pen %1").arg(w);
-            QTest::newRow(qPrintable("circle" + pen)) << "ellipse 2 2 52 52 " + QString::number(w) << QPoint(27, 27);
-            QTest::newRow(qPrintable("flat ellipse" + pen)) << "ellipse 1 20 59 27 " + QString::number(w) << QPoint(30, 23);
-            QTest::newRow(qPrintable("tall ellipse" + pen)) << "ellipse 25 1 31 59 " + QString::number(w) << QPoint(28, 30);
-            QTest::newRow(qPrintable("triangle" + pen)) << "polygon 30 2 58 57 2 57 " + QString::number(w) << QPoint(30, 40);
-            QTest::newRow(qPrintable("slanted quadrilateral" + pen)) << "polygon 5 9 50 2 57 40 11 57 " + QString::number(w) << QPoint(30, 30);
+            QTest::newRow(qPrintable("circle" + pen))
+                << "ellipse 2 2 52 52 " + QString::number(w) << QPoint(27, 27);
+            QTest::newRow(qPrintable("flat ellipse" + pen))
+                << "ellipse 1 20 59 27 " + QString::number(w) << QPoint(30, 23);
+            QTest::newRow(qPrintable("tall ellipse" + pen))
+                << "ellipse 25 1 31 59 " + QString::number(w) << QPoint(28, 30);
+            QTest::newRow(qPrintable("triangle" + pen))
+                << "polygon 30 2 58 57 2 57 " + QString::number(w) << QPoint(30, 40);
+            QTest::newRow(qPrintable("slanted quadrilateral" + pen))
+                << "polygon 5 9 50 2 57 40 11 57 " + QString::number(w) << QPoint(30, 30);
         }
     }
     void outlinesAreClosed() {
@@ -425,8 +434,8 @@ private slots:
         // White and black apply to the brush as well.
         const QString inner = mode == int(PenMode::Copy) ? "b" : outline;
         const QString o = outline, i = inner;
-        QCOMPARE(art(b), (QStringList{o.repeated(5), o + i + i + i + o, o + i + i + i + o,
-                                      o.repeated(5)}));
+        QCOMPARE(art(b),
+                 (QStringList{o.repeated(5), o + i + i + i + o, o + i + i + i + o, o.repeated(5)}));
     }
 
     // Card drawing: the mask ANDed, then the picture ORed.
@@ -484,8 +493,8 @@ private slots:
         QFETCH(QRect, dest);
         QFETCH(QStringList, after);
         Bitmap b(6, 6, clSilver);
-        b.GetCanvas().StretchDraw(TRect{dest.left(), dest.top(), dest.right() + 1, dest.bottom() + 1},
-                                  picture(source));
+        b.GetCanvas().StretchDraw(
+            TRect{dest.left(), dest.top(), dest.right() + 1, dest.bottom() + 1}, picture(source));
         QCOMPARE(art(b), after);
     }
 
@@ -627,10 +636,11 @@ private slots:
 
     void resourcesMissing() {
         QVERIFY(!Resources::Exists(QStringLiteral("no-such-picture")));
-        QVERIFY_THROWS_EXCEPTION(EBitmapError, Resources::LoadBitmap(QStringLiteral("no-such-picture")));
+        QVERIFY_THROWS_EXCEPTION(EBitmapError,
+                                 Resources::LoadBitmap(QStringLiteral("no-such-picture")));
     }
 
-private:
+  private:
     // "rect l t r b", "ellipse l t r b", "polygon x y x y ...", "line x0 y0 x1 y1".
     static void draw(Canvas& c, const QString& figure) {
         QStringList parts = figure.split(u' ');
