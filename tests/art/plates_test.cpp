@@ -128,6 +128,17 @@ class PlatesTest : public QObject {
             qPrintable(QStringLiteral("drawings no activity loads: %1").arg(unknown.join(u' '))));
     }
 
+    void everyPlateIsDrawn() {
+        const QStringList drawn = drawnPlates();
+        QStringList missing;
+        for (const PlateKind& kind : kPlateKinds)
+            for (int number = 1; number <= kind.pictures; ++number)
+                if (!drawn.contains(plateName(kind, number)))
+                    missing.append(plateName(kind, number));
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("no drawing for %1").arg(missing.join(u' '))));
+    }
+
     void drawingIsAtItsActivitysSize_data() { addPlateRows(); }
     void drawingIsAtItsActivitysSize() {
         QFETCH(QString, name);
