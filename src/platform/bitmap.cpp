@@ -43,13 +43,16 @@ bool pixelsCutShort(const QString& path) {
         if (compression != 0 && compression != 3) // plain rows or bit fields
             return false;
         width = qFromLittleEndian<qint32>(h + 18);
-        height = std::abs(qFromLittleEndian<qint32>(h + 22));
+        height = std::abs(static_cast<qint64>(qFromLittleEndian<qint32>(h + 22)));
         bits = qFromLittleEndian<quint16>(h + 28);
     } else {
         return false;
     }
+    constexpr qint64 limit = 1 << 24; // beyond any picture the reader would take
+    if (width <= 0 || width > limit || height > limit || bits > 32)
+        return false;
     const qint64 stride = (width * bits + 31) / 32 * 4;
-    return width > 0 && file.size() < offset + stride * height;
+    return file.size() < offset + stride * height;
 }
 
 } // namespace

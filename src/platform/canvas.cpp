@@ -214,15 +214,26 @@ bool inEllipse(int x, int y, int l, int t, int r, int b) {
 
 } // namespace
 
+QImage& Canvas::surface() {
+    // Drawing works on 32-bit rows; a picture put in from elsewhere in
+    // another format is converted first.
+    QImage& image = bitmap_.Image();
+    if (!image.isNull() && image.format() != QImage::Format_RGB32)
+        image.convertTo(QImage::Format_RGB32);
+    return image;
+}
+
 TColor Canvas::Pixel(int x, int y) const {
     const QImage& image = bitmap_.Image();
     if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
         return clInvalid;
+    if (image.format() != QImage::Format_RGB32)
+        return FromQRgb(image.pixel(x, y));
     return FromQRgb(reinterpret_cast<const quint32*>(image.constScanLine(y))[x]);
 }
 
 void Canvas::SetPixel(int x, int y, TColor c) {
-    QImage& image = bitmap_.Image();
+    QImage& image = surface();
     if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
         return;
     rowOf(image, y)[x] = ToQRgb(c);
@@ -230,7 +241,7 @@ void Canvas::SetPixel(int x, int y, TColor c) {
 }
 
 void Canvas::FloodFill(int x, int y, TColor colour, FillStyle style) {
-    QImage& image = bitmap_.Image();
+    QImage& image = surface();
     if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
         return;
     if (style == FillStyle::Border)
@@ -243,7 +254,7 @@ void Canvas::FloodFill(int x, int y, TColor colour, FillStyle style) {
 void Canvas::FillRect(const TRect& rect) {
     int l = rect.Left, t = rect.Top, r = rect.Right, b = rect.Bottom;
     normalise(l, t, r, b);
-    QImage& image = bitmap_.Image();
+    QImage& image = surface();
     const Ink brush(PenMode::Copy, BrushColor);
     for (int y = std::max(t, 0); y < std::min(b, image.height()); ++y)
         paintRun(image, y, l, r, brush);
@@ -254,7 +265,7 @@ void Canvas::Rectangle(int l, int t, int r, int b) {
     normalise(l, t, r, b);
     if (l == r || t == b)
         return;
-    QImage& image = bitmap_.Image();
+    QImage& image = surface();
     const int w = penWidth(PenWidth);
     const Ink pen(Mode, PenColor);
     const Ink brush(Mode, BrushColor);
@@ -277,7 +288,7 @@ void Canvas::Ellipse(int l, int t, int r, int b) {
     normalise(l, t, r, b);
     if (l == r || t == b)
         return;
-    QImage& image = bitmap_.Image();
+    QImage& image = surface();
     const int w = penWidth(PenWidth);
     Figure figure(QRect(QPoint(l, t), QPoint(r - 1, b - 1)), image, w);
     if (figure.empty())
@@ -312,7 +323,7 @@ void Canvas::Polygon(const QVector<QPoint>& input) {
     points.reserve(input.size());
     for (const QPoint& p : input)
         points.append(clampPoint(p));
-    QImage& image = bitmap_.Image();
+    QImage& image = surface();
     const int w = penWidth(PenWidth);
     const int off = (w - 1) / 2;
     QRect box = QRect(points.first(), points.first());
@@ -358,7 +369,7 @@ void Canvas::LineTo(int x, int y) {
     PenPos = to;
     if (from == to)
         return;
-    QImage& image = bitmap_.Image();
+    QImage& image = surface();
     const int w = penWidth(PenWidth);
     const int off = (w - 1) / 2;
     Figure figure(QRect(from, to).normalized().adjusted(-off, -off, w - 1 - off, w - 1 - off),
@@ -375,9 +386,10 @@ void Canvas::CopyRect(const TRect& dest, const Bitmap& source, const TRect& src,
     const int sw = src.Right - src.Left, sh = src.Bottom - src.Top;
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0)
         return;
-    QImage& image = bitmap_.Image();
+    QImage& image = surface();
     // Copying within one picture reads from a copy of it.
-    const QImage from = &source == &bitmap_ ? image.copy() : source.Image();
+    const QImage from =
+        &source == &bitmap_ ? image.copy() : source.Image().convertToFormat(QImage::Format_RGB32);
     const int x0 = std::max(dest.Left, 0), x1 = std::min(dest.Right, image.width());
     const int y0 = std::max(dest.Top, 0), y1 = std::min(dest.Bottom, image.height());
     if (x0 >= x1 || y0 >= y1)
@@ -434,7 +446,7 @@ QFont aliased(QFont font) {
 } // namespace
 
 void Canvas::TextOut(int x, int y, const QString& text) {
-    QImage& image = bitmap_.Image();
+    QImage& image = surface();
     if (image.isNull() || text.isEmpty())
         return;
     const QFont font = aliased(Font);

@@ -77,6 +77,7 @@ class Canvas {
     int TextHeight(const QString& text) const;
 
   private:
+    QImage& surface();
     Bitmap& bitmap_;
 };
 

@@ -623,6 +623,27 @@ class CanvasTest : public QObject {
         QCOMPARE(changes, 2);
     }
 
+    // A picture put in from elsewhere in another format is read and drawn on
+    // like any other.
+    void otherImageFormats() {
+        QImage indexed(3, 2, QImage::Format_Indexed8);
+        indexed.setColorTable({ToQRgb(clWhite), ToQRgb(clBlack)});
+        indexed.fill(0);
+        indexed.setPixel(1, 0, 1);
+        indexed.setPixel(1, 1, 1);
+        Bitmap b;
+        b.Image() = indexed;
+        QCOMPARE(b.GetCanvas().Pixel(1, 0), clBlack);
+        b.GetCanvas().BrushColor = clRed;
+        b.GetCanvas().FloodFill(0, 0, clBlack, FillStyle::Border);
+        QCOMPARE(art(b), (QStringList{"r#.", "r#."}));
+        Bitmap source;
+        source.Image() = QImage(2, 1, QImage::Format_ARGB32);
+        source.Image().fill(ToQRgb(clNavy));
+        b.GetCanvas().Draw(1, 1, source);
+        QCOMPARE(art(b), (QStringList{"r#.", "rnn"}));
+    }
+
     void textIsAliased() {
         Bitmap b(60, 20, clYellow);
         Canvas& c = b.GetCanvas();
