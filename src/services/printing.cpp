@@ -1,8 +1,26 @@
 #include "services/printing.h"
 
 #include "app/hub.h"
+#include "language/catalogue.h"
+#include "language/message_boxes.h"
 #include "platform/bitmap.h"
+#include "platform/controls/edit.h"
 #include "platform/printer.h"
+#include "services/password_window.h"
+
+#include <memory>
+
+namespace {
+
+// Letters a to z as capitals; every other character as it is.
+QString capitalsAZ(QString text) {
+    for (QChar& c : text)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    return text;
+}
+
+} // namespace
 
 QRect PrintPlace(int pageWidth, int pageHeight, const QString& kind) {
     const int left = pageWidth / 8;
@@ -36,4 +54,36 @@ void TFMuziek::DrukAf(const Bitmap& bitmap) {
         printer.Abort();
         throw;
     }
+}
+
+bool PrintPasswordAccepted(QWidget* window, PasswordPlace place) {
+    const QString& password = FMuziek->PrintPassword;
+    if (password.isEmpty() || password == QStringLiteral(" "))
+        return true;
+
+    const std::unique_ptr<TFPwrd> form = std::make_unique<TFPwrd>(window);
+    FPwrd = form.get();
+    const struct Forget {
+        ~Forget() { FPwrd = nullptr; }
+    } forget;
+    form->SetFreeOnClose(false);
+    if (place == PasswordPlace::BottomRight)
+        form->SetBottomRight();
+    form->ShowModal(); // only the text typed counts, not how the window closed
+    const QString entered = form->Edit1->Text();
+    const bool accepted = capitalsAZ(entered) == capitalsAZ(password);
+    if (!accepted && !entered.isEmpty())
+        ToonMelding(TaalTekst(130), Taal);
+    return accepted;
+}
+
+bool PrintPicture(QWidget* window, PrintDialog& dialog, const QString& kind,
+                  const std::function<const Bitmap&()>& picture, PasswordPlace place) {
+    if (!PrintPasswordAccepted(window, place))
+        return false;
+    if (!dialog.Execute(window))
+        return false;
+    FMuziek->PrintKind = kind;
+    FMuziek->DrukAf(picture());
+    return true;
 }

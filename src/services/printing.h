@@ -2,11 +2,32 @@
 // Printing a picture as one page, behind the optional print password.
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class Bitmap;
+class PrintDialog;
+class QWidget;
 
 // Where the picture stands on a page of `pageWidth` x `pageHeight` device
 // pixels: one eighth of the page from the left and the top, three quarters of
 // the page wide, and 12/10 of that high for the portrait plates (kinds "1",
 // "2", "6") or 8/10 for the landscape drawings (kinds "3", "7").
 QRect PrintPlace(int pageWidth, int pageHeight, const QString& kind);
+
+// Where the password window stands: centred, or 4 pixels inside the bottom
+// right corner of the screen (activity 7).
+enum class PasswordPlace { Centred, BottomRight };
+
+// The password check every print begins with: true when no print password is
+// in force or the text typed in the password window matches it (letters a-z
+// compared as capitals). A wrong text is told in a message box; nothing
+// typed says nothing. How the window was closed does not matter.
+bool PrintPasswordAccepted(QWidget* window, PasswordPlace place);
+
+// A print button's whole work: the password check, the window's print
+// dialog, then PrintKind := `kind` and the picture `picture()` gives (asked
+// for only once the dialog is confirmed) printed by the hub. True when a page
+// was printed.
+bool PrintPicture(QWidget* window, PrintDialog& dialog, const QString& kind,
+                  const std::function<const Bitmap&()>& picture,
+                  PasswordPlace place = PasswordPlace::Centred);

@@ -17,6 +17,8 @@ class HintTimingStyle : public QProxyStyle {
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_ToolTip_WakeUpDelay)
             return hintDelay;
+        if (hint == SH_LineEdit_PasswordCharacter) // a hidden edit shows "*" per character
+            return '*';
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };

@@ -1,0 +1,69 @@
+#include "services/password_window.h"
+
+#include "language/catalogue.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/glyph_button.h"
+#include "platform/controls/label.h"
+#include "platform/resources.h"
+#include "platform/screen.h"
+
+TFPwrd* FPwrd = nullptr;
+
+TFPwrd::TFPwrd(QWidget* owner) : Form(owner, 176, 78) {
+    setWindowTitle(QString());
+    setFixedSize(DesignSize());
+    const QFont bold = DesignFont(QStringLiteral("Arial"), 11, true);
+
+    LPWrd = Add<Label>(nullptr, 10, 4, 103, 13);
+    SetFont(LPWrd, bold);
+    LPWrd->SetCaption(QStringLiteral("Geef &Wachtwoord"));
+
+    Edit1 = Add<Edit>(nullptr, 8, 20, 161, 20);
+    SetFont(Edit1, bold);
+    Edit1->SetFontColor(clBlack);
+    Edit1->SetPasswordChar(true);
+    // Enter presses OK, as in every dialog with a default button.
+    connect(Edit1, &QLineEdit::returnPressed, this, [this] { BtnOK->click(); });
+
+    BtnOK = Add<GlyphButton>(nullptr, 8, 48, 73, 27);
+    BtnOK->SetGlyph(Resources::LoadBitmap(QStringLiteral("pwrdok")));
+    BtnOK->SetCaption(QStringLiteral("OK"));
+    BtnOK->SetModalResult(mrOk);
+
+    BtnAnn = Add<GlyphButton>(nullptr, 88, 48, 81, 27);
+    BtnAnn->SetGlyph(Resources::LoadBitmap(QStringLiteral("pwrdann")));
+    BtnAnn->SetCaption(QStringLiteral("Annuleer"));
+    BtnAnn->SetModalResult(mrCancel);
+    BtnAnn->OnClick = [this] { BtnAnnClick(); };
+    SetCancelButton(BtnAnn);
+
+    // Centred on the screen unless the caller places it.
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(ScreenAvailableGeometry().center());
+    move(frame.topLeft());
+    Edit1->setFocus();
+}
+
+void TFPwrd::BtnAnnClick() {
+    Edit1->clear();
+}
+
+void TFPwrd::FormActivate() {
+    LPWrd->SetCaption(
+        QString::fromUtf8(PerTaal("Geef Wachtwoord", "Kennwort", "Password", "Le mot de passe")));
+    BtnAnn->SetCaption(QString::fromUtf8(PerTaal("Annuleer", "Annullieren", "Cancel", "Annuler")));
+    if (bottomRight_)
+        placeBottomRight();
+    Edit1->setFocus();
+}
+
+void TFPwrd::SetBottomRight() {
+    bottomRight_ = true;
+    placeBottomRight();
+}
+
+void TFPwrd::placeBottomRight() {
+    // Placed again once shown, when the frame's size is known.
+    const QSize outer = frameGeometry().size();
+    move(ScreenWidth() - outer.width() - 4, ScreenHeight() - outer.height() - 4);
+}

@@ -1,0 +1,312 @@
+// screens: 640x480 1024x768
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "language/catalogue.h"
+#include "platform/bitmap.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/glyph_button.h"
+#include "platform/controls/label.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+#include "platform/screen.h"
+#include "services/password_window.h"
+#include "services/printing.h"
+#include "support/test_hub.h"
+#include "support/test_main.h"
+
+namespace {
+
+// How the password window is left after typing.
+enum class Leave { OkButton, EnterKey, CancelButton, EscapeKey, CloseBox };
+
+// Types `text` key by key, letters beyond ASCII too.
+void typeInto(QWidget* edit, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(edit, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Leave)
+Q_DECLARE_METATYPE(PasswordPlace)
+
+class PrintPasswordTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    testsupport::TestHub hub;
+    QList<MessageBoxRequest> boxes;
+    int dialogs = 0;     // print dialogs shown
+    bool confirm = true; // the answer to them
+    bool windowSeen = false;
+    std::function<void(TFPwrd*)> onWindow; // runs while the password window is up
+
+    // Answers the password window, when one comes up, with `onWindow`. The
+    // second hop lets the window's activation (queued when it is shown) run
+    // first. A window still open afterwards (a failed check) is closed.
+    void answerWindow() {
+        QTimer::singleShot(0, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (!FPwrd)
+                    return;
+                windowSeen = true;
+                onWindow(FPwrd);
+                if (FPwrd && FPwrd->isVisible())
+                    FPwrd->close();
+            });
+        });
+    }
+
+    // Types `text` into the password window, notes what the edit shows in
+    // `shown`, and leaves the window the way `leave` says.
+    void typeAndLeave(const QString& text, Leave leave, QString* shown = nullptr) {
+        onWindow = [=](TFPwrd* w) {
+            typeInto(w->Edit1, text);
+            if (shown)
+                *shown = w->Edit1->displayText();
+            switch (leave) {
+            case Leave::OkButton:
+                QTest::mouseClick(w->BtnOK, Qt::LeftButton);
+                break;
+            case Leave::EnterKey:
+                QTest::keyClick(w->Edit1, Qt::Key_Return);
+                break;
+            case Leave::CancelButton:
+                QTest::mouseClick(w->BtnAnn, Qt::LeftButton);
+                break;
+            case Leave::EscapeKey:
+                QTest::keyClick(w->Edit1, Qt::Key_Escape);
+                break;
+            case Leave::CloseBox:
+                w->close();
+                break;
+            }
+        };
+        answerWindow();
+    }
+
+  private slots:
+    void init() {
+        boxes.clear();
+        dialogs = 0;
+        confirm = true;
+        windowSeen = false;
+        Taal = 0;
+        SetMessageBoxHook([this](const MessageBoxRequest& r) {
+            boxes << r;
+            return r.escapeButton;
+        });
+        SetPrintDialogHook([this](QPrinter& p, const PrintDialog&) {
+            ++dialogs;
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(dir.filePath(QStringLiteral("print.pdf")));
+            p.setResolution(72);
+            return confirm;
+        });
+    }
+    void cleanup() {
+        QCoreApplication::processEvents(); // answers no window came up for
+        QCoreApplication::processEvents();
+        SetMessageBoxHook(nullptr);
+        SetPrintDialogHook(nullptr);
+        Taal = 0;
+        QFile::remove(dir.filePath(QStringLiteral("print.pdf")));
+    }
+
+    void noPasswordNoWindow_data() {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("missing key (a blank)") << " ";
+        QTest::newRow("empty") << "";
+    }
+    void noPasswordNoWindow() {
+        QFETCH(QString, password);
+        hub->PrintPassword = password;
+        onWindow = [](TFPwrd* w) { w->close(); };
+        answerWindow();
+        QVERIFY(PrintPasswordAccepted(nullptr, PasswordPlace::Centred));
+        QVERIFY(!windowSeen);
+    }
+
+    void passwordCases_data() {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Leave>("leave");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("right, lower case") << "KLEUR"
+                                           << "kleur" << Leave::OkButton << true << false;
+        QTest::newRow("right, Enter") << "Kleur"
+                                      << "KLEUR" << Leave::EnterKey << true << false;
+        QTest::newRow("right, close box") << "KLEUR"
+                                          << "KLEUR" << Leave::CloseBox << true << false;
+        QTest::newRow("right, then Cancel") << "KLEUR"
+                                            << "KLEUR" << Leave::CancelButton << false << false;
+        QTest::newRow("right, then Escape") << "KLEUR"
+                                            << "KLEUR" << Leave::EscapeKey << false << false;
+        QTest::newRow("nothing typed") << "KLEUR"
+                                       << "" << Leave::OkButton << false << false;
+        QTest::newRow("wrong") << "KLEUR"
+                               << "verf" << Leave::OkButton << false << true;
+        QTest::newRow("wrong, close box") << "KLEUR"
+                                          << "verf" << Leave::CloseBox << false << true;
+        // Only a to z change case.
+        QTest::newRow("other letters kept") << "grün"
+                                            << "GRüN" << Leave::OkButton << true << false;
+        QTest::newRow("other letters differ") << "grün"
+                                              << "GRÜN" << Leave::OkButton << false << true;
+    }
+    void passwordCases() {
+        QFETCH(QString, password);
+        QFETCH(QString, typed);
+        QFETCH(Leave, leave);
+        QFETCH(bool, accepted);
+        QFETCH(bool, message);
+        hub->PrintPassword = password;
+        Taal = 2;
+        QString shown;
+        typeAndLeave(typed, leave, &shown);
+        QCOMPARE(PrintPasswordAccepted(nullptr, PasswordPlace::Centred), accepted);
+        QVERIFY(windowSeen);
+        QVERIFY(!FPwrd);
+        // What is typed never shows.
+        QCOMPARE(shown, QString(typed.size(), QLatin1Char('*')));
+        QCOMPARE(boxes.size(), message ? 1 : 0);
+        if (message) {
+            QCOMPARE(boxes[0].text, QStringLiteral("Password not correct!"));
+            QCOMPARE(boxes[0].title, QStringLiteral("Confirm"));
+            QCOMPARE(boxes[0].icon, MsgIcon::None);
+            QCOMPARE(boxes[0].buttons.size(), size_t(1));
+            QCOMPARE(boxes[0].buttons[0].caption, QStringLiteral("OK"));
+        }
+    }
+
+    void textsPerLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("wrong");
+        QTest::newRow("nl") << 0 << "Geef Wachtwoord"
+                            << "Annuleer"
+                            << "Onjuist wachtwoord !";
+        QTest::newRow("de") << 1 << "Kennwort"
+                            << "Annullieren"
+                            << "Falsch Kennwort!";
+        QTest::newRow("en") << 2 << "Password"
+                            << "Cancel"
+                            << "Password not correct!";
+        QTest::newRow("fr") << 3 << "Le mot de passe"
+                            << "Annuler"
+                            << "Le mot de passe est inexact !";
+    }
+    void textsPerLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, label);
+        QFETCH(QString, cancel);
+        QFETCH(QString, wrong);
+        Taal = qint8(language);
+        hub->PrintPassword = QStringLiteral("KLEUR");
+        onWindow = [&](TFPwrd* w) {
+            QCOMPARE(w->LPWrd->Caption(), label);
+            QCOMPARE(w->BtnAnn->Caption(), cancel);
+            QCOMPARE(w->BtnOK->Caption(), QStringLiteral("OK"));
+            QVERIFY(w->Edit1->hasFocus());
+            QCOMPARE(w->windowTitle(), QString());
+            QTest::keyClicks(w->Edit1, "fout");
+            QTest::keyClick(w->Edit1, Qt::Key_Return);
+        };
+        answerWindow();
+        QVERIFY(!PrintPasswordAccepted(nullptr, PasswordPlace::Centred));
+        QVERIFY(windowSeen);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, wrong);
+    }
+
+    void placement_data() {
+        QTest::addColumn<PasswordPlace>("place");
+        QTest::newRow("centred") << PasswordPlace::Centred;
+        QTest::newRow("bottom right") << PasswordPlace::BottomRight;
+    }
+    void placement() {
+        QFETCH(PasswordPlace, place);
+        hub->PrintPassword = QStringLiteral("KLEUR");
+        QRect frame;
+        onWindow = [&](TFPwrd* w) {
+            frame = w->frameGeometry();
+            w->close();
+        };
+        answerWindow();
+        PrintPasswordAccepted(nullptr, place);
+        QVERIFY(windowSeen);
+        const QRect screen(0, 0, ScreenWidth(), ScreenHeight());
+        if (place == PasswordPlace::BottomRight) {
+            QCOMPARE(frame.right(), screen.right() - 4);
+            QCOMPARE(frame.bottom(), screen.bottom() - 4);
+        } else {
+            QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
+            QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
+        }
+    }
+
+    // The print button's routine: the picture is asked for and printed only
+    // when the password passes and the print dialog is confirmed.
+    void printButtonRoutine_data() {
+        QTest::addColumn<QString>("typed"); // empty: no password in force
+        QTest::addColumn<bool>("confirmDialog");
+        QTest::addColumn<int>("expectedDialogs");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("no password, confirmed") << "" << true << 1 << true;
+        QTest::newRow("no password, dialog cancelled") << "" << false << 1 << false;
+        QTest::newRow("right password, confirmed") << "kleur" << true << 1 << true;
+        QTest::newRow("wrong password") << "verf" << true << 0 << false;
+    }
+    void printButtonRoutine() {
+        QFETCH(QString, typed);
+        QFETCH(bool, confirmDialog);
+        QFETCH(int, expectedDialogs);
+        QFETCH(bool, printed);
+        hub->PrintPassword = typed.isEmpty() ? QStringLiteral(" ") : QStringLiteral("KLEUR");
+        hub->PrintKind = QStringLiteral("1");
+        confirm = confirmDialog;
+        if (!typed.isEmpty())
+            typeAndLeave(typed, Leave::OkButton);
+        PrintDialog dialog;
+        int asked = 0;
+        const Bitmap drawing(30, 20);
+        const bool result =
+            PrintPicture(nullptr, dialog, QStringLiteral("7"), [&]() -> const Bitmap& {
+                ++asked;
+                return drawing;
+            });
+        QCOMPARE(result, printed);
+        QCOMPARE(dialogs, expectedDialogs);
+        QCOMPARE(asked, printed ? 1 : 0);
+        QCOMPARE(hub->PrintKind, printed ? QStringLiteral("7") : QStringLiteral("1"));
+        QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("print.pdf"))), printed);
+    }
+
+    // Activity 1's dialog starts on printing into a file; the others on the
+    // system's printer, even after activity 1 printed into a file.
+    void printToFileBox() {
+        QString seen;
+        SetPrintDialogHook([&](QPrinter& p, const PrintDialog&) {
+            seen = p.outputFileName();
+            return false;
+        });
+        PrintDialog toFile;
+        toFile.PrintToFile = true;
+        PrintDialog plain;
+        QVERIFY(!toFile.Execute(nullptr));
+        QVERIFY(seen.endsWith(QStringLiteral(".pdf")));
+        QVERIFY(!plain.Execute(nullptr));
+        QCOMPARE(seen, QString());
+    }
+};
+
+SMODDER_TEST_MAIN(PrintPasswordTest)
+#include "print_password_test.moc"
