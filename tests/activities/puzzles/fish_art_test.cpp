@@ -28,6 +28,10 @@ class FishArtTest : public QObject {
         for (int y = 0; y <= 10; ++y)
             for (int x = 0; x <= 10; ++x)
                 QCOMPARE(c.Pixel(x, y), clAqua);
+        // The fish of the next row lies over the last two lines.
+        for (int y = 38; y < 40; ++y)
+            for (int x = 0; x < 50; ++x)
+                QCOMPARE(c.Pixel(x, y), clAqua);
         const int water = count(fish, clAqua);
         const int silver = count(fish, clSilver);
 
@@ -65,7 +69,8 @@ class FishArtTest : public QObject {
         // The second pot gives green.
         const TColor colours[8] = {clRed,  clGreen,  clLime, clFuchsia,
                                    clBlue, clYellow, clGray, clMaroon};
-        const char* names[8] = {"red", "green", "lime", "fuchsia", "blue", "yellow", "grey", "maroon"};
+        const char* names[8] = {"red",  "green",  "lime", "fuchsia",
+                                "blue", "yellow", "grey", "maroon"};
         for (int i = 0; i < 8; ++i) {
             if (i < 6)
                 QTest::newRow(qPrintable(QStringLiteral("6 %1").arg(names[i])))
@@ -88,7 +93,8 @@ class FishArtTest : public QObject {
         for (int y = middle.top(); y <= middle.bottom(); ++y)
             for (int x = middle.left(); x <= middle.right(); ++x)
                 paint += picture.Image().pixel(x, y) == ToQRgb(colour);
-        QVERIFY2(paint * 10 >= middle.width() * middle.height() * 8, qPrintable(QString::number(paint)));
+        QVERIFY2(paint * 10 >= middle.width() * middle.height() * 8,
+                 qPrintable(QString::number(paint)));
     }
 };
 
