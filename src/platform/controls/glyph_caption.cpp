@@ -9,7 +9,11 @@
 
 namespace {
 
-// The glyph's opaque pixels, in their own colours or all in `flat`.
+// The glyph's opaque pixels, in their own colours or all in `flat`. A flat
+// (greyed) glyph keeps only its dark parts, as the classic disabled look
+// does: light pixels (white, silver, yellow, aqua ...) drop out with the
+// transparent colour, so a picture on a white card shows its embossed
+// outlines, not a grey block.
 QImage glyphImage(const Bitmap& glyph, const QColor* flat) {
     const QImage& src = glyph.Image();
     QImage out(src.size(), QImage::Format_ARGB32);
@@ -19,7 +23,8 @@ QImage glyphImage(const Bitmap& glyph, const QColor* flat) {
         QRgb* o = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < src.width(); ++x) {
             const QRgb c = in[x] | 0xFF000000u;
-            o[x] = c == transparent ? 0u : (flat ? flat->rgba() : c);
+            const bool light = qGray(c) >= 128;
+            o[x] = c == transparent || (flat && light) ? 0u : (flat ? flat->rgba() : c);
         }
     }
     return out;

@@ -1,0 +1,87 @@
+#include "app/about_box.h"
+
+#include <QMouseEvent>
+
+#include "language/catalogue.h"
+#include "platform/controls/image_control.h"
+#include "platform/controls/label.h"
+#include "platform/controls/pro_panel.h"
+#include "platform/resources.h"
+
+TFOver::TFOver(QWidget* owner) : Form(owner, 283, 301) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    SetColor(clSilver);
+    setFixedSize(DesignSize());
+
+    Image1 = Add<ImageControl>(nullptr, 24, 0, 218, 125);
+    if (Resources::Exists(QStringLiteral("over")))
+        Image1->LoadPicture(Resources::LoadBitmap(QStringLiteral("over")));
+
+    Panel1 = Add<ProPanel>(nullptr, 8, 128, 265, 169);
+    Panel1->SetBevelInner(Bevel::Raised);
+    Panel1->SetBevelOuter(Bevel::Lowered);
+
+    const QFont font = DesignFont(QStringLiteral("Arial"), 13);
+    const QFont bold = DesignFont(QStringLiteral("Arial"), 16, true);
+    auto label = [&](int top, const QFont& f) {
+        Label* l = Add<Label>(Panel1, 19, top, 227, f.pixelSize() + 4);
+        l->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->SetFontColor(clNavy);
+        SetFont(l, f);
+        return l;
+    };
+    LblNaam = label(12, bold);
+    LblStraat = label(32, font);
+    LblPlaats = label(48, font);
+    LblTel = label(74, font);
+    LblFax = label(90, font);
+    Label1 = label(118, font);
+    LblEmail = label(136, font);
+
+    LblNaam->SetCaption(QStringLiteral("Smodder " SMODDER_VERSION));
+    Label1->SetCaption(QStringLiteral("www.gnu.org/licenses/gpl-3.0.html"));
+    LblEmail->SetCaption(QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())));
+}
+
+void TFOver::FormActivate() {
+    LblStraat->SetCaption(TaalTekst(124));
+    LblPlaats->SetCaption(TaalTekst(125));
+    LblTel->SetCaption(TaalTekst(126));
+    LblFax->SetCaption(TaalTekst(127));
+    // Every mouse press reaches this window now, also outside it.
+    // (The form already watches the whole program's events: see eventFilter.)
+    grabMouse();
+    capturing_ = true;
+}
+
+void TFOver::FormClose() {
+    if (capturing_) {
+        capturing_ = false;
+        releaseMouse();
+    }
+}
+
+void TFOver::FormMouseDownAnywhere() {
+    if (isVisible())
+        SetModalResult(mrOk);
+}
+
+void TFOver::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    FormMouseDownAnywhere();
+}
+
+bool TFOver::eventFilter(QObject* watched, QEvent* event) {
+    // Presses on the picture, the panel and its labels, or on any other
+    // window of the program, close the box too (where the platform gives no
+    // capture of its own).
+    if (capturing_ &&
+        (event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonDblClick) &&
+        watched->isWidgetType()) {
+        FormMouseDownAnywhere();
+        return true;
+    }
+    return Form::eventFilter(watched, event);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The about box: the program's picture, name and version, and that it is
+// free software. Any mouse button pressed anywhere closes it: it captures
+// the mouse while it is shown.
+#include "platform/form.h"
+
+class ImageControl;
+class Label;
+class ProPanel;
+
+class TFOver : public Form {
+    Q_OBJECT
+  public:
+    explicit TFOver(QWidget* owner = nullptr);
+
+    ImageControl* Image1;
+    ProPanel* Panel1;
+    Label* LblNaam;
+    Label* LblStraat;
+    Label* LblPlaats;
+    Label* LblTel;
+    Label* LblFax;
+    Label* Label1;
+    Label* LblEmail;
+
+  protected:
+    void FormActivate() override;
+    void FormClose() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void FormMouseDownAnywhere();
+    bool capturing_ = false;
+};

@@ -1,0 +1,81 @@
+#include "app/activity_frame.h"
+
+#include <QPointer>
+#include <stdexcept>
+
+namespace {
+std::array<ActivityEntry, 8>& entries() {
+    static std::array<ActivityEntry, 8> e = ActivityTable();
+    return e;
+}
+std::array<QPointer<ActivityForm>, 8>& windows() {
+    static std::array<QPointer<ActivityForm>, 8> w;
+    return w;
+}
+int indexOf(int number) {
+    if (number < 1 || number > 8)
+        throw std::out_of_range("activity number out of range");
+    return number - 1;
+}
+} // namespace
+
+const ActivityEntry& Activity(int number) {
+    return entries()[indexOf(number)];
+}
+
+void SetActivityFactoryForTesting(int number, ActivityFactory factory) {
+    const int i = indexOf(number);
+    entries()[i].create = factory ? std::move(factory) : ActivityTable()[i].create;
+}
+
+qint16 TimeLimitFor(int number, int timerValue) {
+    switch (Activity(number).timeLimit) {
+    case TimeLimitUnit::Tenths:
+        return static_cast<qint16>(timerValue * 10);
+    case TimeLimitUnit::Seconds:
+        return static_cast<qint16>(timerValue);
+    case TimeLimitUnit::None:
+        break;
+    }
+    return 0;
+}
+
+ActivityForm* ActivityWindow(int number) {
+    return windows()[indexOf(number)];
+}
+
+bool RunActivity(int number, QWidget* owner, const std::function<ActivityInputs()>& inputs) {
+    const int i = indexOf(number);
+    QPointer<ActivityForm>& window = windows()[i];
+    if (!window) {
+        const ActivityFactory& create = entries()[i].create;
+        if (!create)
+            return false;
+        window = create(owner);
+        if (!window)
+            return false;
+    }
+
+    const ActivityInputs in = inputs();
+    window->SetInputs(in);
+    window->SetShowHint(in.hints);
+
+    // However the window ends, it is freed once pending messages are handled
+    // (never deleted here: its own handlers may still be on the stack) and the
+    // reference is emptied, so the next click gets a fresh window.
+    auto release = [&window] {
+        if (window)
+            window->deleteLater();
+        window = nullptr;
+    };
+    try {
+        window->ShowModal();
+    } catch (...) {
+        release();
+        throw;
+    }
+    release();
+    if (owner)
+        owner->activateWindow();
+    return true;
+}

@@ -1,0 +1,20 @@
+// The eight activities of the main menu. An activity is switched on by
+// naming its window here: {n, CreateActivity<TFOptieN>, unit}. An activity
+// without a factory has its menu button disabled.
+#include "app/activity_frame.h"
+
+#include <array>
+
+const std::array<ActivityEntry, 8>& ActivityTable() {
+    static const std::array<ActivityEntry, 8> table = {{
+        {1, nullptr, TimeLimitUnit::Tenths},
+        {2, nullptr, TimeLimitUnit::Tenths},
+        {3, nullptr, TimeLimitUnit::None},
+        {4, nullptr, TimeLimitUnit::None},
+        {5, nullptr, TimeLimitUnit::None},
+        {6, nullptr, TimeLimitUnit::Seconds},
+        {7, nullptr, TimeLimitUnit::None},
+        {8, nullptr, TimeLimitUnit::None},
+    }};
+    return table;
+}

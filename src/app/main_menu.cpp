@@ -1,0 +1,543 @@
+#include "app/main_menu.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "app/about_box.h"
+#include "app/activity_frame.h"
+#include "app/help_viewer.h"
+#include "app/hub.h"
+#include "app/resources_check.h"
+#include "language/catalogue.h"
+#include "language/message_boxes.h"
+#include "platform/application.h"
+#include "platform/beep.h"
+#include "platform/controls/bevel.h"
+#include "platform/controls/glyph_button.h"
+#include "platform/controls/image_control.h"
+#include "platform/controls/pro_panel.h"
+#include "platform/controls/progress_bar_3d.h"
+#include "platform/controls/scroll_bar.h"
+#include "platform/controls/speed_button.h"
+#include "platform/controls/spin_button.h"
+#include "platform/controls/spin_edit.h"
+#include "platform/ini_file.h"
+#include "platform/resources.h"
+#include "platform/sound_driver.h"
+#include "platform/waits.h"
+
+TSmodMenu* SmodMenu = nullptr;
+
+namespace {
+int& startWaitMs() {
+    static int ms = 4000;
+    return ms;
+}
+
+const char* const kSuccessTune =
+    "T240O2E8G4A8MLB8.>C16.MN<B8A4F#8MLD8.E16.MNF#8G4E8MLE8.D#16.MNE8F#4.<B4>";
+const char* const kFailureTone = "<<<A2";
+
+Bitmap picture(const char* name) {
+    const QString n = QString::fromLatin1(name);
+    return Resources::Exists(n) ? Resources::LoadBitmap(n) : Bitmap();
+}
+
+void setAllHints(std::initializer_list<QWidget*> targets, const QString& hint) {
+    for (QWidget* w : targets)
+        w->setToolTip(hint);
+}
+} // namespace
+
+void TSmodMenu::SetStartWaitForTesting(int ms) {
+    startWaitMs() = ms;
+}
+
+TSmodMenu::TSmodMenu() : Form(nullptr, 640, 442) {
+    // 1. The start of the wait.
+    QElapsedTimer started;
+    started.start();
+
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    SetColor(0x808080); // 128,128,128 until the first activation
+    setWindowTitle(QStringLiteral("Smodder !!!"));
+    buildControls();
+    buildMenuBar();
+
+    // 2. The screen adaptation.
+    AdaptToScreen();
+    for (QMenu* m : {Bestand1, Opties1, Help1}) {
+        m->setPalette(classic::Palette());
+        m->setFont(MainMenu1->font());
+    }
+    // 3. Hints: pure yellow, after 1 ms, in the whole program.
+    SetupHintAppearance();
+    // 4. All progress bars empty.
+    for (ProgressBar3D* g : gauges_)
+        g->SetProgress(0);
+    // 5. Keep the start window up until 4 s have passed.
+    const qint64 left = startWaitMs() - started.elapsed();
+    if (left > 0)
+        WaitMs(static_cast<int>(left));
+}
+
+TSmodMenu::~TSmodMenu() {
+    if (SmodMenu == this)
+        SmodMenu = nullptr;
+}
+
+void TSmodMenu::buildControls() {
+    // The eight activities: a picture button with its progress bar below.
+    static const char* const pictures[8] = {"optie1", "optie2", "optie3", "optie4",
+                                            "optie5", "optie6", "optie7", "optie8"};
+    for (int i = 0; i < 8; ++i) {
+        const int left = 32 + 152 * (i % 4);
+        const int top = i < 4 ? 8 : 168;
+        SpeedButton* b = Add<SpeedButton>(nullptr, left, top, 121, 117);
+        b->SetGlyph(picture(pictures[i]));
+        const int number = i + 1;
+        b->SetEnabled(static_cast<bool>(Activity(number).create));
+        b->OnClick = [this, number] { StartActivity(number); };
+        buttons_[i] = b;
+
+        ProgressBar3D* g = Add<ProgressBar3D>(nullptr, left, top + 120, 121, 20);
+        g->SetMinValue(0);
+        g->SetMaxValue(100);
+        g->SetBarColor(clBlue);
+        g->SetBackColor(clAqua);
+        g->SetBorderColor(clSilver);
+        gauges_[i] = g;
+    }
+    Optie1 = buttons_[0], optie2 = buttons_[1], optie3 = buttons_[2], optie4 = buttons_[3];
+    optie5 = buttons_[4], optie6 = buttons_[5], optie7 = buttons_[6], optie8 = buttons_[7];
+    Gauge1 = gauges_[0], Gauge2 = gauges_[1], gauge3 = gauges_[2], gauge4 = gauges_[3];
+    gauge5 = gauges_[4], gauge6 = gauges_[5], gauge7 = gauges_[6], gauge8 = gauges_[7];
+
+    // Language.
+    SpnTaal = Add<SpinButton>(nullptr, 24, 333, 33, 32);
+    SpnTaal->OnUpClick = [this] { SpnTaalUpClick(); };
+    SpnTaal->OnDownClick = [this] { SpnTaalDownClick(); };
+    ImgVlag = Add<ImageControl>(nullptr, 56, 333, 52, 32);
+    ImgVlag->SetStretch(true);
+
+    // Background colour: a panel of each pure colour and a scroll bar of
+    // each part.
+    auto panel = [this](int left, TColor colour) {
+        ProPanel* p = Add<ProPanel>(nullptr, left, 332, 27, 34);
+        p->SetColor(colour);
+        return p;
+    };
+    auto bar = [this](int left, int width) {
+        ScrollBar* s = Add<ScrollBar>(nullptr, left, 332, width, 33);
+        s->SetMin(0);
+        s->SetMax(255);
+        s->SetSmallChange(1);
+        s->SetLargeChange(20);
+        return s;
+    };
+    PnlBlue = panel(268, clBlue);
+    SBBlauw = bar(301, 76);
+    PnlLime = panel(388, clLime);
+    SBLime = bar(419, 74);
+    PnlRed = panel(504, clRed);
+    SBRed = bar(534, 74);
+    PnlBlue->OnClick = [this] { PnlBlueClick(); };
+    PnlLime->OnClick = [this] { PnlLimeClick(); };
+    PnlRed->OnClick = [this] { PnlRedClick(); };
+    SBBlauw->OnChange = [this] { SBBlauwChange(); };
+    SBLime->OnChange = [this] { SBLimeChange(); };
+    SBRed->OnChange = [this] { SBRedChange(); };
+
+    // Levels: one group, level 1 down; 2 and 3 wait for the activation.
+    auto levelButton = [this](int left, const char* glyph) {
+        SpeedButton* b = Add<SpeedButton>(nullptr, left, 381, 65, 45);
+        b->SetGroupIndex(1);
+        b->SetGlyph(picture(glyph));
+        return b;
+    };
+    BtnNivo1 = levelButton(14, "btnnivo1");
+    BtnNivo2 = levelButton(85, "btnnivo2");
+    BtnNivo3 = levelButton(155, "btnnivo3");
+    BtnNivo1->SetDown(true);
+    BtnNivo2->SetEnabled(false);
+    BtnNivo3->SetEnabled(false);
+    BtnNivo1->OnClick = [this] { BtnNivo1Click(); };
+    BtnNivo2->OnClick = [this] { BtnNivo2Click(); };
+    BtnNivo3->OnClick = [this] { BtnNivo3Click(); };
+
+    SpnTimer = Add<SpinEdit>(nullptr, 253, 384, 64, 39);
+    SpnTimer->SetColor(clAqua);
+    SetFont(SpnTimer, DesignFont(QStringLiteral("Arial"), 24, true));
+    SpnTimer->SetMinValue(10);
+    SpnTimer->SetMaxValue(500);
+    SpnTimer->SetIncrement(10);
+    SpnTimer->SetValue(60);
+    SpnTimer->SetVisible(false);
+
+    // Hints and music: each toggles alone.
+    BtnHint = Add<SpeedButton>(nullptr, 328, 381, 65, 45);
+    BtnHint->SetGroupIndex(2);
+    BtnHint->SetAllowAllUp(true);
+    BtnHint->SetGlyph(picture("btnhint"));
+    BtnHint->SetDown(true);
+    BtnHint->OnClick = [this] { BtnHintClick(); };
+    BtnMuziek = Add<SpeedButton>(nullptr, 400, 381, 65, 45);
+    BtnMuziek->SetGroupIndex(3);
+    BtnMuziek->SetAllowAllUp(true);
+    BtnMuziek->SetGlyph(picture("btnmuziek"));
+    BtnMuziek->OnClick = [this] { BtnMuziekClick(); };
+
+    BtnVuil = Add<GlyphButton>(nullptr, 478, 381, 65, 45);
+    BtnVuil->SetGlyph(picture("btnvuil"));
+    BtnVuil->OnClick = [this] { BtnVuilClick(); };
+    BtnStop = Add<GlyphButton>(nullptr, 552, 381, 65, 45);
+    BtnStop->SetGlyph(picture("btnstop"));
+    BtnStop->OnClick = [this] { BtnStopClick(); };
+    SetCancelButton(BtnStop);
+}
+
+void TSmodMenu::buildMenuBar() {
+    MainMenu1 = new QMenuBar(this);
+    Bestand1 = MainMenu1->addMenu(QStringLiteral("&Bestand"));
+    Stoppen2 = Bestand1->addAction(QStringLiteral("&Stoppen programma"));
+    Opties1 = MainMenu1->addMenu(QStringLiteral("&Opties"));
+    Stoppen1 = Opties1->addAction(QStringLiteral("&Opnieuw"));
+    N6 = Opties1->addSeparator();
+    levels_ = new QActionGroup(this);
+    levels_->setExclusive(true);
+    MNivo1 = Opties1->addAction(QStringLiteral("Nivo &1"));
+    MNivo2 = Opties1->addAction(QStringLiteral("Nivo &2"));
+    MNivo3 = Opties1->addAction(QStringLiteral("Nivo &3"));
+    for (QAction* a : {MNivo1, MNivo2, MNivo3}) {
+        a->setCheckable(true);
+        levels_->addAction(a);
+    }
+    MNivo1->setChecked(true);
+    MNivo2->setEnabled(false);
+    MNivo3->setEnabled(false);
+    Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
+    Over1 = Help1->addAction(QStringLiteral("&Over"));
+    WindowsHelp1 = Help1->addAction(QStringLiteral("&HelpInformatie"));
+
+    auto guarded = [](auto handler) { return [handler] { RunGuarded(handler); }; };
+    connect(Stoppen2, &QAction::triggered, this, guarded([this] { BtnStopClick(); }));
+    connect(Stoppen1, &QAction::triggered, this, guarded([this] { BtnVuilClick(); }));
+    connect(MNivo1, &QAction::triggered, this, guarded([this] { BtnNivo1Click(true); }));
+    connect(MNivo2, &QAction::triggered, this, guarded([this] { BtnNivo2Click(true); }));
+    connect(MNivo3, &QAction::triggered, this, guarded([this] { BtnNivo3Click(true); }));
+    connect(Over1, &QAction::triggered, this, guarded([this] { Over1Click(); }));
+    connect(WindowsHelp1, &QAction::triggered, this, guarded([this] { BtnHelpClick(); }));
+    // The bar keeps the classic silver whatever the background colour, and
+    // its texts grow with the window like every other text.
+    MainMenu1->setPalette(classic::Palette());
+    MainMenu1->setAutoFillBackground(true);
+    SetFont(MainMenu1, DesignFont(QStringLiteral("Arial"), 13));
+    SetMenuBar(MainMenu1);
+}
+
+template <class F> void TSmodMenu::guardedSettings(F&& f) {
+    try {
+        f();
+    } catch (const EIniFileError& e) {
+        // The same failure is told once while the window starts, not at
+        // every write of the start.
+        const QString text = QString::fromUtf8(e.what());
+        if (activating_ && errorsShown_.contains(text))
+            return;
+        if (activating_)
+            errorsShown_.append(text);
+        ShowException(e);
+    }
+}
+
+void TSmodMenu::FormActivate() {
+    activating_ = true;
+    errorsShown_.clear();
+
+    // 1. Resources.
+    if (ResourcesLow(FreeSystemResources())) {
+        if (ToonBericht(QStringLiteral("Not enough memory. Stop ?"), MsgKind::Confirmation,
+                        mbYes | mbNo, 0) == mbYes)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    // 2. The settings.
+    if (FMuziek)
+        guardedSettings([] { FMuziek->ReadIniFile(); });
+    // 3. The language.
+    DoeTaal();
+    // 4. Levels 2 and 3, hints off, the language again.
+    BtnNivo2->SetEnabled(true);
+    BtnNivo3->SetEnabled(true);
+    MNivo2->setEnabled(true);
+    MNivo3->setEnabled(true);
+    BtnHint->SetDown(false);
+    SetShowHint(false);
+    DoeTaal();
+    // 5. The background: each scroll bar that moves sets the colour.
+    red_ = green_ = blue_ = 127;
+    SBRed->SetPosition(127);
+    SBLime->SetPosition(127);
+    SBBlauw->SetPosition(127);
+
+    activating_ = false;
+}
+
+void TSmodMenu::FormClose() {
+    QCoreApplication::quit();
+}
+
+void TSmodMenu::klik() {
+    if (BtnMuziek->Down())
+        MessageBeep();
+}
+
+// ------------------------------------------------------------------ language
+
+void TSmodMenu::SpnTaalDownClick() {
+    klik();
+    Taal = Taal == 3 ? 0 : static_cast<qint8>(Taal + 1);
+    DoeTaal();
+}
+
+void TSmodMenu::SpnTaalUpClick() {
+    klik();
+    Taal = Taal == 0 ? 3 : static_cast<qint8>(Taal - 1);
+    DoeTaal();
+}
+
+void TSmodMenu::DoeTaal() {
+    // 1. Store the language. A failed write is shown and the texts are still set.
+    if (FMuziek)
+        guardedSettings([] { FMuziek->WriteIniFile(); });
+    // 2. Captions that are the same in every language.
+    setWindowTitle(QStringLiteral("Smodder !!!"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Smodder"));
+    // 3. The menu bar.
+    Bestand1->setTitle(TaalTekst(10));
+    Stoppen2->setText(TaalTekst(5));
+    Help1->setTitle(TaalTekst(20));
+    Over1->setText(TaalTekst(21));
+    WindowsHelp1->setText(TaalTekst(22));
+    Opties1->setTitle(TaalTekst(12));
+    MNivo1->setText(TaalTekst(13));
+    MNivo2->setText(TaalTekst(14));
+    MNivo3->setText(TaalTekst(15));
+    // 4. Hints.
+    BtnNivo1->SetHint(TaalTekst(24));
+    BtnNivo2->SetHint(TaalTekst(25));
+    BtnNivo3->SetHint(TaalTekst(26));
+    BtnVuil->SetHint(TaalTekst(50));
+    SpnTaal->SetHint(TaalTekst(27));
+    BtnHint->SetHint(TaalTekst(28));
+    BtnMuziek->SetHint(TaalTekst(29));
+    BtnStop->SetHint(TaalTekst(5));
+    Gauge1->SetHint(TaalTekst(31));
+    // 5. Blanks space out the menu bar.
+    Help1->setTitle(TaalTekst(20) + QString(14, QLatin1Char(' ')));
+    // 6.
+    setAllHints({Gauge2, gauge3, gauge4, gauge5, gauge6}, Gauge1->Hint());
+
+    // 7. Per language.
+    struct Texts {
+        const char *flag, *help, *restart, *timer;
+        const char* activities[8];
+        const char* background;
+    };
+    static const Texts texts[4] = {
+        {"vlagned",
+         "SM-NED.html",
+         "Opnieuw",
+         "Stel het maximum aantal seconden in (alleen bij nivo-3).",
+         {"Kleur de kleurplaat in !", "Kleur de tekening na !", "Tekenen maar !",
+          "Zoek de verborgen kleuren van de vissen !", "Schuif de kaartjes op de juiste kleur !!",
+          "Onthoud de kleuren en kleur deze na !!", "Zoek de juiste kleur bij de vormen !!",
+          "Zoek de bij elkaar horende kleuren  !!"},
+         "Kleur de achtergrond."},
+        {"vlagduit",
+         "SM-DTS.html",
+         "Neu",
+         "Stoppuhr einstellen (nur beim 3. Niveau).",
+         {"Die Zeichnung ausmalen.", "Die Zeichnung nachmalen.", "Einfach malen !",
+          "Die versteckten Farben der Fische suchen.", "Karten auf die richtige Farbe schieben.",
+          "Farben merken und Zeichnung nachmalen.", "Die richtige Farbe zur Form suchen.",
+          "Die zusammengehörenden Farben suchen."},
+         "Verändert die Hintergrundfarbe"},
+        {"vlageng",
+         "SM-ENG.html",
+         "New",
+         "Play the game with a timer (level 3).",
+         {"Colouring in a drawing.", "Copying a drawing.",
+          "Making a coloured drawing using shapes and lines.", "Finding hidden colours.",
+          "Arranging cards based on colour.", "Memorising and then reproducing a color drawing.",
+          "Combining shapes and colours.", "Searching for circles of the same colour."},
+         "Change the background."},
+        {"vlagfrs",
+         "SM-FRS.html",
+         "Recommencer",
+         "Au niveau 3 on peut jouer avec le temps",
+         {"Colorier un image.", "Reproduire un coloriage.", "Dessinez vous-même.",
+          "Chercher la couleur cachée.", "Déplacer l`image sur la bonne couleur.",
+          "Retenir les couleurs et les reproduire", "Chercher la bonne couleur des formes.",
+          "Cherchez les couleurs semblables."},
+         "On peut changer la couleur grise du fond par activer les trois bandes de couleur"},
+    };
+    // An index outside 0..3 (a hand-edited file) is read as Dutch when the
+    // file is read, so one of the four always applies.
+    const Texts& t = texts[(Taal >= 0 && Taal <= 3) ? Taal : 0];
+    SetHelpFile(QString::fromLatin1(t.help));
+    Stoppen1->setText(QString::fromUtf8(t.restart));
+    SpnTimer->SetHint(QString::fromUtf8(t.timer));
+    for (int i = 0; i < 8; ++i)
+        buttons_[i]->SetHint(QString::fromUtf8(t.activities[i]));
+    PnlBlue->SetHint(QString::fromUtf8(t.background));
+    // 8.
+    setAllHints({PnlLime, PnlRed, SBBlauw, SBLime, SBRed}, PnlBlue->Hint());
+    // 9.
+    setAllHints({Gauge2, gauge3, gauge4, gauge5, gauge6, gauge7, gauge8}, Gauge1->Hint());
+    // 10. The flag.
+    const QString flag = QString::fromLatin1(t.flag);
+    if (Resources::Exists(flag))
+        ImgVlag->LoadPicture(Resources::LoadBitmap(flag));
+}
+
+// ------------------------------------------------------------------ activities
+
+void TSmodMenu::StartActivity(int number) {
+    klik();
+    const bool closed = RunActivity(number, this, [this, number] {
+        ActivityInputs in;
+        if (BtnNivo1->Down())
+            in.level = 1;
+        if (BtnNivo2->Down())
+            in.level = 2;
+        if (BtnNivo3->Down())
+            in.level = 3;
+        in.timeLimit = TimeLimitFor(number, SpnTimer->Value());
+        in.hints = BtnHint->Down();
+        return in;
+    });
+    if (closed) {
+        // A full bar ignores the value above its maximum and stays full.
+        ProgressBar3D* g = ActivityGauge(number);
+        g->SetProgress(g->Progress() + 10);
+    }
+}
+
+// ------------------------------------------------------------------ levels
+
+void TSmodMenu::levelChosen(int level, bool fromMenu) {
+    klik();
+    (level == 1 ? MNivo1 : level == 2 ? MNivo2 : MNivo3)->setChecked(true);
+    SpnTimer->SetVisible(level == 3);
+    if (fromMenu)
+        (level == 1 ? BtnNivo1 : level == 2 ? BtnNivo2 : BtnNivo3)->SetDown(true);
+}
+
+void TSmodMenu::BtnNivo1Click(bool fromMenu) {
+    levelChosen(1, fromMenu);
+}
+void TSmodMenu::BtnNivo2Click(bool fromMenu) {
+    levelChosen(2, fromMenu);
+}
+void TSmodMenu::BtnNivo3Click(bool fromMenu) {
+    levelChosen(3, fromMenu);
+}
+
+// ------------------------------------------------------------------ hints, music
+
+void TSmodMenu::BtnHintClick() {
+    klik();
+    SetShowHint(BtnHint->Down());
+}
+
+void TSmodMenu::BtnMuziekClick() {
+    MessageBeep();
+    if (!FMuziek)
+        return;
+    if (BtnMuziek->Down()) {
+        FMuziek->SoundMode = 1;
+        OpenSound();
+        FMuziek->Melody = QString::fromLatin1(kSuccessTune);
+        FMuziek->Speel();
+    } else {
+        FMuziek->SoundMode = 2;
+        OpenSound();
+        FMuziek->Melody = QString::fromLatin1(kFailureTone);
+        FMuziek->Speel();
+        StopSound();
+        CloseSound();
+    }
+}
+
+// ------------------------------------------------------------------ background
+
+void TSmodMenu::setBackground() {
+    SetColor(static_cast<TColor>(red_ + 256 * green_ + 65536 * blue_));
+}
+
+void TSmodMenu::SBRedChange() {
+    red_ = SBRed->Position();
+    setBackground();
+}
+void TSmodMenu::SBLimeChange() {
+    green_ = SBLime->Position();
+    setBackground();
+}
+void TSmodMenu::SBBlauwChange() {
+    blue_ = SBBlauw->Position();
+    setBackground();
+}
+
+// A pure colour: the parts set, the bars moved (blue, red, green; each that
+// moves runs its change handler), then the colour.
+void TSmodMenu::pureColour(int red, int green, int blue) {
+    red_ = red, green_ = green, blue_ = blue;
+    SBBlauw->SetPosition(blue);
+    SBRed->SetPosition(red);
+    SBLime->SetPosition(green);
+    setBackground();
+}
+
+void TSmodMenu::PnlBlueClick() {
+    pureColour(0, 0, 255);
+}
+void TSmodMenu::PnlLimeClick() {
+    pureColour(0, 255, 0);
+}
+void TSmodMenu::PnlRedClick() {
+    pureColour(255, 0, 0);
+}
+
+// ------------------------------------------------------------------ the rest
+
+void TSmodMenu::BtnVuilClick() {
+    klik();
+    for (ProgressBar3D* g : gauges_)
+        g->SetProgress(0);
+}
+
+void TSmodMenu::BtnHelpClick() {
+    klik();
+    HelpViewer::ShowContents();
+}
+
+void TSmodMenu::Over1Click() {
+    auto* box = new TFOver(this);
+    box->setWindowTitle(QString::fromUtf8(PerTaal("Over", "Uber", "About", "A propos")));
+    box->ShowModal(); // freed when it closes
+}
+
+void TSmodMenu::BtnStopClick() {
+    klik();
+    StopSound();
+    CloseSound();
+    if (ToonBericht(TaalTekst(5) + QStringLiteral(" ?"), MsgKind::Confirmation, mbYes | mbNo,
+                    Taal) == mbNo)
+        return;
+    close();
+}

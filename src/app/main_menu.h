@@ -1,0 +1,114 @@
+#pragma once
+// The main menu: the program's main window. It offers the eight activities,
+// the level, the level-3 timer, hints, music, the background colour, the
+// language, restart, help, the about box and stop. Closing it ends the
+// program.
+//
+// Its constructor is the creation handler (screen adaptation, hint look, the
+// wait that keeps the start window up for 4 s); its first activation reads the
+// settings file, applies the language and sets up the controls.
+#include <QStringList>
+#include <array>
+
+#include "platform/form.h"
+
+class GlyphButton;
+class ImageControl;
+class ProPanel;
+class ProgressBar3D;
+class QAction;
+class QActionGroup;
+class QMenu;
+class QMenuBar;
+class ScrollBar;
+class SpeedButton;
+class SpinButton;
+class SpinEdit;
+
+class TSmodMenu : public Form {
+    Q_OBJECT
+  public:
+    TSmodMenu();
+    ~TSmodMenu() override;
+
+    // Tests skip (or shorten) the start wait; the program waits 4000 ms.
+    static void SetStartWaitForTesting(int ms);
+
+    // --- controls, with their design names
+    SpeedButton *Optie1, *optie2, *optie3, *optie4, *optie5, *optie6, *optie7, *optie8;
+    ProgressBar3D *Gauge1, *Gauge2, *gauge3, *gauge4, *gauge5, *gauge6, *gauge7, *gauge8;
+    SpinButton* SpnTaal;
+    ImageControl* ImgVlag;
+    ProPanel *PnlBlue, *PnlLime, *PnlRed;
+    ScrollBar *SBBlauw, *SBLime, *SBRed;
+    SpeedButton *BtnNivo1, *BtnNivo2, *BtnNivo3;
+    SpinEdit* SpnTimer;
+    SpeedButton *BtnHint, *BtnMuziek;
+    GlyphButton *BtnVuil, *BtnStop;
+
+    // --- the menu bar
+    QMenuBar* MainMenu1;
+    QMenu *Bestand1, *Opties1, *Help1;
+    QAction *Stoppen2, *Stoppen1, *N6, *MNivo1, *MNivo2, *MNivo3, *Over1, *WindowsHelp1;
+
+    // The activity buttons and progress bars by activity number 1..8.
+    SpeedButton* ActivityButton(int number) const { return buttons_[number - 1]; }
+    ProgressBar3D* ActivityGauge(int number) const { return gauges_[number - 1]; }
+
+    // The background colour parts.
+    int Red() const { return red_; }
+    int Green() const { return green_; }
+    int Blue() const { return blue_; }
+
+    // --- handlers
+    void StartActivity(int number); // Optie1Click, optie2Click .. optie8Click
+    void BtnNivo1Click(bool fromMenu = false);
+    void BtnNivo2Click(bool fromMenu = false);
+    void BtnNivo3Click(bool fromMenu = false);
+    void BtnHintClick();
+    void BtnMuziekClick();
+    void BtnVuilClick();
+    void BtnStopClick();
+    void BtnHelpClick();
+    void Over1Click();
+    void SBRedChange();
+    void SBLimeChange();
+    void SBBlauwChange();
+    void PnlRedClick();
+    void PnlLimeClick();
+    void PnlBlueClick();
+    void SpnTaalDownClick();
+    void SpnTaalUpClick();
+
+    // Applies the current language to every text of the window and stores it
+    // in the settings file.
+    void DoeTaal();
+
+  protected:
+    void FormActivate() override;
+    // Closing the main menu, by the stop question or the title bar, ends the
+    // program (also with the help window still open).
+    void FormClose() override;
+
+  private:
+    void buildControls();
+    void buildMenuBar();
+    // The click beep, when the music button is down.
+    void klik();
+    void levelChosen(int level, bool fromMenu);
+    void setBackground();
+    void pureColour(int red, int green, int blue);
+    // Runs a settings-file operation; a failure is shown (once per start) and
+    // the caller goes on.
+    template <class F> void guardedSettings(F&& f);
+
+    std::array<SpeedButton*, 8> buttons_{};
+    std::array<ProgressBar3D*, 8> gauges_{};
+    QActionGroup* levels_ = nullptr;
+    int red_ = 128, green_ = 128, blue_ = 128;
+    bool activating_ = false;
+    QStringList errorsShown_;
+};
+
+// The main menu of the run.
+extern TSmodMenu* SmodMenu;

@@ -1,0 +1,448 @@
+// screens: 640x480 1024x768
+#include <QtTest>
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include "app/about_box.h"
+#include "app/activity_frame.h"
+#include "app/hub.h"
+#include "app/main_menu.h"
+#include "app/resources_check.h"
+#include "language/catalogue.h"
+#include "platform/controls/glyph_button.h"
+#include "platform/controls/image_control.h"
+#include "platform/controls/label.h"
+#include "platform/controls/pro_panel.h"
+#include "platform/controls/progress_bar_3d.h"
+#include "platform/controls/scroll_bar.h"
+#include "platform/controls/speed_button.h"
+#include "platform/controls/spin_button.h"
+#include "platform/controls/spin_edit.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/resources.h"
+#include "platform/screen.h"
+#include "support/test_main.h"
+
+namespace {
+
+// A stand-in activity: it notes what the menu handed it and closes itself
+// as soon as it is shown, by its stop control or by the title bar's box.
+class ProbeActivity : public ActivityForm {
+  public:
+    enum class Close { Stop, TitleBar };
+    static inline Close closeBy = Close::Stop;
+    static inline int created = 0, destroyed = 0;
+    static inline ActivityInputs received;
+    static inline bool hintsOn = false;
+
+    explicit ProbeActivity(QWidget* owner) : ActivityForm(owner, 640, 480) {
+        ++created;
+        AdaptToScreen();
+    }
+    ~ProbeActivity() override { ++destroyed; }
+
+  protected:
+    void FormActivate() override {
+        received = Inputs();
+        hintsOn = ShowHint();
+        QTimer::singleShot(0, this, [this] {
+            if (closeBy == Close::Stop)
+                SetModalResult(mrOk);
+            else
+                close();
+        });
+    }
+};
+
+QPoint centre(const QWidget* w) {
+    return w->rect().center();
+}
+
+} // namespace
+
+class MainMenuTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    TSmodMenu* menu = nullptr;
+    std::vector<MessageBoxRequest> boxes;
+    MsgButton answer = mbNo;
+
+    QString iniPath() const { return dir.path() + QStringLiteral("/SMODDER.ini"); }
+
+    // Starts the program as main.cpp does: the menu, the hub, the first
+    // showing with its activation.
+    void start() {
+        menu = new TSmodMenu;
+        FMuziek = new TFMuziek;
+        menu->show();
+        QTRY_VERIFY(menu->BtnNivo2->Enabled());
+        QTRY_COMPARE(menu->Color(), TColor(0x7F7F7F));
+    }
+    void stop() {
+        delete menu;
+        menu = nullptr;
+        delete FMuziek;
+        FMuziek = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void writeIni(const QByteArray& text) {
+        QFile f(iniPath());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+    void clickDown() { QTest::mouseClick(menu->SpnTaal->DownButton(), Qt::LeftButton); }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        TSmodMenu::SetStartWaitForTesting(0);
+        Paths::SetProgramForTesting(dir.path() + QLatin1Char('/'), QStringLiteral("smodder"));
+        SetMessageBoxHook([this](const MessageBoxRequest& r) {
+            boxes.push_back(r);
+            return answer;
+        });
+        for (int n : {1, 4, 6})
+            SetActivityFactoryForTesting(n, CreateActivity<ProbeActivity>);
+    }
+    void init() {
+        QFile::remove(iniPath());
+        QDir(iniPath()).removeRecursively();
+        boxes.clear();
+        answer = mbNo;
+        Taal = 0;
+        SetFreeResourcesForTesting(100);
+        ProbeActivity::closeBy = ProbeActivity::Close::Stop;
+        start();
+    }
+    void cleanup() { stop(); }
+
+    void activationSetsUpTheWindow() {
+        QVERIFY(boxes.empty());
+        QVERIFY(menu->BtnNivo1->Down());
+        QVERIFY(!menu->BtnHint->Down());
+        QVERIFY(!menu->ShowHint());
+        QVERIFY(!menu->BtnMuziek->Down());
+        QVERIFY(!menu->SpnTimer->Visible());
+        QCOMPARE(menu->SpnTimer->Value(), 60);
+        QCOMPARE(menu->windowTitle(), QStringLiteral("Smodder !!!"));
+        for (ScrollBar* s : {menu->SBRed, menu->SBLime, menu->SBBlauw})
+            QCOMPARE(s->Position(), 127);
+        // A button is there for every activity that exists, none for the rest.
+        for (int n = 1; n <= 8; ++n)
+            QCOMPARE(menu->ActivityButton(n)->Enabled(), static_cast<bool>(Activity(n).create));
+        // The first start writes the language.
+        QFile f(iniPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("Taal=0"));
+    }
+
+    void levelThreeFromTheMenuShowsTheTimer() {
+        menu->MNivo3->trigger();
+        QVERIFY(menu->BtnNivo3->Down());
+        QVERIFY(!menu->BtnNivo1->Down());
+        QVERIFY(menu->MNivo3->isChecked());
+        QVERIFY(menu->SpnTimer->Visible());
+        menu->MNivo1->trigger();
+        QVERIFY(menu->BtnNivo1->Down());
+        QVERIFY(!menu->SpnTimer->Visible());
+        // The button keeps the menu item in step too.
+        QTest::mouseClick(menu->BtnNivo2, Qt::LeftButton, {}, centre(menu->BtnNivo2));
+        QVERIFY(menu->MNivo2->isChecked());
+        QVERIFY(!menu->MNivo1->isChecked());
+        QVERIFY(!menu->SpnTimer->Visible());
+    }
+
+    void escapeAsksTheStopQuestion_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("no");
+        QTest::newRow("nl") << 0 << "Stoppen programma ?"
+                            << "Bevestigen"
+                            << "&Nee";
+        QTest::newRow("de") << 1 << "Programm beenden ?"
+                            << "Bestätigen"
+                            << "&Nein";
+        QTest::newRow("en") << 2 << "Stop program ?"
+                            << "Confirm"
+                            << "&No";
+    }
+    void escapeAsksTheStopQuestion() {
+        QFETCH(int, language);
+        QFETCH(QString, question);
+        QFETCH(QString, title);
+        QFETCH(QString, no);
+        for (int i = 0; i < language; ++i)
+            clickDown();
+        boxes.clear();
+        answer = mbNo;
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QCOMPARE(boxes[0].text, question);
+        QCOMPARE(boxes[0].title, title);
+        QCOMPARE(boxes[0].buttons.size(), std::size_t(2));
+        QCOMPARE(boxes[0].buttons[1].caption, no);
+        QVERIFY(menu->isVisible());
+
+        // Yes ends the program: the window closes and is freed.
+        answer = mbYes;
+        QPointer<TSmodMenu> watched = menu;
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QVERIFY(!menu->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(watched.isNull());
+        menu = nullptr;
+    }
+
+    void scrollBarsMixTheBackground() {
+        menu->SBRed->SetPosition(255);
+        QCOMPARE(menu->Color(), TColor(0x7F7FFF)); // 255,127,127
+        // The colour is seen in the margin and between the controls.
+        const QImage shot = menu->grab().toImage();
+        const QPoint between = menu->ToWidget(QPoint(20, 150));
+        QCOMPARE(shot.pixel(between) & 0xFFFFFF, QRgb(0xFF7F7F));
+        // And it stays after an activity has been played.
+        QTest::mouseClick(menu->Optie1, Qt::LeftButton, {}, centre(menu->Optie1));
+        QCOMPARE(menu->Color(), TColor(0x7F7FFF));
+    }
+
+    void colourPanelsGivePureColours_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<TColor>("colour");
+        QTest::addColumn<int>("red");
+        QTest::addColumn<int>("green");
+        QTest::addColumn<int>("blue");
+        QTest::newRow("lime") << "lime" << TColor(clLime) << 0 << 255 << 0;
+        QTest::newRow("red") << "red" << TColor(clRed) << 255 << 0 << 0;
+        QTest::newRow("blue") << "blue" << TColor(clBlue) << 0 << 0 << 255;
+    }
+    void colourPanelsGivePureColours() {
+        QFETCH(QString, panel);
+        QFETCH(TColor, colour);
+        QFETCH(int, red);
+        QFETCH(int, green);
+        QFETCH(int, blue);
+        ProPanel* p = panel == QLatin1String("lime")  ? menu->PnlLime
+                      : panel == QLatin1String("red") ? menu->PnlRed
+                                                      : menu->PnlBlue;
+        QTest::mouseClick(p, Qt::LeftButton, {}, centre(p));
+        QCOMPARE(menu->Color(), colour);
+        QCOMPARE(menu->SBRed->Position(), red);
+        QCOMPARE(menu->SBLime->Position(), green);
+        QCOMPARE(menu->SBBlauw->Position(), blue);
+    }
+
+    void runsFillTheBarAndRestartEmptiesAll() {
+        for (int i = 0; i < 11; ++i)
+            QTest::mouseClick(menu->Optie1, Qt::LeftButton, {}, centre(menu->Optie1));
+        QCOMPARE(menu->Gauge1->Progress(), 100);
+        QTest::mouseClick(menu->optie4, Qt::LeftButton, {}, centre(menu->optie4));
+        QCOMPARE(menu->gauge4->Progress(), 10);
+        QCOMPARE(menu->Gauge2->Progress(), 0);
+        QTest::mouseClick(menu->BtnVuil, Qt::LeftButton, {}, centre(menu->BtnVuil));
+        for (int n = 1; n <= 8; ++n)
+            QCOMPARE(menu->ActivityGauge(n)->Progress(), 0);
+        // Options > New does the same.
+        QTest::mouseClick(menu->Optie1, Qt::LeftButton, {}, centre(menu->Optie1));
+        menu->Stoppen1->trigger();
+        QCOMPARE(menu->Gauge1->Progress(), 0);
+    }
+
+    // Every run has a window of its own, freed after it closed; a close by
+    // the title bar's box counts as a run like the stop control.
+    void eachRunHasItsOwnWindow_data() {
+        QTest::addColumn<int>("closeBy");
+        QTest::newRow("stop control") << int(ProbeActivity::Close::Stop);
+        QTest::newRow("title bar") << int(ProbeActivity::Close::TitleBar);
+    }
+    void eachRunHasItsOwnWindow() {
+        QFETCH(int, closeBy);
+        ProbeActivity::closeBy = ProbeActivity::Close(closeBy);
+        const int created = ProbeActivity::created, destroyed = ProbeActivity::destroyed;
+        QTest::mouseClick(menu->optie6, Qt::LeftButton, {}, centre(menu->optie6));
+        QTest::mouseClick(menu->optie6, Qt::LeftButton, {}, centre(menu->optie6));
+        QCOMPARE(menu->gauge6->Progress(), 20);
+        QCOMPARE(ProbeActivity::created, created + 2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(ProbeActivity::destroyed, destroyed + 2);
+        QVERIFY(!ActivityWindow(6));
+    }
+
+    void activitiesReceiveTheMenuInputs_data() {
+        QTest::addColumn<int>("activity");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("timer");
+        QTest::addColumn<int>("level_");
+        QTest::addColumn<int>("timeLimit");
+        QTest::newRow("1: tenths") << 1 << 3 << "120" << 3 << 1200;
+        QTest::newRow("6: seconds") << 6 << 3 << "120" << 3 << 120;
+        QTest::newRow("4: none") << 4 << 2 << "120" << 2 << 0;
+        QTest::newRow("read at level 1") << 1 << 1 << "60" << 1 << 600;
+        QTest::newRow("typed to the top") << 1 << 3 << "500" << 3 << 5000;
+        QTest::newRow("typed too low") << 6 << 3 << "3" << 3 << 10;
+        QTest::newRow("no number") << 1 << 3 << "" << 3 << 100;
+    }
+    void activitiesReceiveTheMenuInputs() {
+        QFETCH(int, activity);
+        QFETCH(int, level);
+        QFETCH(QString, timer);
+        QFETCH(int, level_);
+        QFETCH(int, timeLimit);
+        SpeedButton* levelButton = level == 1   ? menu->BtnNivo1
+                                   : level == 2 ? menu->BtnNivo2
+                                                : menu->BtnNivo3;
+        QTest::mouseClick(levelButton, Qt::LeftButton, {}, centre(levelButton));
+        // Typed as a user types it, without leaving the field.
+        if (menu->SpnTimer->Visible()) {
+            menu->SpnTimer->selectAll();
+            QTest::keyClick(menu->SpnTimer, Qt::Key_Delete);
+            QTest::keyClicks(menu->SpnTimer, timer);
+            QCOMPARE(menu->SpnTimer->text(), timer);
+        } else {
+            menu->SpnTimer->SetValue(timer.toInt());
+        }
+        SpeedButton* b = menu->ActivityButton(activity);
+        QTest::mouseClick(b, Qt::LeftButton, {}, centre(b));
+        QCOMPARE(int(ProbeActivity::received.level), level_);
+        QCOMPARE(int(ProbeActivity::received.timeLimit), timeLimit);
+    }
+
+    void hintsFollowTheHintButton() {
+        QTest::mouseClick(menu->Optie1, Qt::LeftButton, {}, centre(menu->Optie1));
+        QVERIFY(!ProbeActivity::hintsOn);
+        QTest::mouseClick(menu->BtnHint, Qt::LeftButton, {}, centre(menu->BtnHint));
+        QVERIFY(menu->BtnHint->Down());
+        QVERIFY(menu->ShowHint());
+        QTest::mouseClick(menu->Optie1, Qt::LeftButton, {}, centre(menu->Optie1));
+        QVERIFY(ProbeActivity::hintsOn);
+    }
+
+    void languageArrowsGoRound() {
+        const QStringList flags = {"vlagduit", "vlageng", "vlagfrs", "vlagned"};
+        for (int i = 0; i < 4; ++i) {
+            clickDown();
+            QCOMPARE(int(Taal), (i + 1) % 4);
+            QCOMPARE(menu->ImgVlag->Picture().Image(), Resources::LoadBitmap(flags[i]).Image());
+        }
+        QTest::mouseClick(menu->SpnTaal->UpButton(), Qt::LeftButton);
+        QCOMPARE(int(Taal), 3);
+        QCOMPARE(menu->Bestand1->title(), TaalTekst(10));
+    }
+
+    void languageSurvivesARestart() {
+        clickDown();
+        clickDown(); // English
+        stop();
+        Taal = 0;
+        start();
+        QCOMPARE(int(Taal), 2);
+        QCOMPARE(menu->Stoppen1->text(), QStringLiteral("New"));
+        QCOMPARE(menu->Optie1->Hint(), QStringLiteral("Colouring in a drawing."));
+    }
+
+    void menuTextsFollowTheLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("help");
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<QString>("restart");
+        QTest::newRow("nl") << 0 << "Help"
+                            << "HelpInformatie"
+                            << "Opnieuw";
+        QTest::newRow("de") << 1 << "Hilfe"
+                            << "Hilfe-Informationen"
+                            << "Neu";
+        QTest::newRow("en") << 2 << "Help"
+                            << "Help Informations"
+                            << "New";
+        QTest::newRow("fr") << 3 << "Aide"
+                            << "Index"
+                            << "Recommencer";
+    }
+    void menuTextsFollowTheLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, help);
+        QFETCH(QString, index);
+        QFETCH(QString, restart);
+        for (int i = 0; i < language; ++i)
+            clickDown();
+        // Exactly 14 blanks after the Help menu's caption.
+        QCOMPARE(menu->Help1->title(), help + QString(14, QLatin1Char(' ')));
+        QCOMPARE(menu->WindowsHelp1->text(), index);
+        QCOMPARE(menu->Stoppen1->text(), restart);
+        QCOMPARE(menu->gauge8->Hint(), TaalTekst(31));
+        QCOMPARE(menu->SBRed->Hint(), menu->PnlBlue->Hint());
+        QVERIFY(!menu->Help1->title().contains(QLatin1Char('&')));
+    }
+
+    void aboutBoxClosesOnAPressOutside() {
+        QPointer<TFOver> box;
+        QString line;
+        QTimer::singleShot(0, this, [&] {
+            box = qobject_cast<TFOver*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QTRY_COMPARE(box->LblStraat->Caption(), TaalTekst(124));
+            line = box->windowTitle();
+            // Well outside the box: the capture brings the press to it.
+            QTest::mousePress(box, Qt::LeftButton, {}, QPoint(box->width() + 40, -30));
+        });
+        menu->Over1->trigger();
+        QVERIFY(box.isNull() || !box->isVisible());
+        QCOMPARE(line, QStringLiteral("Over"));
+        QVERIFY(!QWidget::mouseGrabber());
+        QVERIFY(menu->isVisible());
+    }
+
+    // A settings file that cannot be written is told once; the start still
+    // completes.
+    void unwritableSettingsFileIsToldOnce() {
+        stop();
+        QFile::remove(iniPath());
+        QVERIFY(QDir().mkpath(iniPath())); // a directory in the file's place
+        boxes.clear();
+        start();
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QVERIFY(boxes[0].text.startsWith(QStringLiteral("Unable to write to ")));
+        QVERIFY(menu->BtnNivo3->Enabled());
+        QCOMPARE(menu->Help1->title().trimmed(), QStringLiteral("Help"));
+    }
+
+    void lowMemoryAsksInDutch() {
+        stop();
+        writeIni("[SMODDER]\nTaal=2\n");
+        SetFreeResourcesForTesting(10);
+        boxes.clear();
+        answer = mbNo;
+        start();
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QCOMPARE(boxes[0].text, QStringLiteral("Not enough memory. Stop ?"));
+        QCOMPARE(boxes[0].title, QStringLiteral("Bevestigen"));
+        QCOMPARE(boxes[0].buttons[0].caption, QStringLiteral("&Ja"));
+        QCOMPARE(int(Taal), 2); // and the start went on
+    }
+
+    void windowFollowsTheScreen() {
+        const QRect stop = menu->BtnStop->geometry();
+        if (ScreenWidth() == 640) {
+            QVERIFY(!menu->Maximised());
+            QCOMPARE(menu->Scale(), 1.0);
+            QCOMPARE(menu->width(), 640);
+            QCOMPARE(menu->height(), 442 + menu->MainMenu1->height());
+        } else {
+            QVERIFY(menu->Maximised());
+            QCOMPARE(menu->Scale(), ScreenWidth() / 640.0);
+            QCOMPARE(stop.size(), QSize(qRound(65 * menu->Scale()), qRound(45 * menu->Scale())));
+        }
+        QCOMPARE(stop, menu->ToWidget(QRect(552, 381, 65, 45)));
+        // Nothing hides under the menu bar or beyond the window.
+        QVERIFY(menu->Optie1->geometry().top() >= menu->MainMenu1->geometry().bottom());
+        QVERIFY(menu->rect().contains(stop));
+    }
+};
+
+SMODDER_TEST_MAIN(MainMenuTest)
+#include "main_menu_test.moc"
