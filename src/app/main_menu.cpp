@@ -71,10 +71,16 @@ TSmodMenu::TSmodMenu() : Form(nullptr, 640, 442) {
 
     // 2. The screen adaptation.
     AdaptToScreen();
+    // The menu bar goes on once the scale is known: its texts grow with the
+    // window like every other text.
+    QFont menuFont = DesignFont(QStringLiteral("Arial"), 13);
+    menuFont.setPixelSize(ScaleLength(13));
+    MainMenu1->setFont(menuFont);
     for (QMenu* m : {Bestand1, Opties1, Help1}) {
         m->setPalette(classic::Palette());
-        m->setFont(MainMenu1->font());
+        m->setFont(menuFont);
     }
+    SetMenuBar(MainMenu1);
     // 3. Hints: pure yellow, after 1 ms, in the whole program.
     SetupHintAppearance();
     // 4. All progress bars empty.
@@ -232,12 +238,9 @@ void TSmodMenu::buildMenuBar() {
     connect(MNivo3, &QAction::triggered, this, guarded([this] { BtnNivo3Click(true); }));
     connect(Over1, &QAction::triggered, this, guarded([this] { Over1Click(); }));
     connect(WindowsHelp1, &QAction::triggered, this, guarded([this] { BtnHelpClick(); }));
-    // The bar keeps the classic silver whatever the background colour, and
-    // its texts grow with the window like every other text.
+    // The bar keeps the classic silver whatever the background colour.
     MainMenu1->setPalette(classic::Palette());
     MainMenu1->setAutoFillBackground(true);
-    SetFont(MainMenu1, DesignFont(QStringLiteral("Arial"), 13));
-    SetMenuBar(MainMenu1);
 }
 
 template <class F> void TSmodMenu::guardedSettings(F&& f) {
