@@ -283,9 +283,9 @@ class HiddenFishTest : public QObject {
         // After the win fish clicks do nothing at all, pots only beep.
         beeps = 0;
         clickFish(1);
-        choose(clBlue);
+        choose(rightRow().last() == clBlue ? clRed : clBlue);
         QCOMPARE(beeps, 1);
-        QVERIFY(window->ChosenColour() != clBlue || rightRow().last() == clBlue);
+        QCOMPARE(window->ChosenColour(), rightRow().last()); // the pot changed nothing
         QCOMPARE(opened("wav"), 1);
     }
 
