@@ -17,10 +17,10 @@
 using namespace HiddenFish;
 
 namespace {
-// Where the fish are: columns and rows of the bowl, and the hidden fish under it.
+// Where the fish are: columns and rows of the bowl, and the hidden fish under
+// the columns, below the bowl.
 constexpr int kColumnLeft[4] = {81, 153, 225, 297};
 constexpr int kFirstRowTop = 85, kRowPitch = 38;
-constexpr int kVisLeft[4] = {81, 153, 225, 297};
 constexpr int kVisTop[4] = {416, 417, 417, 417};
 constexpr int kFishWidth = 50, kFishHeight = 40;
 // The point inside a fish's body: its colour is the fish's colour.
@@ -42,6 +42,8 @@ bool soundOn() {
 }
 
 void play(const QString& melody) {
+    if (!FMuziek)
+        return;
     FMuziek->Melody = melody;
     FMuziek->Speel();
 }
@@ -57,31 +59,30 @@ TFOptie4::TFOptie4(QWidget* owner) : Form(owner, 640, 461) {
     SetColor(clGray);
     SetFont(this, DesignFont(QStringLiteral("Arial"), 13));
 
-    const auto image = [this](const char* name, int l, int t, int w, int h) {
+    const auto image = [this](const QString& name, int l, int t, int w, int h) {
         auto* c = Add<ImageControl>(nullptr, l, t, w, h);
-        c->setObjectName(QLatin1String(name));
+        c->setObjectName(name);
         c->SetStretch(true);
         return c;
     };
 
-    Viskom = image("Viskom", 5, 10, 424, 409);
+    Viskom = image(QStringLiteral("Viskom"), 5, 10, 424, 409);
     Viskom->LoadPicture(Resources::LoadBitmap(QStringLiteral("viskom")));
 
     // The fish table: the fish with Tag t in row (t + 3) div 4.
     const Bitmap fishPicture = Resources::LoadBitmap(QStringLiteral("vis"));
     for (int t = 1; t <= 32; ++t) {
         const int row = (t + 3) / 4, column = t - 4 * (row - 1);
-        ImageControl* f = image("", kColumnLeft[column - 1], kFirstRowTop + kRowPitch * (row - 1),
-                                kFishWidth, kFishHeight);
-        f->setObjectName(fishName(t));
+        ImageControl* f = image(fishName(t), kColumnLeft[column - 1],
+                                kFirstRowTop + kRowPitch * (row - 1), kFishWidth, kFishHeight);
         f->Tag = t;
         f->LoadPicture(fishPicture);
         f->OnClick = [this, f] { VisClick(f); };
         fish_[t - 1] = f;
     }
     for (int i = 0; i < 4; ++i) {
-        ImageControl* f = image("", kVisLeft[i], kVisTop[i], kFishWidth, kFishHeight);
-        f->setObjectName(QStringLiteral("Vis%1").arg(i + 1));
+        ImageControl* f = image(QStringLiteral("Vis%1").arg(i + 1), kColumnLeft[i], kVisTop[i],
+                                kFishWidth, kFishHeight);
         f->Tag = 8;
         f->LoadPicture(fishPicture);
         f->OnClick = [this, f] { VisClick(f); };
@@ -89,10 +90,10 @@ TFOptie4::TFOptie4(QWidget* owner) : Form(owner, 640, 461) {
         Vis_[i] = f;
     }
 
-    verfds6 = image("verfds6", 464, 144, 111, 139);
+    verfds6 = image(QStringLiteral("verfds6"), 464, 144, 111, 139);
     verfds6->LoadPicture(Resources::LoadBitmap(QStringLiteral("verfds6")));
     verfds6->SetCenter(true);
-    Verfds8 = image("Verfds8", 464, 144, 111, 182);
+    Verfds8 = image(QStringLiteral("Verfds8"), 464, 144, 111, 182);
     Verfds8->LoadPicture(Resources::LoadBitmap(QStringLiteral("verfds8")));
     Verfds8->SetCenter(true);
     Verfds8->SetVisible(false);
@@ -106,7 +107,7 @@ TFOptie4::TFOptie4(QWidget* owner) : Form(owner, 640, 461) {
         pots_[i] = pot;
     }
 
-    Zapla = image("Zapla", 442, 66, 128, 82);
+    Zapla = image(QStringLiteral("Zapla"), 442, 66, 128, 82);
     if (Resources::Exists(QStringLiteral("clown")))
         Zapla->LoadPicture(Resources::LoadBitmap(QStringLiteral("clown")));
     Zapla->SetVisible(false);
@@ -230,7 +231,7 @@ void TFOptie4::Opnieuw() {
     currentRow_ = 1;
     paintedCount_ = 0;
     DrawCode(level_, working_);
-    chosenColour_ = working_[Random(level_ <= 2 ? 6 : 8)];
+    chosenColour_ = working_[Random(ColourCount(level_))];
     PnlKleur->SetColor(chosenColour_);
     rowColours_.fill(clWhite);
     counter_ = 0;
@@ -329,8 +330,8 @@ void TFOptie4::endOfRows() {
         paint(Vis_[i], working_[i]);
     if (level_ == 1) {
         // The two hidden fish stand under the two columns that are there.
-        Place(Vis_[0], kVisLeft[1], kVisTop[0], kFishWidth, kFishHeight);
-        Place(Vis_[1], kVisLeft[2], kVisTop[1], kFishWidth, kFishHeight);
+        Place(Vis_[0], kColumnLeft[1], kVisTop[0], kFishWidth, kFishHeight);
+        Place(Vis_[1], kColumnLeft[2], kVisTop[1], kFishWidth, kFishHeight);
         Vis_[0]->SetVisible(true);
         Vis_[1]->SetVisible(true);
         Vis_[2]->SetVisible(false);
