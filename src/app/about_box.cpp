@@ -22,10 +22,11 @@ TFOver::TFOver(QWidget* owner) : Form(owner, 283, 301) {
     Panel1->SetBevelInner(Bevel::Raised);
     Panel1->SetBevelOuter(Bevel::Lowered);
 
-    const QFont font = DesignFont(QStringLiteral("Arial"), 13);
+    const QFont font = DesignFont(QStringLiteral("Arial"), 12);
     const QFont bold = DesignFont(QStringLiteral("Arial"), 16, true);
     auto label = [&](int top, const QFont& f) {
-        Label* l = Add<Label>(Panel1, 19, top, 227, f.pixelSize() + 4);
+        // Centred on the panel, across its whole width inside the bevels.
+        Label* l = Add<Label>(Panel1, 4, top, 257, f.pixelSize() + 4);
         l->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->SetFontColor(clNavy);
         SetFont(l, f);

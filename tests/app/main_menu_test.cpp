@@ -8,6 +8,7 @@
 
 #include "app/about_box.h"
 #include "app/activity_frame.h"
+#include "app/help_viewer.h"
 #include "app/hub.h"
 #include "app/main_menu.h"
 #include "app/resources_check.h"
@@ -25,6 +26,7 @@
 #include "platform/paths.h"
 #include "platform/resources.h"
 #include "platform/screen.h"
+#include "platform/sound_driver.h"
 #include "support/test_main.h"
 
 namespace {
@@ -100,6 +102,10 @@ class MainMenuTest : public QObject {
   private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
+        // The help files beside the program.
+        for (const char* help : {"SM-NED.html", "SM-DTS.html", "SM-ENG.html", "SM-FRS.html"})
+            QVERIFY(QFile::copy(QStringLiteral(SMODDER_BIN_DIR "/") + QLatin1String(help),
+                                dir.path() + QLatin1Char('/') + QLatin1String(help)));
         TSmodMenu::SetStartWaitForTesting(0);
         Paths::SetProgramForTesting(dir.path() + QLatin1Char('/'), QStringLiteral("smodder"));
         SetMessageBoxHook([this](const MessageBoxRequest& r) {
@@ -197,6 +203,39 @@ class MainMenuTest : public QObject {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(watched.isNull());
         menu = nullptr;
+    }
+
+    void musicButtonSwitchesTheSound() {
+        QCOMPARE(FMuziek->SoundMode, qint16(0)); // silent at start
+        QTest::mouseClick(menu->BtnMuziek, Qt::LeftButton, {}, centre(menu->BtnMuziek));
+        QVERIFY(menu->BtnMuziek->Down());
+        QCOMPARE(FMuziek->SoundMode, qint16(1));
+        QCOMPARE(FMuziek->Melody,
+                 QStringLiteral(
+                     "T240O2E8G4A8MLB8.>C16.MN<B8A4F#8MLD8.E16.MNF#8G4E8MLE8.D#16.MNE8F#4.<B4>"));
+        QVERIFY(SoundDriver::IsOpen());
+        QTest::mouseClick(menu->BtnMuziek, Qt::LeftButton, {}, centre(menu->BtnMuziek));
+        QCOMPARE(FMuziek->SoundMode, qint16(2));
+        QCOMPARE(FMuziek->Melody, QStringLiteral("<<<A2"));
+        QVERIFY(!SoundDriver::IsOpen());
+        // The stop question silences the speaker first, also when answered No.
+        QTest::mouseClick(menu->BtnMuziek, Qt::LeftButton, {}, centre(menu->BtnMuziek));
+        QVERIFY(SoundDriver::IsOpen());
+        QTest::mouseClick(menu->BtnStop, Qt::LeftButton, {}, centre(menu->BtnStop));
+        QVERIFY(!SoundDriver::IsOpen());
+        QVERIFY(menu->isVisible());
+        QCOMPARE(FMuziek->SoundMode, qint16(1));
+    }
+
+    void helpShowsTheFileOfTheLanguage() {
+        clickDown();
+        clickDown();
+        clickDown(); // French
+        menu->WindowsHelp1->trigger();
+        QVERIFY(HelpViewer::Instance());
+        QCOMPARE(HelpViewer::Instance()->ShownFile(), dir.path() + QStringLiteral("/SM-FRS.html"));
+        HelpViewer::Instance()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void scrollBarsMixTheBackground() {
