@@ -15,7 +15,7 @@ PrintDialogHook dialogHook;
 
 QString defaultPdfFile() {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dir.isEmpty())
+    if (dir.isEmpty() || !QDir(dir).exists())
         dir = QDir::homePath();
     return dir + QStringLiteral("/smodder.pdf");
 }
