@@ -1,0 +1,64 @@
+// The program's own work before the main menu is ready, which has to fit
+// well inside the 4 s the start window stays up: creating the menu (its
+// controls, pictures and screen adaptation, without the wait) and its first
+// activation (settings file, the language twice, the background); and one
+// language switch, which rewrites the settings file and every text.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "app/hub.h"
+#include "app/main_menu.h"
+#include "language/catalogue.h"
+#include "platform/controls/speed_button.h"
+#include "platform/paths.h"
+#include "platform/waits.h"
+
+namespace {
+
+QTemporaryDir& programDir() {
+    static int argc = 1;
+    static char name[] = "main_menu_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    (void)app;
+    static QTemporaryDir dir;
+    static bool once = [] {
+        Paths::SetProgramForTesting(dir.path() + QLatin1Char('/'), QStringLiteral("smodder"));
+        TSmodMenu::SetStartWaitForTesting(0);
+        FMuziek = new TFMuziek;
+        return true;
+    }();
+    (void)once;
+    return dir;
+}
+
+void MenuCreateAndActivate(benchmark::State& state) {
+    programDir();
+    for (auto _ : state) {
+        auto* menu = new TSmodMenu;
+        menu->show();
+        while (!menu->BtnNivo2->Enabled())
+            ProcessMessages();
+        delete menu;
+    }
+}
+BENCHMARK(MenuCreateAndActivate)->Unit(benchmark::kMillisecond);
+
+void LanguageSwitch(benchmark::State& state) {
+    programDir();
+    TSmodMenu menu;
+    menu.show();
+    while (!menu.BtnNivo2->Enabled())
+        ProcessMessages();
+    for (auto _ : state)
+        menu.SpnTaalDownClick();
+}
+BENCHMARK(LanguageSwitch)->Unit(benchmark::kMicrosecond);
+
+} // namespace
