@@ -37,6 +37,7 @@ class Bitmap {
     void Assign(const Bitmap& other);
 
     Canvas& GetCanvas() { return canvas_; }
+    const Canvas& GetCanvas() const { return canvas_; }
     QImage& Image() { return image_; }
     const QImage& Image() const { return image_; }
 

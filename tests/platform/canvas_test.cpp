@@ -1,5 +1,6 @@
 // The picture library, pixel by pixel: fills, figures, pen modes, copies,
 // stretching and loading bitmaps.
+#include "support/letter_picture.h"
 #include "support/test_main.h"
 #include "support/white_areas.h"
 
@@ -15,54 +16,16 @@
 
 namespace {
 
-// Small pictures are written as rows of letters, one per pixel.
 TColor colourOf(QChar c) {
-    switch (c.toLatin1()) {
-    case '#':
-        return clBlack;
-    case '.':
-        return clWhite;
-    case 'r':
-        return clRed;
-    case 'y':
-        return clYellow;
-    case 'b':
-        return clBlue;
-    case 'g':
-        return clGreen;
-    case 's':
-        return clSilver;
-    case 'n':
-        return clNavy;
-    default:
-        return clInvalid;
-    }
-}
-
-QChar letterOf(TColor c) {
-    for (QChar l : QStringLiteral("#.rygbsn"))
-        if (colourOf(l) == c)
-            return l;
-    return u'?';
+    return testsupport::ColourOfLetter(c);
 }
 
 Bitmap picture(const QStringList& rows) {
-    Bitmap b(static_cast<int>(rows.first().size()), static_cast<int>(rows.size()));
-    for (int y = 0; y < rows.size(); ++y)
-        for (int x = 0; x < rows[y].size(); ++x)
-            b.GetCanvas().SetPixel(x, y, colourOf(rows[y][x]));
-    return b;
+    return testsupport::LetterPicture(rows);
 }
 
 QStringList art(Bitmap& b) {
-    QStringList rows;
-    for (int y = 0; y < b.Height(); ++y) {
-        QString row;
-        for (int x = 0; x < b.Width(); ++x)
-            row += letterOf(b.GetCanvas().Pixel(x, y));
-        rows << row;
-    }
-    return rows;
+    return testsupport::LetterArt(b);
 }
 
 std::set<TColor> coloursIn(Bitmap& b) {
