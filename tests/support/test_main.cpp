@@ -36,6 +36,13 @@ void prepareEnvironment() {
         f.commit();
     }
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
+
+    // Each test program gets a home of its own, so tests running in parallel
+    // never share the data directory (settings, kltemp.bmp) and the user's
+    // real files stay out of reach.
+    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/smodder-test-home-XXXXXX"));
+    if (home.isValid())
+        qputenv("HOME", QFile::encodeName(home.path()));
     QStandardPaths::setTestModeEnabled(true);
 }
 
