@@ -1,6 +1,7 @@
 #include <QIcon>
 
 #include "app/hub.h"
+#include "app/main_menu.h"
 #include "app/splash.h"
 #include "platform/application.h"
 #include "platform/random.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     ProcessMessages();
 
     // 2. The main menu (its creation keeps the start window up for 4 s).
+    SmodMenu = new TSmodMenu();
     // 3. The hub.
     FMuziek = new TFMuziek;
 
@@ -31,7 +33,9 @@ int main(int argc, char** argv) {
     FSplash = nullptr;
 
     // 5. The message loop; closing the main menu ends the program.
-    const int rc = 0;
+    SmodMenu->show();
+    const int rc = app.exec();
+    delete SmodMenu;
     delete FMuziek;
     FMuziek = nullptr;
     return rc;
