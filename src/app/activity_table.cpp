@@ -3,6 +3,8 @@
 // without a factory has its menu button disabled.
 #include "app/activity_frame.h"
 
+#include "activities/shapes/colour_pairs.h"
+
 #include <array>
 
 const std::array<ActivityEntry, 8>& ActivityTable() {
@@ -14,7 +16,7 @@ const std::array<ActivityEntry, 8>& ActivityTable() {
         {5, nullptr, TimeLimitUnit::None},
         {6, nullptr, TimeLimitUnit::Seconds},
         {7, nullptr, TimeLimitUnit::None},
-        {8, nullptr, TimeLimitUnit::None},
+        {8, CreateActivity<TFOptie8>, TimeLimitUnit::None},
     }};
     return table;
 }

@@ -34,7 +34,7 @@ QString tr8(const char* nl, const char* de, const char* en, const char* fr) {
 
 } // namespace
 
-TFOptie8::TFOptie8(QWidget* owner) : Form(owner, 640, 461) {
+TFOptie8::TFOptie8(QWidget* owner) : ActivityForm(owner, 640, 461) {
     AdaptToScreen();
     SetColor(clGray);
     SetFont(this, DesignFont(QStringLiteral("Arial"), 13, true));
@@ -114,9 +114,10 @@ TFOptie8::TFOptie8(QWidget* owner) : Form(owner, 640, 461) {
     players_ = 1;
 }
 
-void TFOptie8::SetInputs(qint16 level, bool hints) {
-    level_ = std::clamp<qint16>(level, 1, 3);
-    SetShowHint(hints);
+void TFOptie8::SetInputs(const ActivityInputs& inputs) {
+    ActivityForm::SetInputs(inputs);
+    level_ = std::clamp<qint16>(inputs.level, 1, 3);
+    SetShowHint(inputs.hints);
 }
 
 void TFOptie8::DoeTaal() {

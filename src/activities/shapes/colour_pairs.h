@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "activities/shapes/colour_pairs_cards.h"
+#include "app/activity_frame.h"
 #include "platform/bitmap.h"
-#include "platform/form.h"
 
 class GlyphButton;
 class ImageControl;
 class ProPanel;
 class Timer;
 
-class TFOptie8 : public Form {
+class TFOptie8 : public ActivityForm {
     Q_OBJECT
   public:
     // How much of the board the children see.
@@ -24,8 +24,8 @@ class TFOptie8 : public Form {
 
     explicit TFOptie8(QWidget* owner);
 
-    // The inputs the menu hands over before showing the window.
-    void SetInputs(qint16 level, bool hints);
+    // The level (1..3) sets the board; the hint switch the window's hints.
+    void SetInputs(const ActivityInputs& inputs) override;
 
     // --- controls (card k, 1..24, is Card(k) in the frame Frame(k))
     ProPanel* PnlBack = nullptr;

@@ -37,7 +37,7 @@ class ColourPairsTest : public QObject {
         (*hub)->MediaPlayer1->SetBackend(std::make_unique<FakeMediaBackend>(&media));
         w = new TFOptie8(nullptr);
         RandSeed(seed);
-        w->SetInputs(level, false);
+        w->SetInputs({qint16(level), 0, false});
         w->show();
         QTRY_VERIFY(!w->windowTitle().isEmpty());
     }
