@@ -1,17 +1,23 @@
 #include "platform/waits.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
 void WaitMs(int ms) {
-    if (ms <= 0) {
-        ProcessMessages();
-        return;
+    QElapsedTimer clock;
+    clock.start();
+    // A precise timer: the default for long intervals may fire up to 5 %
+    // early, and a wait must never end before its time.
+    while (clock.elapsed() < ms) {
+        QEventLoop loop;
+        QTimer::singleShot(static_cast<int>(ms - clock.elapsed()), Qt::PreciseTimer, &loop,
+                           &QEventLoop::quit);
+        loop.exec();
     }
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    if (ms <= 0)
+        ProcessMessages();
 }
 
 void ProcessMessages() {
