@@ -7,12 +7,14 @@
 
 #include <array>
 
+#include "activities/puzzles/hidden_fish.h"
+
 const std::array<ActivityEntry, 8>& ActivityTable() {
     static const std::array<ActivityEntry, 8> table = {{
         {1, nullptr, TimeLimitUnit::Tenths},
         {2, nullptr, TimeLimitUnit::Tenths},
         {3, nullptr, TimeLimitUnit::None},
-        {4, nullptr, TimeLimitUnit::None},
+        {4, CreateActivity<TFOptie4>, TimeLimitUnit::None},
         {5, nullptr, TimeLimitUnit::None},
         {6, nullptr, TimeLimitUnit::Seconds},
         {7, nullptr, TimeLimitUnit::None},

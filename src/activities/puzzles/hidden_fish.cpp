@@ -53,7 +53,7 @@ QString fishName(int tag) {
 }
 } // namespace
 
-TFOptie4::TFOptie4(QWidget* owner) : Form(owner, 640, 461) {
+TFOptie4::TFOptie4(QWidget* owner) : ActivityForm(owner, 640, 461) {
     AdaptToScreen();
     setWindowTitle(QStringLiteral("Geef de vissen de verborgen kleur !!!"));
     SetColor(clGray);
@@ -166,11 +166,6 @@ TFOptie4::TFOptie4(QWidget* owner) : Form(owner, 640, 461) {
     DoeTaal();
 }
 
-void TFOptie4::SetInputs(qint16 level, bool hints) {
-    level_ = level;
-    SetShowHint(hints);
-}
-
 void TFOptie4::DoeTaal() {
     fish_[0]->SetHint(QString::fromUtf8(
         PerTaal("Begin te vullen vanaf de 1e rij.", "Beginne in der ersten Reihe.",
@@ -200,6 +195,8 @@ void TFOptie4::DoeTaal() {
 }
 
 void TFOptie4::FormActivate() {
+    // The menu's level, 1 to 3; the fourth is switched on here.
+    level_ = Inputs().level;
     BtnNivo4->SetVisible(level_ == 3);
     Randomize();
     fishPerRow_ = FishPerRow(level_);

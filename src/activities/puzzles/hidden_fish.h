@@ -11,7 +11,7 @@
 #include <array>
 
 #include "activities/puzzles/hidden_fish_game.h"
-#include "platform/form.h"
+#include "app/activity_frame.h"
 
 class GlyphButton;
 class ImageControl;
@@ -20,14 +20,10 @@ class Switch;
 class Timer;
 template <class QtBase> class Control;
 
-class TFOptie4 : public Form {
+class TFOptie4 : public ActivityForm {
     Q_OBJECT
   public:
     explicit TFOptie4(QWidget* owner);
-
-    // The menu's inputs, set after creation and before showing: the level
-    // (1 to 3) and whether hints pop up.
-    void SetInputs(qint16 level, bool hints);
 
     void DoeTaal();
     void Opnieuw();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "activities/puzzles/hidden_fish.h"
+#include "app/activity_frame.h"
 #include "language/catalogue.h"
 #include "platform/beep.h"
 #include "platform/controls/image_control.h"
@@ -48,7 +49,7 @@ class HiddenFishTest : public QObject {
     void open(int level, quint32 seed = 12345, qint16 soundMode = 1) {
         hub->SoundMode = soundMode;
         window = new TFOptie4(nullptr);
-        window->SetInputs(level == 4 ? 3 : level, false);
+        window->SetInputs({qint16(level == 4 ? 3 : level), 0, false});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_COMPARE(window->windowTitle(), QString("Zoek de verborgen kleuren van de vissen !"));
@@ -459,12 +460,42 @@ class HiddenFishTest : public QObject {
         QFETCH(QString, potHint);
         Taal = qint8(language);
         window = new TFOptie4(nullptr);
-        window->SetInputs(3, true);
+        window->SetInputs({3, 0, true});
         window->show();
         QTRY_COMPARE(window->windowTitle(), caption);
         QCOMPARE(control("PotMaroon")->toolTip(), potHint);
         QCOMPARE(control("V4")->toolTip(), control("V1")->toolTip());
         QCOMPARE(control("v5")->toolTip(), QString());
+    }
+
+    // The menu's button starts the game with the menu's level.
+    void theMenuStartsTheGame() {
+        QVERIFY(Activity(4).create);
+        qint16 level = 0;
+        bool hints = true;
+        // Once the window is up and activated, note what it got and stop it.
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* game = qobject_cast<TFOptie4*>(ActivityWindow(4));
+            if (!game ||
+                game->windowTitle() != QString("Zoek de verborgen kleuren van de vissen !"))
+                return;
+            poll.stop();
+            level = game->Level();
+            hints = game->ShowHint();
+            game->findChild<QAbstractButton*>(QStringLiteral("Stop"))->click();
+        });
+        poll.start();
+        // A window that never comes up must not hold the test.
+        QTimer::singleShot(5000, [] {
+            if (ActivityWindow(4))
+                ActivityWindow(4)->SetModalResult(mrCancel);
+        });
+        QVERIFY(RunActivity(4, nullptr, [] { return ActivityInputs{2, 0, false}; }));
+        QCOMPARE(level, qint16(2));
+        QCOMPARE(hints, false);
+        QCOMPARE(ActivityWindow(4), nullptr);
     }
 };
 
