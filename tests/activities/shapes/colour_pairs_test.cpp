@@ -174,18 +174,24 @@ class ColourPairsTest : public QObject {
         QCOMPARE(c.Pixel(95, 95), clSilver);
     }
 
+    // Every new game draws twelve ring triples from the eight colours, no two
+    // alike; the cards of a pair show the same face.
     void noTwoPairsAlike() {
-        for (std::uint32_t seed : {1u, 2u, 3u, 99u, 12345u}) {
-            RandSeed(seed);
-            const auto rings = pairs::DrawRings();
+        open(3);
+        for (int game = 0; game < 20; ++game) {
             std::set<std::tuple<TColor, TColor, TColor>> seen;
-            for (const pairs::Rings& r : rings) {
+            for (int p = 1; p <= pairs::kMaxPairs; ++p) {
+                const pairs::Rings& r = w->RingsOf(p);
                 for (TColor c : {r.outer, r.middle, r.inner})
                     QVERIFY(std::find(pairs::kRingPalette.begin(), pairs::kRingPalette.end(), c) !=
                             pairs::kRingPalette.end());
                 QVERIFY(seen.insert({r.outer, r.middle, r.inner}).second);
             }
+            QTest::mouseClick(w->Nieuw, Qt::LeftButton);
         }
+        selectMode(Mode::EyesOpen);
+        for (int k = 1; k <= w->CardCount(); ++k)
+            QCOMPARE(w->Card(k)->Picture().Image(), w->Card(partner(k))->Picture().Image());
     }
 
     void hitKeepsTheTurnMissPassesItAfterTurningBack() {
