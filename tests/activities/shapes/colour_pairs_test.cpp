@@ -217,6 +217,20 @@ class ColourPairsTest : public QObject {
         QCOMPARE(w->Geel->isVisibleTo(w), w->CurrentPlayer() == QLatin1Char('G'));
     }
 
+    // The window's own timer turns a missed pair back (three ticks of 500 ms).
+    void timerTurnsAMissBack() {
+        open(1);
+        const int a = unfound(), b = stranger(a);
+        click(a);
+        click(b);
+        QVERIFY(w->Timer1->Enabled());
+        QCOMPARE(w->Timer1->Interval(), 500);
+        QTRY_VERIFY_WITH_TIMEOUT(showsBack(a) && showsBack(b), 5000);
+        QVERIFY(!w->Timer1->Enabled());
+        click(a);
+        QVERIFY(showsFace(a));
+    }
+
     // In eyes-closed play a found pair stays face up.
     void foundPairStaysFaceUpWithEyesClosed() {
         open(1);
