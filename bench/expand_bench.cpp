@@ -4,7 +4,8 @@
 // the picture control).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include "bench_application.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -53,15 +54,7 @@ Fixture& fixture() {
 
 // Services that need the hub get one, on the offscreen platform.
 TFMuziek& hub() {
-    static int argc = 1;
-    static char name[] = "expand_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
+    EnsureBenchApplication();
     static TFMuziek* h = [] {
         auto* m = new TFMuziek;
         FMuziek = m;

@@ -5,7 +5,8 @@
 // language switch, which rewrites the settings file and every text.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include "bench_application.h"
+
 #include <QTemporaryDir>
 
 #include "app/hub.h"
@@ -18,15 +19,7 @@
 namespace {
 
 QTemporaryDir& programDir() {
-    static int argc = 1;
-    static char name[] = "main_menu_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
+    EnsureBenchApplication();
     static QTemporaryDir dir;
     static bool once = [] {
         Paths::SetProgramForTesting(dir.path() + QLatin1Char('/'), QStringLiteral("smodder"));

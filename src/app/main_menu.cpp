@@ -28,6 +28,7 @@
 #include "platform/ini_file.h"
 #include "platform/resources.h"
 #include "platform/sound_driver.h"
+#include "services/melodies.h"
 #include "platform/waits.h"
 
 TSmodMenu* SmodMenu = nullptr;
@@ -37,10 +38,6 @@ int& startWaitMs() {
     static int ms = 4000;
     return ms;
 }
-
-const char* const kSuccessTune =
-    "T240O2E8G4A8MLB8.>C16.MN<B8A4F#8MLD8.E16.MNF#8G4E8MLE8.D#16.MNE8F#4.<B4>";
-const char* const kFailureTone = "<<<A2";
 
 Bitmap picture(const char* name) {
     const QString n = QString::fromLatin1(name);
@@ -465,12 +462,12 @@ void TSmodMenu::BtnMuziekClick() {
     if (BtnMuziek->Down()) {
         FMuziek->SoundMode = 1;
         OpenSound();
-        FMuziek->Melody = QString::fromLatin1(kSuccessTune);
+        FMuziek->Melody = kSuccessTune;
         FMuziek->Speel();
     } else {
         FMuziek->SoundMode = 2;
         OpenSound();
-        FMuziek->Melody = QString::fromLatin1(kFailureTone);
+        FMuziek->Melody = kFailureTone;
         FMuziek->Speel();
         StopSound();
         CloseSound();
