@@ -62,7 +62,7 @@ QByteArray bmpFile(const QStringList& rows, int bits) {
     // A 1-bit picture has white and black.
     for (int i = 0; i < paletteSize; ++i) {
         const TColor c = bits == 1 ? (i ? clBlack : clWhite)
-                                   : colourOf(letters[(letters.size() - 1 - i) % letters.size()]);
+                                   : colourOf(letters[((letters.size() - 1 - i) % letters.size() + letters.size()) % letters.size()]);
         put32(54 + 4 * i, ToQRgb(c) & 0xFFFFFF);
     }
     auto indexOf = [&](QChar l) {
