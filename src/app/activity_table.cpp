@@ -3,15 +3,15 @@
 // without a factory has its menu button disabled.
 #include "app/activity_frame.h"
 
-#include "activities/shapes/colour_pairs.h"
-
 #include <array>
 
+#include "activities/colouring/colour_in_plate.h"
 #include "activities/puzzles/hidden_fish.h"
+#include "activities/shapes/colour_pairs.h"
 
 const std::array<ActivityEntry, 8>& ActivityTable() {
     static const std::array<ActivityEntry, 8> table = {{
-        {1, nullptr, TimeLimitUnit::Tenths},
+        {1, CreateActivity<TFOptie1>, TimeLimitUnit::Tenths},
         {2, nullptr, TimeLimitUnit::Tenths},
         {3, nullptr, TimeLimitUnit::None},
         {4, CreateActivity<TFOptie4>, TimeLimitUnit::None},

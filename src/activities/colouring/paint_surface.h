@@ -30,6 +30,9 @@ using PotColours = std::map<int, TColor>;
 inline constexpr int kGridStart = 5;
 inline constexpr int kGridStep = 10;
 
+// The click beep, sounded only when sound is on.
+void ClickBeep();
+
 // Fills the area around (x, y) with the current colour, whatever colour its
 // pixels had; black pixels bound it and stay. Nothing changes on black or
 // outside the surface.
