@@ -2,13 +2,15 @@
 // plate (344 x 416) stretched six times (2064 x 2496, a 4K screen), against
 // a plain std::fill of the same number of pixels.
 #include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
+#include <QString>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
+#include "bench_application.h"
 #include "platform/bitmap.h"
+#include "platform/flood_fill.h"
 
 namespace {
 
@@ -43,10 +45,7 @@ struct Surface {
 };
 
 Surface& surface() {
-    static int argc = 1;
-    static char name[] = "flood_fill_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
+    EnsureBenchApplication();
     static Surface s;
     return s;
 }
@@ -129,5 +128,70 @@ void BM_StdFillSameRunsInPlace(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * s.background);
 }
 BENCHMARK(BM_StdFillSameRunsInPlace)->Unit(benchmark::kMillisecond);
+
+// The largest area of the real plates of activity 1, on the plate as the
+// window shows it at a 4K screen: scaled 4.5 times (3840 x 2160 keeps the
+// 640 x 480 layout whole at 4.5) and 6 times (the width ratio alone, the
+// largest surface). The area is found once, over all ten plates.
+struct RealPlateArea {
+    Bitmap picture;
+    QPoint seed;
+    int pixels = 0;
+    int plate = 0;
+};
+
+RealPlateArea largestRealArea(int scaleTenths) {
+    RealPlateArea best;
+    for (int n = 1; n <= 10; ++n) {
+        Bitmap plate;
+        plate.LoadFromFile(QStringLiteral(SMODDER_BIN_DIR "/../art/plates/1klplt%1.bmp").arg(n));
+        const int w = plate.Width() * scaleTenths / 10, h = plate.Height() * scaleTenths / 10;
+        Bitmap shown(w, h);
+        shown.GetCanvas().StretchDraw(TRect{0, 0, w, h}, plate);
+        // Every area gets a colour of its own; the most common one is the largest.
+        Bitmap labels = shown;
+        QImage& image = labels.Image();
+        std::map<QRgb, QPoint> seeds;
+        QRgb next = 0xFF000001u;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (image.pixel(x, y) == ToQRgb(clWhite)) {
+                    seeds[next] = QPoint(x, y);
+                    SurfaceFill(image, x, y, ToQRgb(clWhite), next++);
+                }
+        std::map<QRgb, int> sizes;
+        for (int y = 0; y < h; ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < w; ++x)
+                ++sizes[row[x]];
+        }
+        sizes.erase(ToQRgb(clBlack));
+        for (const auto& [label, size] : sizes)
+            if (size > best.pixels)
+                best = RealPlateArea{shown, seeds.at(label), size, n};
+    }
+    return best;
+}
+
+void BM_BorderFillLargestAreaOfARealPlate(benchmark::State& state) {
+    surface(); // the application
+    RealPlateArea area = largestRealArea(static_cast<int>(state.range(0)));
+    Canvas& c = area.picture.GetCanvas();
+    bool red = false;
+    for (auto _ : state) {
+        c.BrushColor = red ? clRed : clYellow;
+        red = !red;
+        c.FloodFill(area.seed.x(), area.seed.y(), clBlack, FillStyle::Border);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * area.pixels);
+    state.SetLabel(QStringLiteral("plate %1, %2 x %3, %4 pixels")
+                       .arg(area.plate)
+                       .arg(area.picture.Width())
+                       .arg(area.picture.Height())
+                       .arg(area.pixels)
+                       .toStdString());
+}
+BENCHMARK(BM_BorderFillLargestAreaOfARealPlate)->Arg(45)->Arg(60)->Unit(benchmark::kMillisecond);
 
 } // namespace
