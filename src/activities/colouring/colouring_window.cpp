@@ -43,6 +43,10 @@ ImageControl* ColouringWindow::AddPicture(ProPanel* panel, const QString& name) 
         Add<ImageControl>(panel, kPictureInset, kPictureInset, inside.width() - kPictureShrink,
                           inside.height() - kPictureShrink);
     picture->setObjectName(name);
+    // A hidden widget hears of its size only when it is first shown; the
+    // paint surface has its size at once, so a picture that is never shown
+    // (a model kept aside) can be drawn on as well.
+    picture->Picture().SetSize(picture->width(), picture->height());
     return picture;
 }
 
@@ -88,7 +92,9 @@ ProPanel* ColouringWindow::AddColourPanel(const QString& name, int left, int top
 void ColouringWindow::SetOkGlyphMargin(GlyphButton* ok) {
     if (ScreenWidth() == 640)
         return;
-    auto* window = qobject_cast<Form*>(ok->window());
+    const auto* window = qobject_cast<const Form*>(ok->window());
+    if (!window)
+        return;
     ok->SetMargin((window->DesignRect(ok).width() - kOkGlyphWidth) / 2);
 }
 

@@ -35,7 +35,8 @@ class ColouringWindow : public ActivityForm {
     ProPanel* AddPicturePanel(const QString& name, int left, int top, int width, int height);
     // A picture filling its panel but for 7 pixels at the left and top and 9
     // at the right and bottom (the panel minus 16, at 7, 7). Its bitmap is
-    // the paint surface, at the picture's size on the screen.
+    // the paint surface, at the picture's size on the screen from the start,
+    // also while the window or the picture is hidden.
     ImageControl* AddPicture(ProPanel* panel, const QString& name);
     // A glyph-only button with an embedded glyph.
     GlyphButton* AddButton(const QString& name, int left, int top, int width, int height,

@@ -16,6 +16,7 @@ class GlyphButton : public Control<QAbstractButton> {
     void SetLayout(GlyphLayout layout);
     // Design pixels from the edge to the glyph; -1 centres glyph and caption.
     void SetMargin(int margin);
+    int Margin() const { return content_.margin; }
     void SetSpacing(int spacing);
 
     void SetModalResult(int result) { modalResult_ = result; }
