@@ -6,6 +6,7 @@
 #include <array>
 
 #include "activities/colouring/colour_in_plate.h"
+#include "activities/puzzles/drawing_board.h"
 #include "activities/puzzles/hidden_fish.h"
 #include "activities/shapes/colour_pairs.h"
 
@@ -13,7 +14,7 @@ const std::array<ActivityEntry, 8>& ActivityTable() {
     static const std::array<ActivityEntry, 8> table = {{
         {1, CreateActivity<TFOptie1>, TimeLimitUnit::Tenths},
         {2, nullptr, TimeLimitUnit::Tenths},
-        {3, nullptr, TimeLimitUnit::None},
+        {3, CreateActivity<TFOptie3>, TimeLimitUnit::None},
         {4, CreateActivity<TFOptie4>, TimeLimitUnit::None},
         {5, nullptr, TimeLimitUnit::None},
         {6, nullptr, TimeLimitUnit::Seconds},
