@@ -22,3 +22,8 @@ inline const char* PerTaal(const char* nl, const char* de, const char* en, const
     default: return nl;
     }
 }
+
+// PerTaal of four UTF-8 literals, as a QString.
+inline QString PerTaalString(const char* nl, const char* de, const char* en, const char* fr) {
+    return QString::fromUtf8(PerTaal(nl, de, en, fr));
+}

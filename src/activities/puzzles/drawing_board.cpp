@@ -50,10 +50,6 @@ constexpr ToolPlace kTools[7] = {
 constexpr int kToolTop = 400, kToolWidth = 57, kToolHeight = 49;
 constexpr int kIconLeft = 9, kIconTop = 7;
 
-QString text(const char* nl, const char* de, const char* en, const char* fr) {
-    return QString::fromUtf8(PerTaal(nl, de, en, fr));
-}
-
 int toolIndex(TFOptie3::Tool tool) {
     return int(tool) - int(TFOptie3::Tool::Line);
 }
@@ -132,8 +128,7 @@ TFOptie3::TFOptie3(QWidget* owner) : ActivityForm(owner, 640, 458) {
     const auto button = [this](const char* name, int l, int t, int w, int h, const char* glyph) {
         GlyphButton* b = Add<GlyphButton>(nullptr, l, t, w, h);
         b->setObjectName(QLatin1String(name));
-        if (Resources::Exists(QLatin1String(glyph)))
-            b->SetGlyph(Resources::LoadBitmap(QLatin1String(glyph)));
+        b->SetGlyph(Resources::LoadBitmap(QLatin1String(glyph)));
         b->SetLayout(GlyphLayout::Right);
         return b;
     };
@@ -169,34 +164,35 @@ int TFOptie3::penWidth() const {
 }
 
 void TFOptie3::DoeTaal() {
-    Pnl1->SetHint(text("Dit is de gekozen kleur.", "Das ist die gewählte Farbe.",
-                       "This color is choosen.", "Ceci est la couleur choisie."));
-    btn_[0]->SetHint(text("Kies deze kleur.", "Wahle diese Farbe.", "Choose this color.",
-                          "Choisir la couleur."));
+    Pnl1->SetHint(PerTaalString("Dit is de gekozen kleur.", "Das ist die gewählte Farbe.",
+                                "This color is choosen.", "Ceci est la couleur choisie."));
+    btn_[0]->SetHint(PerTaalString("Kies deze kleur.", "Wahle diese Farbe.", "Choose this color.",
+                                   "Choisir la couleur."));
     icons_[toolIndex(Tool::Line)]->SetHint(
-        text("Rechte lijn", "Gerade Linie", "Straight line", "Lignes droites"));
+        PerTaalString("Rechte lijn", "Gerade Linie", "Straight line", "Lignes droites"));
     icons_[toolIndex(Tool::Freehand)]->SetHint(
-        text("Slingerlijnen.", "Schlangenlinien", "Curvilinea", "Slingerlijnen."));
-    icons_[toolIndex(Tool::FilledRect)]->SetHint(text("Gekleurde rechthoek ", "Farbiges Quadrat.",
-                                                      "Coloured shape ", "Rectangles de couleur."));
+        PerTaalString("Slingerlijnen.", "Schlangenlinien", "Curvilinea", "Slingerlijnen."));
+    icons_[toolIndex(Tool::FilledRect)]->SetHint(PerTaalString(
+        "Gekleurde rechthoek ", "Farbiges Quadrat.", "Coloured shape ", "Rectangles de couleur."));
     icons_[toolIndex(Tool::EmptyRect)]->SetHint(
-        text("Lege rechthoek", "Leeres Quadrat.", "Empty shape", "Rectangles vides."));
+        PerTaalString("Lege rechthoek", "Leeres Quadrat.", "Empty shape", "Rectangles vides."));
     icons_[toolIndex(Tool::FilledEllipse)]->SetHint(
-        text("Gekleurde cirkel/ellips", "Farbige Kreise/Ellipsen.", "Coloured circle",
-             "Ronds/ovales de couleur."));
-    icons_[toolIndex(Tool::EmptyEllipse)]->SetHint(
-        text("Lege cirkel/ellips", "Leere Kreise/Ellipsen.", "Empty circle", "Rond/ovales vides."));
+        PerTaalString("Gekleurde cirkel/ellips", "Farbige Kreise/Ellipsen.", "Coloured circle",
+                      "Ronds/ovales de couleur."));
+    icons_[toolIndex(Tool::EmptyEllipse)]->SetHint(PerTaalString(
+        "Lege cirkel/ellips", "Leere Kreise/Ellipsen.", "Empty circle", "Rond/ovales vides."));
     icons_[toolIndex(Tool::Fill)]->SetHint(
-        text("Vlak vullen met gekozen kleur", "Fläche mit dieser Farbe ausmalen.",
-             "Fill with chosen color", "Coloriage de la surface."));
-    NOK->SetHint(text("Haal de laatste vorm weg.", "Die letzte Form wegwischen.",
-                      "Remove last object", "Effacer la forme précédente."));
-    Vuil->SetHint(text("Gooi de tekening weg en begin opnieuw.", "Noch einmal beginnen.",
-                       "Start over again", "Jeter les couleurs et recommencer."));
-    BtnStop->SetHint(text("Stop en ga terug naar het menu.", "Beenden und ins Menü zurückkehren.",
-                          "Stop and go back to the menu", "Quitter et revenir au menu."));
-    Print->SetHint(text("Druk de tekening af", "Die Zeichnung ausdrucken.", "Print the drawing",
-                        "Imprimer le dessin."));
+        PerTaalString("Vlak vullen met gekozen kleur", "Fläche mit dieser Farbe ausmalen.",
+                      "Fill with chosen color", "Coloriage de la surface."));
+    NOK->SetHint(PerTaalString("Haal de laatste vorm weg.", "Die letzte Form wegwischen.",
+                               "Remove last object", "Effacer la forme précédente."));
+    Vuil->SetHint(PerTaalString("Gooi de tekening weg en begin opnieuw.", "Noch einmal beginnen.",
+                                "Start over again", "Jeter les couleurs et recommencer."));
+    BtnStop->SetHint(PerTaalString("Stop en ga terug naar het menu.",
+                                   "Beenden und ins Menü zurückkehren.",
+                                   "Stop and go back to the menu", "Quitter et revenir au menu."));
+    Print->SetHint(PerTaalString("Druk de tekening af", "Die Zeichnung ausdrucken.",
+                                 "Print the drawing", "Imprimer le dessin."));
     for (int i = 1; i < kColours; ++i)
         btn_[i]->SetHint(btn_[0]->Hint());
 }
@@ -210,9 +206,10 @@ void TFOptie3::FormActivate() {
     tool_ = Tool::FilledRect;
     takeSnapshot();
     frames_[toolIndex(Tool::FilledRect)]->SetBevelOuter(Bevel::Lowered);
-    setWindowTitle(text("Tekenen maar !", "Anfertigen einer Zeichnung mit Formen und Strichen.",
-                        "Making a coloured drawing using shapes and lines.",
-                        "Faire un dessin colorié avec des formes et des lignes."));
+    setWindowTitle(PerTaalString("Tekenen maar !",
+                                 "Anfertigen einer Zeichnung mit Formen und Strichen.",
+                                 "Making a coloured drawing using shapes and lines.",
+                                 "Faire un dessin colorié avec des formes et des lignes."));
 }
 
 void TFOptie3::beep() const {
