@@ -5,6 +5,7 @@
 #include "support/fake_media_backend.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
+#include "support/window_clicks.h"
 
 #include <QPointer>
 #include <QPrinter>
@@ -124,13 +125,9 @@ class ColourInPlateTest : public QObject {
     bool zaplaShown() const { return control<ImageControl>(QStringLiteral("Zapla"))->Visible(); }
 
     void clickAt(QPoint design, Qt::MouseButton button = Qt::LeftButton) {
-        const QPoint p = window->ToWidget(design);
-        QWidget* target = window->childAt(p);
-        QVERIFY2(target,
-                 qPrintable(QStringLiteral("nothing at %1,%2").arg(design.x()).arg(design.y())));
-        QTest::mouseClick(target, button, {}, target->mapFrom(window.data(), p));
+        testsupport::ClickAtDesign(window.data(), design, button);
     }
-    void click(const QString& name) { clickAt(window->DesignRect(control(name)).center()); }
+    void click(const QString& name) { testsupport::ClickControl(window.data(), name); }
     void clickPlate(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
         clickAt(onPlate(p), button);
     }

@@ -17,6 +17,7 @@
 #include "support/fake_media_backend.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
+#include "support/window_clicks.h"
 
 using HiddenFish::kPalette;
 using Code = std::array<TColor, 4>;
@@ -88,17 +89,8 @@ class HiddenFishTest : public QObject {
     static TColor dot(const ImageControl* f) { return FromQRgb(f->Picture().Image().pixel(5, 5)); }
 
     // A left click at a point of the design, on whatever control is there.
-    void clickAt(QPoint design) {
-        const QPoint p = window->ToWidget(design);
-        QWidget* target = window->childAt(p);
-        QVERIFY2(target,
-                 qPrintable(QStringLiteral("nothing at %1,%2").arg(design.x()).arg(design.y())));
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window.data(), p));
-    }
-    void click(const QString& name) {
-        QWidget* c = control(name);
-        clickAt(window->DesignRect(c).center());
-    }
+    void clickAt(QPoint design) { testsupport::ClickAtDesign(window.data(), design); }
+    void click(const QString& name) { testsupport::ClickControl(window.data(), name); }
     void clickFish(int tag) { clickAt(fishCentre(tag)); }
     void choose(TColor colour) { click(kPotNames[potTag(colour) - 1]); }
     void paint(int tag, TColor colour) {
