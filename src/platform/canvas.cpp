@@ -290,10 +290,19 @@ void Canvas::Ellipse(int l, int t, int r, int b) {
         return;
     QImage& image = surface();
     const int w = penWidth(PenWidth);
-    Figure figure(QRect(QPoint(l, t), QPoint(r - 1, b - 1)), image, w);
-    if (figure.empty())
+    // The window the figure is worked out in: its box with a ring of one
+    // pixel, cut down to the picture and a margin of the pen's width (beyond
+    // the window counts as inside the figure).
+    const QRect area = QRect(QPoint(l, t), QPoint(r - 1, b - 1))
+                           .adjusted(-1, -1, 1, 1)
+                           .intersected(image.rect().adjusted(-w - 1, -w - 1, w + 1, w + 1));
+    if (area.isEmpty())
         return;
-    const QRect& area = figure.area();
+    // Each row of the ellipse is one run [from, to] (to < from: none).
+    struct Run {
+        int from, to;
+    };
+    std::vector<Run> runs(static_cast<std::size_t>(area.height()), Run{0, -1});
     const double cx = (l + r - 1) / 2.0, halfW = (r - l) / 2.0;
     const double cy = (t + b - 1) / 2.0, halfH = (b - t) / 2.0;
     for (int y = std::max(area.top(), t); y <= std::min(area.bottom(), b - 1); ++y) {
@@ -308,11 +317,45 @@ void Canvas::Ellipse(int l, int t, int r, int b) {
             ++from;
         while (to >= from && !inEllipse(to, y, l, t, r, b))
             --to;
-        figure.markRun(y, from, to + 1, Figure::Brush);
+        runs[y - area.top()] = Run{std::max(from, area.left()), std::min(to, area.right())};
     }
-    figure.outlineInside(w);
+    // The outline: the pixels of the figure at most `w` steps (left, right,
+    // up, down) from a pixel of the window outside it. A row's pixels that
+    // are not outline form one interval: those more than w - |dy| pixels
+    // inside the run of every row dy away, |dy| <= w, on each side where that
+    // row has pixels outside the figure.
+    const Ink pen(Mode, PenColor);
     const Ink brush(Mode, BrushColor);
-    figure.paint(image, Ink(Mode, PenColor), BrushClear ? nullptr : &brush);
+    const int top = std::max(area.top(), 0), bottom = std::min(area.bottom(), image.height() - 1);
+    for (int y = top; y <= bottom; ++y) {
+        const Run& run = runs[y - area.top()];
+        if (run.from > run.to)
+            continue;
+        int inner = run.from, outer = run.to; // the brush's pixels
+        for (int dy = -w; dy <= w && inner <= outer; ++dy) {
+            const int row = y + dy;
+            if (row < area.top() || row > area.bottom())
+                continue;
+            const Run& other = runs[row - area.top()];
+            const int e = w - std::abs(dy);
+            if (other.from > other.to) {
+                inner = outer + 1; // a row wholly outside
+                break;
+            }
+            if (other.from > area.left())
+                inner = std::max(inner, other.from + e);
+            if (other.to < area.right())
+                outer = std::min(outer, other.to - e);
+        }
+        if (inner > outer) {
+            paintRun(image, y, run.from, run.to + 1, pen);
+            continue;
+        }
+        paintRun(image, y, run.from, inner, pen);
+        if (!BrushClear)
+            paintRun(image, y, inner, outer + 1, brush);
+        paintRun(image, y, outer + 1, run.to + 1, pen);
+    }
     bitmap_.Changed();
 }
 
