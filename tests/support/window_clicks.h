@@ -14,15 +14,16 @@ namespace testsupport {
 inline void ClickAtDesign(Form* window, QPoint design, Qt::MouseButton button = Qt::LeftButton) {
     const QPoint p = window->ToWidget(design);
     QWidget* target = window->childAt(p);
-    QVERIFY2(target, qPrintable(QStringLiteral("nothing at %1,%2").arg(design.x()).arg(design.y())));
+    QVERIFY2(target,
+             qPrintable(QStringLiteral("nothing at %1,%2").arg(design.x()).arg(design.y())));
     QTest::mouseClick(target, button, {}, target->mapFrom(window, p));
 }
 
-// A click in the middle of the control named `name`.
+// A click in the middle of the control named `name` (also one inside a panel).
 inline void ClickControl(Form* window, const QString& name) {
     QWidget* control = window->findChild<QWidget*>(name);
     QVERIFY2(control, qPrintable(QStringLiteral("no control %1").arg(name)));
-    ClickAtDesign(window, window->DesignRect(control).center());
+    ClickAtDesign(window, window->ToDesign(control->mapTo(window, control->rect().center())));
 }
 
 } // namespace testsupport

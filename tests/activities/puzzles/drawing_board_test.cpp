@@ -11,6 +11,7 @@
 #include "platform/printer.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
+#include "support/window_clicks.h"
 
 using Tool = TFOptie3::Tool;
 Q_DECLARE_METATYPE(TFOptie3::Tool)
@@ -53,7 +54,7 @@ class DrawingBoardTest : public QObject {
         return w;
     }
     QWidget* plaat() const { return control(QStringLiteral("Plaat")); }
-    void click(const QString& name) { QTest::mouseClick(control(name), Qt::LeftButton); }
+    void click(const QString& name) { testsupport::ClickControl(window, name); }
     // A design point of the sheet in the sheet's own (scaled) pixels.
     QPoint sheetPoint(int x, int y) const {
         return {int(x * window->Scale()), int(y * window->Scale())};
@@ -115,8 +116,6 @@ class DrawingBoardTest : public QObject {
                                        << "pnlcirkelw" << Tool::EmptyEllipse;
         QTest::newRow("area fill") << "imgtover"
                                    << "pnltover" << Tool::Fill;
-        QTest::newRow("the corner area") << "Img1"
-                                         << "pnlcirkelw" << Tool::EmptyEllipse;
     }
     void toolButtons() {
         QFETCH(QString, icon);
@@ -129,6 +128,17 @@ class DrawingBoardTest : public QObject {
         // Exactly the chosen tool's frame is lowered.
         for (ProPanel* f : window->findChildren<ProPanel*>(QRegularExpression("^pnl.")))
             QCOMPARE(f->BevelOuter() == Bevel::Lowered, f->objectName() == frame);
+    }
+
+    // The corner click area lies mostly under the sheet's frame: its visible
+    // strip selects the empty ellipse, the covered part is the frame's.
+    void cornerArea() {
+        open();
+        testsupport::ClickAtDesign(window, {19, 20});
+        QCOMPARE(window->SelectedTool(), Tool::FilledRect);
+        testsupport::ClickAtDesign(window, {2, 20});
+        QCOMPARE(window->SelectedTool(), Tool::EmptyEllipse);
+        QCOMPARE(control<ProPanel>("pnlcirkelw")->BevelOuter(), Bevel::Lowered);
     }
 
     void colourButtons_data() {
