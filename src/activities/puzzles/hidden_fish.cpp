@@ -12,6 +12,7 @@
 #include "platform/controls/timer.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "services/feedback.h"
 #include "services/melodies.h"
 
 using namespace HiddenFish;
@@ -36,17 +37,6 @@ constexpr PotArea kPots[8] = {
     {"PotBlue", 473, 236, 43, 43}, {"PotYellow", 519, 236, 43, 41},
     {"PotGray", 473, 276, 43, 43}, {"PotMaroon", 519, 276, 43, 43},
 };
-
-bool soundOn() {
-    return FMuziek && FMuziek->SoundMode == 1;
-}
-
-void play(const QString& melody) {
-    if (!FMuziek)
-        return;
-    FMuziek->Melody = melody;
-    FMuziek->Speel();
-}
 
 QString fishName(int tag) {
     return QStringLiteral("%1%2").arg(tag <= 4 ? QLatin1Char('V') : QLatin1Char('v')).arg(tag);
@@ -242,8 +232,7 @@ std::array<TColor, kPlaces> TFOptie4::HiddenCode() const {
 }
 
 void TFOptie4::beep() const {
-    if (soundOn())
-        MessageBeep();
+    ClickBeep();
 }
 
 void TFOptie4::paint(ImageControl* fish, TColor colour) {
@@ -310,7 +299,7 @@ void TFOptie4::judgeRow() {
     if (RowWins(working_, fishPerRow_, rowColours_)) {
         finished_ = true;
         Zapla->SetVisible(true);
-        play(kSuccessTune);
+        PlayMelody(kSuccessTune);
         Timer1->SetEnabled(false);
     }
     paintedCount_ = 0;
@@ -321,8 +310,8 @@ void TFOptie4::judgeRow() {
 void TFOptie4::endOfRows() {
     if (currentRow_ <= kRows || finished_)
         return;
-    if (soundOn())
-        play(kFailureTone);
+    if (SoundOn())
+        PlayMelody(kFailureTone);
     for (int i = 0; i < 4; ++i)
         paint(Vis_[i], working_[i]);
     if (level_ == 1) {
@@ -337,7 +326,7 @@ void TFOptie4::endOfRows() {
         for (ImageControl* v : Vis_)
             v->SetVisible(true);
     }
-    if (soundOn())
+    if (SoundOn())
         MessageBeep();
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+// The sound feedback of an activity: the click beep and the tunes, heard only
+// while the hub's sound mode is on (1).
+#include <QString>
+
+#include "app/hub.h"
+#include "platform/beep.h"
+
+// Whether sound is on.
+inline bool SoundOn() {
+    return FMuziek && FMuziek->SoundMode == 1;
+}
+
+// The click beep, when sound is on.
+inline void ClickBeep() {
+    if (SoundOn())
+        MessageBeep();
+}
+
+// Plays `melody` (kSuccessTune or kFailureTone) with its wave file through the
+// hub; the hub stays silent unless sound is on.
+inline void PlayMelody(const QString& melody) {
+    if (!FMuziek)
+        return;
+    FMuziek->Melody = melody;
+    FMuziek->Speel();
+}
