@@ -16,8 +16,15 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <memory>
+#include <vector>
 
+#include "app/activity_frame.h"
 #include "platform/bitmap.h"
+
+class GlyphButton;
+class ImageControl;
+template <class QtBase> class Control;
 
 // A picture card: its nominal rectangle, used for hit tests and positions,
 // and its mask and picture, which are drawn at (X + 2, Y + 2).
@@ -55,3 +62,84 @@ void ColourCard(Bitmap& picture, TColor colour);
 // picture ORed, so the see-through parts leave the target as it was.
 void DrawCard(Bitmap& target, const TSprite& card);
 } // namespace cards
+
+class TFOptie5 : public ActivityForm {
+    Q_OBJECT
+  public:
+    explicit TFOptie5(QWidget* owner);
+    ~TFOptie5() override;
+
+    void DoeTaal();
+    void OpNieuw();
+    void TekenCanvas();
+    void OKClick();
+    void StoppenClick();
+
+    // --- controls
+    ImageControl* Surface = nullptr; // what the window shows: the board and the tray
+    std::array<Control<QWidget>*, cards::kMaxCards> Start{}; // home marks Start1 .. Start6
+    ImageControl* Zapla = nullptr;
+    GlyphButton* OK = nullptr;
+    GlyphButton* Stoppen = nullptr;
+    GlyphButton* Stop = nullptr; // never visible; Escape presses it
+
+    // --- the game as it stands (cards k = 1..CardCount(), squares j = 1..9)
+    int CardCount() const { return cardCount_; }
+    const TSprite& Card(int k) const { return *sprites_[k - 1]; }
+    QString CardName(int k) const { return names_[k - 1]; }
+    QString CardCode(int k) const { return codes_[k - 1]; }
+    QString SquareCode(int j) const { return squareCodes_[j - 1]; }
+    static QRect SquareRect(int j);
+    static QRect TrayRect();
+    // Where card k rests in the tray.
+    QPoint HomeOf(int k) const;
+    bool Occupied(int j) const { return squares_[j - 1].occupied; }
+    int RecordedCard(int j) const { return squares_[j - 1].card; }
+    int HeldCard() const { return heldCard_; }
+    bool Holding() const { return holding_; }
+
+    // Mouse on the window, in design pixels.
+    void MouseDownAt(int px, int py);
+    void MouseMoveAt(int px, int py);
+
+    void FormMouseDown(Qt::MouseButton button, int x, int y) override;
+    void FormMouseMove(int x, int y) override;
+
+  protected:
+    void FormActivate() override;
+
+  private:
+    struct Square {
+        bool occupied = false;
+        int card = 0;
+        QString code;
+    };
+
+    QPoint toDesign(int x, int y) const;
+    void pickUp(int px, int py);
+    void putDown();
+    void goHome(int k);
+    // The square whose interior strictly holds `p`, 0 when none.
+    static int squareAt(QPoint p);
+    bool allOnBoard() const;
+    void markOccupied();
+    void showOnSurface(const Bitmap& from, const QRect& area);
+
+    qint16 level_ = 1;
+    int cardCount_ = 1;
+    std::vector<QString> names_;
+    std::vector<QString> codes_;
+    std::array<TColor, 8> cardColours_{};
+    std::array<QString, cards::kSquares> squareCodes_{};
+    std::array<Square, cards::kSquares> squares_{};
+    std::array<std::unique_ptr<TSprite>, cards::kMaxCards> sprites_{};
+    std::array<bool, cards::kMaxCards> shown_{};
+    int heldCard_ = 0;
+    bool holding_ = false;
+    QPoint grab_;
+    bool dealt_ = false;
+
+    Bitmap Initial; // the board and the tray without cards
+    Bitmap Kopie;   // the board with every card that lies still
+    Bitmap Hulp;    // the work picture of a move
+};
