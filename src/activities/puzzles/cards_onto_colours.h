@@ -84,6 +84,9 @@ class TFOptie5 : public ActivityForm {
     GlyphButton* Stop = nullptr; // never visible; Escape presses it
 
     // --- the game as it stands (cards k = 1..CardCount(), squares j = 1..9)
+    // Whether the first game has been dealt (on the first showing); the
+    // cards exist from then on.
+    bool Dealt() const { return dealt_; }
     int CardCount() const { return cardCount_; }
     const TSprite& Card(int k) const { return *sprites_[k - 1]; }
     QString CardName(int k) const { return names_[k - 1]; }

@@ -34,8 +34,8 @@ class CardsOntoColoursTest : public QObject {
         window->SetInputs({qint16(level), 0, false});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_COMPARE(window->CardCount(), level == 1 ? 1 : level == 2 ? 3 : 6);
-        QTRY_VERIFY(window->Card(1).X != 0);
+        QTRY_VERIFY(window->Dealt());
+        QCOMPARE(window->CardCount(), level == 1 ? 1 : level == 2 ? 3 : 6);
         media.clear();
         beeps = 0;
     }
