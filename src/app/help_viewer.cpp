@@ -71,8 +71,8 @@ void HelpViewer::load(const QString& fileName) {
     }
     shownFile_.clear();
     setWindowTitle(QStringLiteral("Smodder"));
-    const QString text = QString::fromUtf8(
-        PerTaal("Het helpbestand %1 is niet gevonden.", "Die Hilfedatei %1 wurde nicht gefunden.",
-                "The help file %1 cannot be found.", "Le fichier d'aide %1 est introuvable."));
+    const QString text = PerTaalString(
+        "Het helpbestand %1 is niet gevonden.", "Die Hilfedatei %1 wurde nicht gefunden.",
+        "The help file %1 cannot be found.", "Le fichier d'aide %1 est introuvable.");
     browser_->setPlainText(text.arg(path));
 }

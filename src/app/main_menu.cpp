@@ -528,7 +528,7 @@ void TSmodMenu::BtnHelpClick() {
 
 void TSmodMenu::Over1Click() {
     auto* box = new TFOver(this);
-    box->setWindowTitle(QString::fromUtf8(PerTaal("Over", "Uber", "About", "A propos")));
+    box->setWindowTitle(PerTaalString("Over", "Uber", "About", "A propos"));
     box->ShowModal(); // freed when it closes
 }
 

@@ -42,9 +42,8 @@ bool missing(int errorCode) {
 bool retryMissing(const QString& path) {
     const QString name = QDir::toNativeSeparators(path);
     const QString text =
-        QString::fromUtf8(PerTaal("Het bestand %1 is niet te vinden.",
-                                  "Die Datei %1 wurde nicht gefunden.", "Cannot find the file %1.",
-                                  "Le fichier %1 est introuvable."))
+        PerTaalString("Het bestand %1 is niet te vinden.", "Die Datei %1 wurde nicht gefunden.",
+                      "Cannot find the file %1.", "Le fichier %1 est introuvable.")
             .arg(name);
     return ToonBericht(text, MsgKind::Warning, mbRetry | mbCancel, Taal) == mbRetry;
 }

@@ -49,9 +49,8 @@ void TFPwrd::BtnAnnClick() {
 }
 
 void TFPwrd::FormActivate() {
-    LPWrd->SetCaption(
-        QString::fromUtf8(PerTaal("Geef Wachtwoord", "Kennwort", "Password", "Le mot de passe")));
-    BtnAnn->SetCaption(QString::fromUtf8(PerTaal("Annuleer", "Annullieren", "Cancel", "Annuler")));
+    LPWrd->SetCaption(PerTaalString("Geef Wachtwoord", "Kennwort", "Password", "Le mot de passe"));
+    BtnAnn->SetCaption(PerTaalString("Annuleer", "Annullieren", "Cancel", "Annuler"));
     if (bottomRight_)
         placeBottomRight();
     Edit1->setFocus();

@@ -30,10 +30,6 @@ constexpr PotArea kPots[9] = {
     {456, 320, 57, 57, 24, clGray},
 };
 
-QString tr4(const char* nl, const char* de, const char* en, const char* fr) {
-    return QString::fromUtf8(PerTaal(nl, de, en, fr));
-}
-
 } // namespace
 
 TFOptie1::TFOptie1(QWidget* owner) : ColouringWindow(owner) {
@@ -102,27 +98,28 @@ TColor TFOptie1::CurrentColour() const {
 }
 
 void TFOptie1::DoeTaal() {
-    Plaat->SetHint(tr4("Klik om de gekozen kleur in te kleuren.",
-                       "Klicken um mit der gewählten Farbe auszumalen.",
-                       "Click to color this piece.", "Cliquer pour colorier."));
-    Teller->SetHint(tr4("Dit is de gekozen kleur.", "Das ist die gewählte Farbe.",
-                        "This color is choosen.", "Ceci est la couleur choisie."));
-    Gauge->SetHint(
-        tr4("Probeer de kleurplaat te kleuren voordat deze vol is (instelbaar via het menu).",
-            "Probiere das Zeichnung zu farben.", "Try to color the drawing.",
-            "Colorier un dessin avec le temps."));
-    Print->SetHint(tr4("Druk de tekening af.", "Die Zeichnung ausdrucken.", "Print drawing ",
-                       "Imprimer le dessin."));
-    Vuil->SetHint(tr4("Gooi de kleuren weg en begin opnieuw.", "Noch einmal beginnen.",
-                      "Make a new start.", "Jeter les couleurs et recommencer."));
-    Links->SetHint(tr4("Ga naar de vorige kleurplaat.", "Zur vorigen Zeichnung.",
-                       "Go to the last drawing.", "Image précédente."));
-    Rechts->SetHint(tr4("Ga naar de volgende kleurplaat.", "Zur nächsten Zeichnung.",
-                        "Go to the following drawing.", "Image suivante."));
-    Stop->SetHint(tr4("Stop en ga terug naar het menu.", "Beenden und ins Menü zurückkehren.",
-                      "Stop and go back to the menu.", "Quitter et revenir au menu."));
-    P_[0]->SetHint(tr4("Kies deze kleur.", "Mit dieser Farbe malen.", "Choose this color.",
-                       "Choisir la couleur."));
+    Plaat->SetHint(PerTaalString("Klik om de gekozen kleur in te kleuren.",
+                                 "Klicken um mit der gewählten Farbe auszumalen.",
+                                 "Click to color this piece.", "Cliquer pour colorier."));
+    Teller->SetHint(PerTaalString("Dit is de gekozen kleur.", "Das ist die gewählte Farbe.",
+                                  "This color is choosen.", "Ceci est la couleur choisie."));
+    Gauge->SetHint(PerTaalString(
+        "Probeer de kleurplaat te kleuren voordat deze vol is (instelbaar via het menu).",
+        "Probiere das Zeichnung zu farben.", "Try to color the drawing.",
+        "Colorier un dessin avec le temps."));
+    Print->SetHint(PerTaalString("Druk de tekening af.", "Die Zeichnung ausdrucken.",
+                                 "Print drawing ", "Imprimer le dessin."));
+    Vuil->SetHint(PerTaalString("Gooi de kleuren weg en begin opnieuw.", "Noch einmal beginnen.",
+                                "Make a new start.", "Jeter les couleurs et recommencer."));
+    Links->SetHint(PerTaalString("Ga naar de vorige kleurplaat.", "Zur vorigen Zeichnung.",
+                                 "Go to the last drawing.", "Image précédente."));
+    Rechts->SetHint(PerTaalString("Ga naar de volgende kleurplaat.", "Zur nächsten Zeichnung.",
+                                  "Go to the following drawing.", "Image suivante."));
+    Stop->SetHint(PerTaalString("Stop en ga terug naar het menu.",
+                                "Beenden und ins Menü zurückkehren.",
+                                "Stop and go back to the menu.", "Quitter et revenir au menu."));
+    P_[0]->SetHint(PerTaalString("Kies deze kleur.", "Mit dieser Farbe malen.",
+                                 "Choose this color.", "Choisir la couleur."));
     for (int i = 1; i < 9; ++i)
         P_[i]->SetHint(P_[0]->Hint());
 }
@@ -142,8 +139,8 @@ void TFOptie1::FormActivate() {
         Gauge->SetVisible(false);
     }
     Opnieuw();
-    setWindowTitle(tr4("Kleur de kleurplaat in !", "Die Zeichnung ausmalen.",
-                       "Colouring in a drawing.", "Colorier un image."));
+    setWindowTitle(PerTaalString("Kleur de kleurplaat in !", "Die Zeichnung ausmalen.",
+                                 "Colouring in a drawing.", "Colorier un image."));
 }
 
 void TFOptie1::loadPlate() {

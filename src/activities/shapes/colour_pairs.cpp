@@ -28,10 +28,6 @@ constexpr int kRowTop[4] = {5, 105, 205, 304};
 const QLatin1Char kBlue('B');
 const QLatin1Char kYellow('G');
 
-QString tr8(const char* nl, const char* de, const char* en, const char* fr) {
-    return QString::fromUtf8(PerTaal(nl, de, en, fr));
-}
-
 } // namespace
 
 TFOptie8::TFOptie8(QWidget* owner) : ActivityForm(owner, 640, 461) {
@@ -128,15 +124,16 @@ void TFOptie8::DoeTaal() {
         Blauw->SetHint(players);
         Geel->SetHint(players);
     } else {
-        Blauw->SetHint(tr8("Blauw is aan de beurt.", "Blau ist an der Reihe.",
-                           "Play passes to this person.", ""));
-        Geel->SetHint(tr8("Geel is aan de beurt.", "Gelb ist an der Reihe.",
-                          "Play passes to this person.", ""));
+        Blauw->SetHint(PerTaalString("Blauw is aan de beurt.", "Blau ist an der Reihe.",
+                                     "Play passes to this person.", ""));
+        Geel->SetHint(PerTaalString("Geel is aan de beurt.", "Gelb ist an der Reihe.",
+                                    "Play passes to this person.", ""));
     }
-    Nieuw->SetHint(tr8("Begin opnieuw.", "Noch einmal beginnen.", "Make a new start.",
-                       "En activant la poubelle on peut vider un image et recommencer."));
-    Stoppen->SetHint(tr8("Stop en ga terug naar het menu.", "Beenden und ins Menü zurückkehren.",
-                         "Stop and go back to the menu.", "Quitter et revenir au menu."));
+    Nieuw->SetHint(PerTaalString("Begin opnieuw.", "Noch einmal beginnen.", "Make a new start.",
+                                 "En activant la poubelle on peut vider un image et recommencer."));
+    Stoppen->SetHint(PerTaalString("Stop en ga terug naar het menu.",
+                                   "Beenden und ins Menü zurückkehren.",
+                                   "Stop and go back to the menu.", "Quitter et revenir au menu."));
 }
 
 void TFOptie8::FormActivate() {
@@ -144,20 +141,21 @@ void TFOptie8::FormActivate() {
     const int top = level_ == 3 ? 0 : (kDesignScreenHeight - kButtonHeight - rows * kFrameSize) / 2;
     Place(PnlBack, 10, top, 615, rows * kFrameSize + 13);
 
-    const QString caption =
-        tr8("Zoek de bij elkaar horende kleuren  !!", "Die zusammengehörenden Farben suchen.",
-            "Searching for circles of the same colour.", "Cherchez les couleurs semblables.");
+    const QString caption = PerTaalString(
+        "Zoek de bij elkaar horende kleuren  !!", "Die zusammengehörenden Farben suchen.",
+        "Searching for circles of the same colour.", "Cherchez les couleurs semblables.");
     for (int k = 1; k <= 24; ++k) {
         Frame(k)->setVisible(k <= CardCount());
         Frame(k)->SetHint(k <= CardCount() ? caption : QString());
     }
     Opnieuw();
     setWindowTitle(caption);
-    Alleen->SetHint(tr8("Speel alleen of samen met een ander.", "Allein oder zusammen spielen.",
-                        "1 or 2 player mode.", "1 ou 2 joueurs"));
-    ImgOog->SetHint(
-        tr8("Speel met de ogen open, half open of dicht.", "Verdeckte oder offene Karten.",
-            "The coloured circles are to be shown or not.", "être montrés ou pas montrés"));
+    Alleen->SetHint(PerTaalString("Speel alleen of samen met een ander.",
+                                  "Allein oder zusammen spielen.", "1 or 2 player mode.",
+                                  "1 ou 2 joueurs"));
+    ImgOog->SetHint(PerTaalString(
+        "Speel met de ogen open, half open of dicht.", "Verdeckte oder offene Karten.",
+        "The coloured circles are to be shown or not.", "être montrés ou pas montrés"));
 }
 
 TFOptie8::ViewMode TFOptie8::Mode() const {
