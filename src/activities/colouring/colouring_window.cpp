@@ -9,6 +9,7 @@
 #include "platform/resources.h"
 #include "platform/screen.h"
 #include "services/compressed_pictures.h"
+#include "services/feedback.h"
 #include "services/printing.h"
 
 namespace {
@@ -108,12 +109,7 @@ void ColouringWindow::ShowWork(ImageControl* picture) {
     surface.GetCanvas().StretchDraw(TRect{0, 0, surface.Width(), surface.Height()}, work_);
 }
 
-void ColouringWindow::Play(const QString& melody) {
-    if (!FMuziek)
-        return;
-    FMuziek->Melody = melody;
-    FMuziek->Speel();
-}
+void ColouringWindow::Play(const QString& melody) { PlayMelody(melody); }
 
 void ColouringWindow::PrintWork(PrintDialog& dialog, const QString& kind) {
     PrintPicture(this, dialog, kind, [this]() -> const Bitmap& { return work_; });

@@ -49,11 +49,6 @@ void VulVlak(Bitmap& surface, int x, int y) {
     canvas.FloodFill(x, y, clBlack, FillStyle::Border);
 }
 
-void ClickBeep() {
-    if (FMuziek && FMuziek->SoundMode == 1)
-        MessageBeep();
-}
-
 bool FillAtClick(Bitmap& surface, int x, int y) {
     if (BlackOrOutside(surface.GetCanvas().Pixel(x, y)))
         return false;

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "platform/bitmap.h"
+#include "services/feedback.h"
 
 class ImageControl;
 class ProgressBar3D;
@@ -29,9 +30,6 @@ using PotColours = std::map<int, TColor>;
 // The sample grid the checks use.
 inline constexpr int kGridStart = 5;
 inline constexpr int kGridStep = 10;
-
-// The click beep, sounded only when sound is on.
-void ClickBeep();
 
 // Fills the area around (x, y) with the current colour, whatever colour its
 // pixels had; black pixels bound it and stay. Nothing changes on black or

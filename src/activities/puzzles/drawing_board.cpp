@@ -7,6 +7,7 @@
 #include "platform/controls/image_control.h"
 #include "platform/controls/pro_panel.h"
 #include "platform/resources.h"
+#include "services/feedback.h"
 #include "services/printing.h"
 
 namespace {
@@ -212,11 +213,6 @@ void TFOptie3::FormActivate() {
                                  "Faire un dessin colorié avec des formes et des lignes."));
 }
 
-void TFOptie3::beep() const {
-    if (FMuziek && FMuziek->SoundMode == 1)
-        MessageBeep();
-}
-
 void TFOptie3::takeSnapshot() {
     PlaatSave = Plaat->Picture();
 }
@@ -234,20 +230,20 @@ void TFOptie3::DoeResetVorm() {
 }
 
 void TFOptie3::selectTool(Tool tool) {
-    beep();
+    ClickBeep();
     DoeResetVorm();
     frames_[toolIndex(tool)]->SetBevelOuter(Bevel::Lowered);
     tool_ = tool;
 }
 
 void TFOptie3::btn1Click(int tag) {
-    beep();
+    ClickBeep();
     chosenColour_ = colours_[tag - 1];
     Pnl1->SetColor(chosenColour_);
 }
 
 void TFOptie3::PlaatMouseDown(int px, int py) {
-    beep();
+    ClickBeep();
     switch (tool_) {
     case Tool::Freehand:
         shapes_[FreehandShape].firstMovePending = true;
@@ -383,7 +379,7 @@ void TFOptie3::NOKClick() {
 void TFOptie3::VuilClick() {
     clearShapes();
     takeSnapshot();
-    beep();
+    ClickBeep();
     Canvas& c = sheet();
     c.PenColor = clWhite;
     c.Mode = PenMode::White;
@@ -405,6 +401,6 @@ void TFOptie3::PrintClick() {
 }
 
 void TFOptie3::BtnStopClick() {
-    beep();
+    ClickBeep();
     SetModalResult(mrOk);
 }

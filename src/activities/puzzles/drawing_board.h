@@ -72,7 +72,6 @@ class TFOptie3 : public ActivityForm {
     void PrintClick();
     void BtnStopClick();
 
-    void beep() const;
     Canvas& sheet();
     void takeSnapshot();
     void clearShapes();

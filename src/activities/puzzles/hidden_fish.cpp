@@ -229,10 +229,6 @@ std::array<TColor, kPlaces> TFOptie4::HiddenCode() const {
     return code;
 }
 
-void TFOptie4::beep() const {
-    ClickBeep();
-}
-
 void TFOptie4::paint(ImageControl* fish, TColor colour) {
     Canvas& c = fish->Picture().GetCanvas();
     c.BrushColor = colour;
@@ -251,7 +247,7 @@ TColor TFOptie4::fishColour(const ImageControl* fish) const {
 }
 
 void TFOptie4::PotClick(int tag) {
-    beep();
+    ClickBeep();
     if (finished_)
         return;
     chosenColour_ = palette_[tag - 1];
@@ -261,7 +257,7 @@ void TFOptie4::PotClick(int tag) {
 void TFOptie4::VisClick(ImageControl* fish) {
     if (finished_)
         return;
-    beep();
+    ClickBeep();
     if (startPending_ && Schakelaar->On()) {
         counter_ = 0;
         Timer1->SetEnabled(true);
@@ -329,7 +325,7 @@ void TFOptie4::endOfRows() {
 }
 
 void TFOptie4::NieuwClick() {
-    beep();
+    ClickBeep();
     for (ImageControl* f : fish_) {
         if (fishColour(f) == clSilver)
             continue;
@@ -345,7 +341,7 @@ void TFOptie4::NieuwClick() {
 void TFOptie4::BtnNivo4Click() {
     if (!beforeFirstFish())
         return;
-    beep();
+    ClickBeep();
     if (BtnNivo4->BevelOuter() == Bevel::Lowered) {
         BtnNivo4->SetBevelOuter(Bevel::Raised);
         level_ = 3;
@@ -375,6 +371,6 @@ void TFOptie4::Timer1Timer() {
 }
 
 void TFOptie4::StopClick() {
-    beep();
+    ClickBeep();
     SetModalResult(mrOk);
 }

@@ -50,7 +50,6 @@ class TFOptie4 : public ActivityForm {
     void Timer1Timer();
     void StopClick();
 
-    void beep() const;
     void paint(ImageControl* fish, TColor colour);
     void drawDot(ImageControl* fish, TColor colour);
     TColor fishColour(const ImageControl* fish) const;

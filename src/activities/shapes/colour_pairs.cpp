@@ -11,6 +11,7 @@
 #include "platform/controls/timer.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "services/feedback.h"
 #include "services/melodies.h"
 
 namespace {
@@ -183,15 +184,6 @@ void TFOptie8::setMode(ViewMode mode) {
     }
 }
 
-bool TFOptie8::soundOn() const {
-    return FMuziek && FMuziek->SoundMode == 1;
-}
-
-void TFOptie8::beep() const {
-    if (soundOn())
-        MessageBeep();
-}
-
 void TFOptie8::showBack(int k) {
     Card(k)->LoadPicture(back_);
 }
@@ -254,7 +246,7 @@ void TFOptie8::CmdClick(int k) {
     const ViewMode mode = Mode();
     if (Timer1->Enabled() || mode == ViewMode::EyesHalfOpen || CardShown(k) || k == firstCard_)
         return;
-    beep();
+    ClickBeep();
     ++clicks_;
     if (clicks_ == 1) {
         if (mode == ViewMode::EyesOpen) {
@@ -295,10 +287,8 @@ void TFOptie8::KlikButton(int k) {
         }
         matched_[k - 1] = true;
         matched_[firstCard_ - 1] = true;
-        if (blueScore_ + yellowScore_ == Pairs() && soundOn()) {
-            FMuziek->Melody = kSuccessTune;
-            FMuziek->Speel();
-        }
+        if (blueScore_ + yellowScore_ == Pairs() && SoundOn())
+            PlayMelody(kSuccessTune);
     } else {
         mismatch_ = true;
     }
@@ -311,10 +301,8 @@ void TFOptie8::KlikButton(int k) {
 
 void TFOptie8::Timer1Timer() {
     ++ticks_;
-    if (ticks_ == 1 && mismatch_ && soundOn()) {
-        FMuziek->Melody = kFailureTone;
-        FMuziek->Speel();
-    }
+    if (ticks_ == 1 && mismatch_ && SoundOn())
+        PlayMelody(kFailureTone);
     if (ticks_ < 3)
         return;
     Timer1->SetEnabled(false);
@@ -350,7 +338,7 @@ void TFOptie8::Draaiom() {
 }
 
 void TFOptie8::AlleenClick() {
-    beep();
+    ClickBeep();
     if (pnlalleen->BevelOuter() == Bevel::Lowered) {
         pnlalleen->SetBevelOuter(Bevel::Raised);
         Alleen->LoadPicture(Resources::LoadBitmap(QStringLiteral("alleen")));
@@ -364,7 +352,7 @@ void TFOptie8::AlleenClick() {
 }
 
 void TFOptie8::ImgOogClick() {
-    beep();
+    ClickBeep();
     switch (Mode()) {
     case ViewMode::EyesOpen:
         setMode(ViewMode::EyesClosed);
@@ -387,6 +375,6 @@ void TFOptie8::NieuwClick() {
 }
 
 void TFOptie8::StoppenClick() {
-    beep();
+    ClickBeep();
     SetModalResult(mrOk);
 }

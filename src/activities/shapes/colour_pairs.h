@@ -83,8 +83,6 @@ class TFOptie8 : public ActivityForm {
     void showFace(int k);
     void setMode(ViewMode mode);
     void showPlayer(QChar player);
-    bool soundOn() const;
-    void beep() const;
 
     qint16 level_ = 1;
     Bitmap back_;
