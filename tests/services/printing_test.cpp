@@ -9,6 +9,7 @@
 #include "platform/bitmap.h"
 #include "platform/printer.h"
 #include "services/printing.h"
+#include "support/printed_pdf.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
 
@@ -37,16 +38,6 @@ QImage renderPage(const QString& pdf) {
     if (!p.waitForFinished(-1) || p.exitCode() != 0)
         qFatal("pdftoppm failed: %s", p.readAllStandardError().constData());
     return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-}
-
-// The one picture embedded in `pdf`, as pdfimages extracts it.
-QImage embeddedImage(const QString& pdf) {
-    const QString base = pdf + QStringLiteral("-image");
-    QProcess p;
-    p.start(QStringLiteral("pdfimages"), {"-png", pdf, base});
-    if (!p.waitForFinished(-1) || p.exitCode() != 0)
-        qFatal("pdfimages failed: %s", p.readAllStandardError().constData());
-    return QImage(base + QStringLiteral("-000.png")).convertToFormat(QImage::Format_RGB32);
 }
 
 // A test picture 40 x 50: a black frame around four coloured quarters.
@@ -153,7 +144,7 @@ class PrintingTest : public QObject {
         // device pixels, nearest neighbour, stored without loss.
         Bitmap expected(place.width(), place.height());
         expected.GetCanvas().StretchDraw(TRect{0, 0, place.width(), place.height()}, quarters());
-        QCOMPARE(embeddedImage(pdf), expected.Image());
+        QCOMPARE(testsupport::EmbeddedImage(pdf), expected.Image());
     }
 
     // A print that cannot begin raises a clear error and leaves no job open,

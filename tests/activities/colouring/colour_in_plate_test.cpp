@@ -3,13 +3,13 @@
 // on the pots, the plate and the buttons at their places on the (scaled)
 // window, on hand-made plates and on the real ones.
 #include "support/fake_media_backend.h"
+#include "support/printed_pdf.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
 #include "support/window_clicks.h"
 
 #include <QPointer>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <set>
 
@@ -439,11 +439,7 @@ class ColourInPlateTest : public QObject {
         QVERIFY(toFile);
         QCOMPARE(hub->PrintKind, QStringLiteral("1"));
 
-        QProcess images;
-        images.start(QStringLiteral("pdfimages"), {"-png", pdf, out.filePath("image")});
-        QVERIFY(images.waitForFinished(-1) && images.exitCode() == 0);
-        const QImage printed =
-            QImage(out.filePath("image-000.png")).convertToFormat(QImage::Format_RGB32);
+        const QImage printed = testsupport::EmbeddedImage(pdf);
         QVERIFY(!printed.isNull());
         std::set<QRgb> colours;
         for (int y = 0; y < printed.height(); ++y)
