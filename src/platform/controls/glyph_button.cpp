@@ -39,8 +39,12 @@ void GlyphButton::SetSpacing(int spacing) {
 }
 
 void GlyphButton::pressed() {
+    // A handler that waits lets the window close, and be freed, meanwhile.
+    const QPointer<GlyphButton> self(this);
     QPointer<Form> form = qobject_cast<Form*>(window());
     Click();
+    if (!self)
+        return;
     if (modalResult_ != mrNone && form)
         form->SetModalResult(modalResult_);
 }
