@@ -6,6 +6,7 @@
 #include <array>
 
 #include "activities/colouring/colour_in_plate.h"
+#include "activities/colouring/memorise_and_recolour.h"
 #include "activities/puzzles/cards_onto_colours.h"
 #include "activities/puzzles/drawing_board.h"
 #include "activities/puzzles/hidden_fish.h"
@@ -18,7 +19,7 @@ const std::array<ActivityEntry, 8>& ActivityTable() {
         {3, CreateActivity<TFOptie3>, TimeLimitUnit::None},
         {4, CreateActivity<TFOptie4>, TimeLimitUnit::None},
         {5, CreateActivity<TFOptie5>, TimeLimitUnit::None},
-        {6, nullptr, TimeLimitUnit::Seconds},
+        {6, CreateActivity<TFOptie6>, TimeLimitUnit::Seconds},
         {7, nullptr, TimeLimitUnit::None},
         {8, CreateActivity<TFOptie8>, TimeLimitUnit::None},
     }};
