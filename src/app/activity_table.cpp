@@ -6,6 +6,7 @@
 #include <array>
 
 #include "activities/colouring/colour_in_plate.h"
+#include "activities/colouring/copy_the_colouring.h"
 #include "activities/colouring/memorise_and_recolour.h"
 #include "activities/puzzles/cards_onto_colours.h"
 #include "activities/puzzles/drawing_board.h"
@@ -15,7 +16,7 @@
 const std::array<ActivityEntry, 8>& ActivityTable() {
     static const std::array<ActivityEntry, 8> table = {{
         {1, CreateActivity<TFOptie1>, TimeLimitUnit::Tenths},
-        {2, nullptr, TimeLimitUnit::Tenths},
+        {2, CreateActivity<TFOptie2>, TimeLimitUnit::Tenths},
         {3, CreateActivity<TFOptie3>, TimeLimitUnit::None},
         {4, CreateActivity<TFOptie4>, TimeLimitUnit::None},
         {5, CreateActivity<TFOptie5>, TimeLimitUnit::None},
