@@ -12,6 +12,7 @@
 #include "activities/puzzles/drawing_board.h"
 #include "activities/puzzles/hidden_fish.h"
 #include "activities/shapes/colour_pairs.h"
+#include "activities/shapes/shapes_and_colours.h"
 
 const std::array<ActivityEntry, 8>& ActivityTable() {
     static const std::array<ActivityEntry, 8> table = {{
@@ -21,7 +22,7 @@ const std::array<ActivityEntry, 8>& ActivityTable() {
         {4, CreateActivity<TFOptie4>, TimeLimitUnit::None},
         {5, CreateActivity<TFOptie5>, TimeLimitUnit::None},
         {6, CreateActivity<TFOptie6>, TimeLimitUnit::Seconds},
-        {7, nullptr, TimeLimitUnit::None},
+        {7, CreateActivity<TFOptie7>, TimeLimitUnit::None},
         {8, CreateActivity<TFOptie8>, TimeLimitUnit::None},
     }};
     return table;

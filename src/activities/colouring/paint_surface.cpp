@@ -77,7 +77,8 @@ std::optional<QPoint> ZoekVerschil(const Bitmap& copy, const Bitmap& model, int 
     });
 }
 
-bool Knipper(ImageControl* copy, const Bitmap& model, QPoint p, const FlashWait& wait) {
+bool Knipper(ImageControl* copy, const Bitmap& model, QPoint p, const FlashWait& wait,
+             FlashBetween between) {
     if (!copy)
         return false;
     // The window (and this control with it) may be freed while a wait lets
@@ -102,7 +103,7 @@ bool Knipper(ImageControl* copy, const Bitmap& model, QPoint p, const FlashWait&
         FillWith(surface, p.x(), p.y(), right);
         if (!hold())
             return false;
-        FillWith(surface, p.x(), p.y(), clWhite);
+        FillWith(surface, p.x(), p.y(), between == FlashBetween::White ? clWhite : childs);
         if (!hold())
             return false;
     }

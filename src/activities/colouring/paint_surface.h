@@ -53,12 +53,17 @@ std::optional<QPoint> ZoekVerschil(const Bitmap& copy, const Bitmap& model, int 
 // How Knipper waits between two flashes; WaitMs unless a test says otherwise.
 using FlashWait = std::function<void(int ms)>;
 
+// What a flashing area shows between two flashes of the right colour.
+enum class FlashBetween { White, ChildsColour };
+
 // Flashes the area at `p` of `copy`: five times the model's colour at `p`,
-// then white, each held 0.2 s while the window stays responsive; then the
-// child's colour comes back and the current colour is as it was. The window
-// may be closed (and freed) during a wait: then Knipper stops at once and
-// returns false. True when the flashing ran to its end.
-bool Knipper(ImageControl* copy, const Bitmap& model, QPoint p, const FlashWait& wait = {});
+// then white (or the child's own colour), each held 0.2 s while the window
+// stays responsive; then the child's colour comes back and the current
+// colour is as it was. The window may be closed (and freed) during a wait:
+// then Knipper stops at once and returns false. True when the flashing ran
+// to its end.
+bool Knipper(ImageControl* copy, const Bitmap& model, QPoint p, const FlashWait& wait = {},
+             FlashBetween between = FlashBetween::White);
 
 // Every coloured area that a point of the grid hits becomes white. The brush
 // stays white: the next click paints white until a pot is chosen.

@@ -17,6 +17,8 @@
 
 using namespace testsupport;
 
+Q_DECLARE_METATYPE(FlashBetween)
+
 namespace {
 
 // Two rooms, L (x 0..8) and R (x 10..18), apart by a black wall at x = 9.
@@ -188,9 +190,19 @@ class PaintSurfaceTest : public QObject {
         QCOMPARE(found.value_or(QPoint(-1, -1)), wrong);
     }
 
-    // The area alternates between the right colour and white five times,
-    // the whole area each time, and ends in the child's colour.
+    // The area alternates between the right colour and white (or the child's
+    // colour) five times, the whole area each time, and ends in the child's
+    // colour.
+    void knipperFlashesAndEndsInTheChildsColour_data() {
+        QTest::addColumn<FlashBetween>("between");
+        QTest::addColumn<QString>("flashes");
+        QTest::newRow("white between") << FlashBetween::White << QStringLiteral("b.b.b.b.b.");
+        QTest::newRow("child's colour between")
+            << FlashBetween::ChildsColour << QStringLiteral("brbrbrbrbr");
+    }
     void knipperFlashesAndEndsInTheChildsColour() {
+        QFETCH(FlashBetween, between);
+        QFETCH(QString, flashes);
         ImageControl copy(nullptr);
         copy.resize(19, 10);
         copy.Picture().Assign(rooms('r', 'g'));
@@ -200,9 +212,9 @@ class PaintSurfaceTest : public QObject {
         const bool ended = Knipper(&copy, model, QPoint(4, 4), [&](int ms) {
             QCOMPARE(ms, 200);
             seen += lettersOf(copy.Picture(), 0, 8);
-        });
+        }, between);
         QVERIFY(ended);
-        QCOMPARE(seen, QStringLiteral("b.b.b.b.b."));
+        QCOMPARE(seen, flashes);
         QCOMPARE(lettersOf(copy.Picture(), 0, 8), QStringLiteral("r"));
         QCOMPARE(lettersOf(copy.Picture(), 10, 18), QStringLiteral("g"));
         QCOMPARE(copy.Picture().GetCanvas().BrushColor, clYellow);
