@@ -5,8 +5,6 @@
 // whole white sheet, each as the mouse events deliver them to the window.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QFile>
 #include <QMouseEvent>
 
 #include "activities/puzzles/drawing_board.h"
@@ -18,14 +16,7 @@ namespace {
 
 void application() {
     static const bool ready = [] {
-        const QString config = QDir::tempPath() + QStringLiteral("/smodder-bench-4k.json");
-        QFile f(config);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(R"({ "windowFrameMargins": false, "screens": [ { "name": "4k", "x": 0,
-                "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96 } ] })");
-        f.close();
-        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-        EnsureBenchApplication();
+        EnsureBenchApplicationOn4kScreen();
         FMuziek = new TFMuziek;
         return true;
     }();
