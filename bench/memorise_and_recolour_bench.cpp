@@ -5,7 +5,6 @@
 // judgement against the model that follow every press).
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "activities/colouring/memorise_and_recolour.h"
@@ -21,14 +20,7 @@ namespace {
 TFOptie6* openWindow() {
     static QTemporaryDir data;
     static const bool ready = [] {
-        const QString config = data.filePath(QStringLiteral("screens.json"));
-        QFile f(config);
-        if (f.open(QIODevice::WriteOnly))
-            f.write("{ \"screens\": [ { \"name\": \"4k\", \"x\": 0, \"y\": 0, \"width\": 3840, "
-                    "\"height\": 2160, \"logicalDpi\": 96 } ] }\n");
-        f.close();
-        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
-        EnsureBenchApplication();
+        EnsureBenchApplicationOn4kScreen();
         FMuziek = new TFMuziek;
         FMuziek->DataDir = data.path();
         Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
