@@ -11,7 +11,6 @@
 int main(int argc, char** argv) {
     Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("smodder"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Smodder"));
     if (Resources::Exists(QStringLiteral("smodder")))
         QApplication::setWindowIcon(
             QIcon(QPixmap::fromImage(Resources::LoadBitmap(QStringLiteral("smodder")).Image())));

@@ -316,7 +316,10 @@ void TSmodMenu::DoeTaal() {
         guardedSettings([] { FMuziek->WriteIniFile(); });
     // 2. Captions that are the same in every language.
     setWindowTitle(QStringLiteral("Smodder !!!"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Smodder"));
+    // The desktop shows the program with its icon under the name of its
+    // desktop entry, "Smodder". (A display name would be appended to every
+    // window's caption on X11: "Smodder !!! — Smodder".)
+    QGuiApplication::setDesktopFileName(QStringLiteral("smodder"));
     // 3. The menu bar.
     Bestand1->setTitle(TaalTekst(10));
     Stoppen2->setText(TaalTekst(5));

@@ -51,7 +51,7 @@ void Form::AdaptToScreen() {
         frame.moveCenter(available.center());
         move(frame.topLeft());
     } else {
-        scale_ = std::min(screenWidth / 640.0, ScreenHeight() / 480.0);
+        scale_ = ScaleFor(available.size(), WindowFrameAllowance());
         maximised_ = true;
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -61,6 +61,11 @@ void Form::AdaptToScreen() {
         setWindowState(windowState() | Qt::WindowMaximized);
     }
     relayout();
+}
+
+double Form::ScaleFor(const QSize& available, int frameAllowance) {
+    const int height = std::max(1, available.height() - std::max(0, frameAllowance));
+    return std::min(available.width() / 640.0, height / 480.0);
 }
 
 int Form::menuHeight() const {

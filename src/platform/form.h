@@ -41,6 +41,11 @@ class Form : public QDialog {
     // centred; on any other screen it is maximised and its layout is scaled by
     // min(screen width / 640, screen height / 480) and centred in the window.
     void AdaptToScreen();
+    // The scale of a maximised window on a screen whose usable area is
+    // `available`, when a title bar takes `frameAllowance` pixels of it: the
+    // 640 x 480 design is fitted into what is left, so the bottom row of every
+    // window stays on the screen.
+    static double ScaleFor(const QSize& available, int frameAllowance);
     double Scale() const { return scale_; }
     bool Maximised() const { return maximised_; }
 

@@ -50,6 +50,29 @@ Expected expectedFor(int screenWidth) {
 class FormTest : public QObject {
     Q_OBJECT
   private slots:
+    // Under a window manager the title bar takes part of a maximised window:
+    // the design must fit into what is left, or the stop buttons in the
+    // bottom row fall off the screen.
+    void scaleLeavesRoomForTheTitleBar_data() {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<int>("titleBar");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("4:3, no window manager") << QSize(1024, 768) << 0 << 1.6;
+        QTest::newRow("16:9, no window manager") << QSize(1920, 1080) << 0 << 2.25;
+        QTest::newRow("4:3 under a title bar") << QSize(1024, 768) << 40 << 728 / 480.0;
+        QTest::newRow("16:9 with a panel and a title bar") << QSize(1920, 1048) << 37 << 1011 / 480.0;
+        QTest::newRow("5:4, width decides") << QSize(1280, 1024) << 40 << 2.0;
+    }
+    void scaleLeavesRoomForTheTitleBar() {
+        QFETCH(QSize, available);
+        QFETCH(int, titleBar);
+        QFETCH(double, scale);
+        const double s = Form::ScaleFor(available, titleBar);
+        QVERIFY(qFuzzyCompare(s, scale));
+        QVERIFY(480 * s <= available.height() - titleBar + 1e-9);
+        QVERIFY(640 * s <= available.width() + 1e-9);
+    }
+
     void screenIsTheConfiguredOne() {
         const QList<QByteArray> wh = qgetenv("SMODDER_TEST_SCREEN").split('x');
         QCOMPARE(ScreenWidth(), wh.value(0).toInt());
