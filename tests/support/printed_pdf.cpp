@@ -1,7 +1,10 @@
 #include "support/printed_pdf.h"
 
+#include <QPrinter>
 #include <QProcess>
 #include <QtGlobal>
+
+#include "platform/printer.h"
 
 namespace testsupport {
 
@@ -12,6 +15,34 @@ QImage EmbeddedImage(const QString& pdf) {
     if (!p.waitForFinished(-1) || p.exitCode() != 0)
         qFatal("pdfimages failed: %s", p.readAllStandardError().constData());
     return QImage(base + QStringLiteral("-000.png")).convertToFormat(QImage::Format_RGB32);
+}
+
+PdfPrintout::PdfPrintout() : pdf_(dir_.filePath(QStringLiteral("printout.pdf"))) {
+    SetPrintDialogHook([this](QPrinter& printer, const PrintDialog& dialog) {
+        ++dialogs_;
+        startedOnFile_ = dialog.PrintToFile;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf_);
+        printer.setResolution(72);
+        return true;
+    });
+}
+
+PdfPrintout::~PdfPrintout() {
+    SetPrintDialogHook(nullptr);
+}
+
+QImage PdfPrintout::Picture() const {
+    return EmbeddedImage(pdf_);
+}
+
+std::set<QRgb> PdfPrintout::Colours() const {
+    const QImage picture = Picture();
+    std::set<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            colours.insert(picture.pixel(x, y) | 0xFF000000u);
+    return colours;
 }
 
 } // namespace testsupport

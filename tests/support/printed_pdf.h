@@ -1,7 +1,10 @@
 #pragma once
 // Reading back what a test printed into a PDF file.
 #include <QImage>
+#include <QRgb>
 #include <QString>
+#include <QTemporaryDir>
+#include <set>
 
 namespace testsupport {
 
@@ -9,5 +12,31 @@ namespace testsupport {
 // extracted file lies beside the PDF. A failing pdfimages ends the test
 // program.
 QImage EmbeddedImage(const QString& pdf);
+
+// While it lives, whatever the program prints goes into a PDF file of its
+// own at 72 dots an inch: every print dialog is answered as confirmed,
+// without being shown. The print dialog hook is cleared when it goes.
+class PdfPrintout {
+  public:
+    PdfPrintout();
+    ~PdfPrintout();
+    PdfPrintout(const PdfPrintout&) = delete;
+    PdfPrintout& operator=(const PdfPrintout&) = delete;
+
+    // The print dialogs answered so far.
+    int Dialogs() const { return dialogs_; }
+    // The last dialog started with printing into a file chosen.
+    bool StartedOnFile() const { return startedOnFile_; }
+    // The picture on the printed page.
+    QImage Picture() const;
+    // The colours of that picture (opaque).
+    std::set<QRgb> Colours() const;
+
+  private:
+    QTemporaryDir dir_;
+    QString pdf_;
+    int dialogs_ = 0;
+    bool startedOnFile_ = false;
+};
 
 } // namespace testsupport

@@ -1,5 +1,7 @@
 #include "activities/colouring/colouring_window.h"
 
+#include <QPointer>
+
 #include "app/hub.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
@@ -8,6 +10,7 @@
 #include "platform/printer.h"
 #include "platform/resources.h"
 #include "platform/screen.h"
+#include "platform/waits.h"
 #include "services/compressed_pictures.h"
 #include "services/feedback.h"
 #include "services/printing.h"
@@ -113,4 +116,35 @@ void ColouringWindow::Play(const QString& melody) { PlayMelody(melody); }
 
 void ColouringWindow::PrintWork(PrintDialog& dialog, const QString& kind) {
     PrintPicture(this, dialog, kind, [this]() -> const Bitmap& { return work_; });
+}
+
+bool ColouringWindow::FlashWrongArea(ImageControl* copy, const Bitmap& model, QPoint p) {
+    const QPointer<ColouringWindow> self(this);
+    const FlashWait wait = [self](int ms) {
+        if (!self || self->closeAfterFlash_)
+            return; // closing: the remaining flashes go by at once
+        if (self->flashWait_)
+            self->flashWait_(ms);
+        else
+            WaitMs(ms);
+    };
+    flashing_ = true;
+    const bool ended = Knipper(copy, model, p, wait);
+    if (!self)
+        return false;
+    flashing_ = false;
+    if (closeAfterFlash_) {
+        done(*closeAfterFlash_);
+        return false;
+    }
+    return ended;
+}
+
+void ColouringWindow::done(int result) {
+    if (flashing_) {
+        closeAfterFlash_ = result;
+        return;
+    }
+    closeAfterFlash_.reset();
+    ActivityForm::done(result);
 }

@@ -3,9 +3,12 @@
 // colouring, memorise and recolour): a grey 640 x 461 window adapted to the
 // screen, the work bitmap that holds the drawing as loaded from its file,
 // pictures fitted into their silver panels, and the buttons, clock and
-// colour panel built the same way in each.
+// colour panel built the same way in each, and the flashing of a wrong area.
+#include <QPoint>
 #include <QString>
+#include <optional>
 
+#include "activities/colouring/paint_surface.h"
 #include "app/activity_frame.h"
 #include "platform/bitmap.h"
 
@@ -24,6 +27,22 @@ class ColouringWindow : public ActivityForm {
 
     qint16 Level() const { return Inputs().level; }
     qint16 TimeLimit() const { return Inputs().timeLimit; }
+
+    // A wrong area is flashing. The window takes no other input than Stop and
+    // Escape meanwhile: a colour, a press, another OK or another drawing in
+    // the middle of it would be painted over, or undone, when the child's
+    // colour comes back. Each input handler but Stop's returns at once while
+    // this is true.
+    bool Flashing() const { return flashing_; }
+    // How the flashing waits between two flashes (tests hold it); the real
+    // 0.2 s when empty.
+    void SetFlashWait(FlashWait wait) { flashWait_ = std::move(wait); }
+
+    // A close asked for while an area flashes (Stop, Escape, the close box)
+    // cuts the remaining flashes short and closes the window once the
+    // flashing is over, so the window is never freed under the handler that
+    // flashes.
+    void done(int result) override;
 
   protected:
     // The screen adaptation comes first: controls added afterwards are
@@ -63,6 +82,15 @@ class ColouringWindow : public ActivityForm {
     // bitmap printed as a plate of kind `kind`.
     void PrintWork(PrintDialog& dialog, const QString& kind);
 
+    // Flashes the area at `p` of `copy` in the colour of `model` there
+    // (Knipper), with Flashing() true meanwhile. True when the flashing ran
+    // to its end; false when the window closed instead, and then the caller
+    // touches nothing more.
+    bool FlashWrongArea(ImageControl* copy, const Bitmap& model, QPoint p);
+
   private:
     Bitmap work_;
+    bool flashing_ = false;
+    std::optional<int> closeAfterFlash_;
+    FlashWait flashWait_;
 };

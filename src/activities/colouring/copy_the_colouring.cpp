@@ -1,7 +1,5 @@
 #include "activities/colouring/copy_the_colouring.h"
 
-#include <QPointer>
-
 #include "language/catalogue.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
@@ -12,7 +10,6 @@
 #include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/resources.h"
-#include "platform/waits.h"
 #include "services/compressed_pictures.h"
 #include "services/melodies.h"
 
@@ -195,7 +192,7 @@ void TFOptie2::Opnieuw() {
 }
 
 void TFOptie2::DoePot(int tag) {
-    if (flashing_)
+    if (Flashing())
         return;
     ClickBeep();
     setColour(colours_.at(tag));
@@ -203,7 +200,7 @@ void TFOptie2::DoePot(int tag) {
 }
 
 void TFOptie2::Plaat2MouseDown(int x, int y) {
-    if (flashing_)
+    if (Flashing())
         return;
     // Any press starts the clock, also one on an outline.
     startClockOnFirstAction();
@@ -214,7 +211,7 @@ void TFOptie2::Plaat2MouseDown(int x, int y) {
 }
 
 void TFOptie2::OKClick() {
-    if (flashing_)
+    if (Flashing())
         return;
     DoeKontrole();
 }
@@ -228,47 +225,20 @@ void TFOptie2::DoeKontrole() {
         celebrate();
         return;
     }
-    // While the area flashes, the window takes no other input than Stop: a
-    // pot, a press, another OK or another drawing in the middle of it would
-    // be undone, or painted over, when the child's colour comes back. A
-    // clock that runs out meanwhile is judged once the flashing is over.
-    const QPointer<TFOptie2> self(this);
-    const FlashWait wait = [self](int ms) {
-        if (!self || self->closeAfterFlash_)
-            return; // closing: the remaining flashes go by at once
-        if (self->flashWait_)
-            self->flashWait_(ms);
-        else
-            WaitMs(ms);
-    };
-    flashing_ = true;
+    // A clock that runs out while the area flashes is judged once the
+    // flashing is over.
     endOfTimeDuringFlash_ = false;
-    const bool ended = Knipper(Plaat2, Plaat1->Picture(), *wrong, wait);
-    if (!ended || !self)
+    if (!FlashWrongArea(Plaat2, Plaat1->Picture(), *wrong))
         return;
-    flashing_ = false;
-    if (closeAfterFlash_) {
-        done(*closeAfterFlash_);
-        return;
-    }
     if (endOfTimeDuringFlash_)
         DoeEindKontrole();
     else
         Play(kFailureTone);
 }
 
-void TFOptie2::done(int result) {
-    if (flashing_) {
-        closeAfterFlash_ = result;
-        return;
-    }
-    closeAfterFlash_.reset();
-    ColouringWindow::done(result);
-}
-
 void TFOptie2::Timer1Timer() {
     KlokTik(*gauge, *Teller, *Timer1, timeUp_, [this] {
-        if (flashing_)
+        if (Flashing())
             endOfTimeDuringFlash_ = true;
         else
             DoeEindKontrole();
@@ -288,14 +258,14 @@ void TFOptie2::DoeEindKontrole() {
 }
 
 void TFOptie2::LinksClick() {
-    if (flashing_)
+    if (Flashing())
         return;
     ClickBeep();
     toDrawing(number_ == 1 ? kDrawings : number_ - 1);
 }
 
 void TFOptie2::RechtsClick() {
-    if (flashing_)
+    if (Flashing())
         return;
     ClickBeep();
     toDrawing(number_ == kDrawings ? 1 : number_ + 1);
@@ -310,7 +280,7 @@ void TFOptie2::toDrawing(int number) {
 }
 
 void TFOptie2::VuilClick() {
-    if (flashing_)
+    if (Flashing())
         return;
     ClickBeep();
     if (Level() == 3)
@@ -330,7 +300,7 @@ void TFOptie2::BtnStopClick() {
 }
 
 void TFOptie2::PrintClick() {
-    if (flashing_)
+    if (Flashing())
         return;
     PrintWork(*PrintDialog1, QStringLiteral("2"));
 }

@@ -11,7 +11,6 @@
 #include <QString>
 #include <array>
 #include <memory>
-#include <optional>
 
 #include "activities/colouring/colouring_window.h"
 #include "activities/colouring/paint_surface.h"
@@ -38,17 +37,6 @@ class TFOptie2 : public ColouringWindow {
     bool TimeUp() const { return timeUp_; }
     // The brush colour of the copy.
     TColor CurrentColour() const;
-    // The first wrong area of the copy is flashing; the window takes no
-    // other input than Stop meanwhile.
-    bool Flashing() const { return flashing_; }
-
-    // How the flashing of OK waits between two flashes (tests hold it).
-    void SetFlashWait(FlashWait wait) { flashWait_ = std::move(wait); }
-
-    // A close asked for while an area flashes (Stop, Escape, the close box)
-    // cuts the flashing short and closes the window once it is over, so the
-    // window is never freed under its own OK handler.
-    void done(int result) override;
 
   protected:
     void FormActivate() override;
@@ -95,8 +83,5 @@ class TFOptie2 : public ColouringWindow {
     int number_ = 1;
     PotColours colours_;
     bool timeUp_ = false;
-    bool flashing_ = false;
     bool endOfTimeDuringFlash_ = false;
-    std::optional<int> closeAfterFlash_;
-    FlashWait flashWait_;
 };

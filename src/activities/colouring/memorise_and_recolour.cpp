@@ -1,7 +1,5 @@
 #include "activities/colouring/memorise_and_recolour.h"
 
-#include <QPointer>
-
 #include "language/catalogue.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
@@ -211,7 +209,7 @@ void TFOptie6::Timer1Timer() {
 }
 
 void TFOptie6::KleurClick(int tag) {
-    if (flashing_)
+    if (Flashing())
         return;
     ClickBeep();
     setColour(colours_.at(tag));
@@ -219,7 +217,7 @@ void TFOptie6::KleurClick(int tag) {
 }
 
 void TFOptie6::PlaatMouseDown(int x, int y) {
-    if (flashing_)
+    if (Flashing())
         return;
     FillAtClick(Plaat->Picture(), x, y);
     // While the child looks at the model a fill only changes the screen.
@@ -230,7 +228,7 @@ void TFOptie6::PlaatMouseDown(int x, int y) {
 }
 
 void TFOptie6::OKClick() {
-    if (flashing_)
+    if (Flashing())
         return;
     recolouring_ = true;
     if (Timer1->Enabled()) {
@@ -250,12 +248,7 @@ void TFOptie6::Compare() {
         return;
     }
     Play(kFailureTone);
-    // The window may be closed, and freed, while the area flashes.
-    const QPointer<TFOptie6> self(this);
-    flashing_ = true;
-    Knipper(Plaat, Plaat2->Picture(), *wrong, flashWait_);
-    if (self)
-        flashing_ = false;
+    FlashWrongArea(Plaat, Plaat2->Picture(), *wrong);
 }
 
 void TFOptie6::celebrate() {
@@ -264,7 +257,7 @@ void TFOptie6::celebrate() {
 }
 
 void TFOptie6::LinksClick() {
-    if (flashing_)
+    if (Flashing())
         return;
     ClickBeep();
     number_ = number_ == 1 ? kDrawings : number_ - 1;
@@ -273,7 +266,7 @@ void TFOptie6::LinksClick() {
 }
 
 void TFOptie6::RechtsClick() {
-    if (flashing_)
+    if (Flashing())
         return;
     ClickBeep();
     number_ = number_ == kDrawings ? 1 : number_ + 1;
@@ -282,7 +275,7 @@ void TFOptie6::RechtsClick() {
 }
 
 void TFOptie6::VuilClick() {
-    if (flashing_)
+    if (Flashing())
         return;
     Gauge->SetProgress(0);
     Teller->SetCaption(QStringLiteral("0"));
@@ -304,7 +297,7 @@ void TFOptie6::BtnStopClick() {
 }
 
 void TFOptie6::PrintClick() {
-    if (flashing_)
+    if (Flashing())
         return;
     PrintWork(*PrintDialog1, QStringLiteral("6"));
 }

@@ -40,8 +40,6 @@ class TFOptie6 : public ColouringWindow {
     bool Recolouring() const { return recolouring_; }
     // The brush colour of the drawing.
     TColor CurrentColour() const;
-    // How the flashing of a wrong area waits; the real 0.2 s when empty.
-    void SetFlashWait(FlashWait wait) { flashWait_ = std::move(wait); }
 
   protected:
     void FormActivate() override;
@@ -84,8 +82,4 @@ class TFOptie6 : public ColouringWindow {
     int number_ = 1;
     PotColours colours_;
     bool recolouring_ = false;
-    // A wrong area is flashing: the drawing, the brushes and the buttons wait
-    // for it (only Stop and Escape act), so nothing paints over the flashes.
-    bool flashing_ = false;
-    FlashWait flashWait_;
 };

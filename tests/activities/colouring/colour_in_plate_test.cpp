@@ -9,7 +9,6 @@
 #include "support/window_clicks.h"
 
 #include <QPointer>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <set>
 
@@ -91,7 +90,6 @@ class ColourInPlateTest : public QObject {
     QTemporaryDir data;
     QStringList boxes;
     int beeps = 0;
-    int printDialogs = 0;
     QPointer<TFOptie1> window;
 
     void useHandMadePlates() {
@@ -166,7 +164,6 @@ class ColourInPlateTest : public QObject {
         Taal = 0;
         hub->SoundMode = 1;
         boxes.clear();
-        printDialogs = 0;
         SetBeepHook([this] { ++beeps; });
         SetMessageBoxHook([this](const MessageBoxRequest& r) {
             boxes << r.text;
@@ -420,32 +417,15 @@ class ColourInPlateTest : public QObject {
     // The print is the plate as it came from its file, without the child's
     // colours, as kind "1", from a dialog that starts on printing to a file.
     void printingGivesTheUncolouredPlate() {
-        QTemporaryDir out;
-        const QString pdf = out.filePath(QStringLiteral("plate.pdf"));
-        bool toFile = false;
-        SetPrintDialogHook([&](QPrinter& p, const PrintDialog& dialog) {
-            ++printDialogs;
-            toFile = dialog.PrintToFile;
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(pdf);
-            p.setResolution(72);
-            return true;
-        });
+        testsupport::PdfPrintout printout;
         open(2);
         click(QStringLiteral("P1"));
         colourEverything();
         click(QStringLiteral("Print"));
-        QCOMPARE(printDialogs, 1);
-        QVERIFY(toFile);
+        QCOMPARE(printout.Dialogs(), 1);
+        QVERIFY(printout.StartedOnFile());
         QCOMPARE(hub->PrintKind, QStringLiteral("1"));
-
-        const QImage printed = testsupport::EmbeddedImage(pdf);
-        QVERIFY(!printed.isNull());
-        std::set<QRgb> colours;
-        for (int y = 0; y < printed.height(); ++y)
-            for (int x = 0; x < printed.width(); ++x)
-                colours.insert(printed.pixel(x, y) | 0xFF000000u);
-        QCOMPARE(colours, std::set<QRgb>({ToQRgb(clBlack), ToQRgb(clWhite)}));
+        QCOMPARE(printout.Colours(), std::set<QRgb>({ToQRgb(clBlack), ToQRgb(clWhite)}));
         QCOMPARE(colourAt(kRoomA), clRed); // the screen keeps its colours
     }
 

@@ -9,7 +9,6 @@
 #include "support/window_clicks.h"
 
 #include <QPointer>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <set>
 
@@ -544,31 +543,14 @@ class CopyTheColouringTest : public QObject {
     // The print is the drawing as it came from its file, without the
     // example's or the child's colours, as kind "2".
     void printingGivesTheUncolouredDrawing() {
-        QTemporaryDir out;
-        const QString pdf = out.filePath(QStringLiteral("drawing.pdf"));
-        int dialogs = 0;
-        bool toFile = true;
-        SetPrintDialogHook([&](QPrinter& p, const PrintDialog& dialog) {
-            ++dialogs;
-            toFile = dialog.PrintToFile;
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(pdf);
-            p.setResolution(72);
-            return true;
-        });
+        testsupport::PdfPrintout printout;
         open(1);
         paint(kStrip, clRed);
         click(QStringLiteral("Print"));
-        SetPrintDialogHook(nullptr);
-        QCOMPARE(dialogs, 1);
-        QVERIFY(!toFile);
+        QCOMPARE(printout.Dialogs(), 1);
+        QVERIFY(!printout.StartedOnFile());
         QCOMPARE(hub->PrintKind, QStringLiteral("2"));
-        const QImage printed = testsupport::EmbeddedImage(pdf);
-        std::set<QRgb> colours;
-        for (int y = 0; y < printed.height(); ++y)
-            for (int x = 0; x < printed.width(); ++x)
-                colours.insert(printed.pixel(x, y) | 0xFF000000u);
-        QCOMPARE(colours, std::set<QRgb>({ToQRgb(clBlack), ToQRgb(clWhite)}));
+        QCOMPARE(printout.Colours(), std::set<QRgb>({ToQRgb(clBlack), ToQRgb(clWhite)}));
         QCOMPARE(onCopy(kStrip), clRed); // the screen keeps its colours
     }
 

@@ -10,7 +10,6 @@
 #include "support/window_clicks.h"
 
 #include <QPointer>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <set>
 
@@ -454,22 +453,29 @@ class MemoriseAndRecolourTest : public QObject {
         QVERIFY(zaplaShown());
     }
 
-    // Stop in the middle of the flashing closes the window; it is freed
-    // while the flashing waits, and nothing touches it afterwards.
+    // Stop in the middle of the flashing cuts the remaining flashes short;
+    // the window closes once the flashing is over and is freed afterwards,
+    // never under its own OK handler.
     void stopWhileFlashing() {
         open(2);
         click(QStringLiteral("OK"));
         int waits = 0;
+        bool stillThere = false;
         window->SetFlashWait([&](int) {
             if (++waits > 1)
                 return;
             click(QStringLiteral("Stop"));
+            // What a wait does: handle the events, the deferred ones too.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            stillThere = window && window->isVisible();
         });
         // The clean drawing is wrong everywhere: OK flashes.
         control<GlyphButton>(QStringLiteral("OK"))->click();
-        QVERIFY(window.isNull());
+        QVERIFY(stillThere);
         QCOMPARE(waits, 1);
+        QVERIFY(!window || !window->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
     }
 
     // Vuil after a finished drawing: the child's colours and the logo go,
@@ -543,25 +549,14 @@ class MemoriseAndRecolourTest : public QObject {
 
     // The print is the drawing as it came from its file, as kind "6".
     void printingGivesTheCleanDrawing() {
-        QTemporaryDir out;
-        const QString pdf = out.filePath(QStringLiteral("drawing.pdf"));
-        int dialogs = 0;
-        bool toFile = true;
-        SetPrintDialogHook([&](QPrinter& p, const PrintDialog& dialog) {
-            ++dialogs;
-            toFile = dialog.PrintToFile;
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(pdf);
-            p.setResolution(72);
-            return true;
-        });
+        testsupport::PdfPrintout printout;
         open(2);
         click(QStringLiteral("Print"));
-        QCOMPARE(dialogs, 1);
-        QVERIFY(!toFile); // the dialog's default options
+        QCOMPARE(printout.Dialogs(), 1);
+        QVERIFY(!printout.StartedOnFile()); // the dialog's default options
         QCOMPARE(hub->PrintKind, QStringLiteral("6"));
         // The page holds the drawing stretched to 10 : 12, pixel for pixel.
-        const QImage printed = testsupport::EmbeddedImage(pdf);
+        const QImage printed = printout.Picture();
         QCOMPARE(printed.width() * 12 / 10, printed.height());
         Bitmap expected(printed.width(), printed.height());
         expected.GetCanvas().StretchDraw({0, 0, printed.width(), printed.height()},
