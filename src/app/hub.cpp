@@ -62,8 +62,8 @@ void TFMuziek::ReadIniFile() {
         taal = 0;
     Taal = static_cast<qint8>(taal);
 
-    DataDir = IniFileObj->ReadString(SectionName, QStringLiteral("Data"), QStringLiteral(" "))
-                  .left(128);
+    DataDir =
+        IniFileObj->ReadString(SectionName, QStringLiteral("Data"), QStringLiteral(" ")).left(128);
     PrintPassword =
         IniFileObj->ReadString(SectionName, QStringLiteral("PWrd"), QStringLiteral(" ")).left(24);
 

@@ -13,19 +13,19 @@ class IniFile;
 
 class TFMuziek : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFMuziek(QWidget* parent = nullptr);
     ~TFMuziek() override;
 
     // --- settings (start-up and settings file)
-    QString IniFileName;  // full path of the settings file
-    QString SectionName;  // section in the settings file, e.g. "SMODDER"
-    QString ProgramDir;   // directory of the program, with a trailing '/'
-    QString WindowsDir;   // the user's data directory for the program, no trailing '/'
-    std::unique_ptr<IniFile> IniFileObj; // opened by ReadIniFile
+    QString IniFileName; // full path of the settings file
+    QString SectionName; // section in the settings file, e.g. "SMODDER"
+    QString ProgramDir;  // directory of the program, with a trailing '/'
+    QString WindowsDir;  // the user's data directory for the program, no trailing '/'
+    std::unique_ptr<IniFile> IniFileObj;         // opened by ReadIniFile
     QString DataDir = QStringLiteral(" ");       // key "Data": where kltemp.bmp is written
     QString PrintPassword = QStringLiteral(" "); // key "PWrd": empty or " " means none
-    QString PrintKind;    // digit of the activity that prints
+    QString PrintKind;                           // digit of the activity that prints
 
     // --- sound
     qint16 SoundMode = 0; // 0 at start, 1 sound on, 2 sound off

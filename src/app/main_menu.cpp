@@ -28,8 +28,8 @@
 #include "platform/ini_file.h"
 #include "platform/resources.h"
 #include "platform/sound_driver.h"
-#include "services/melodies.h"
 #include "platform/waits.h"
+#include "services/melodies.h"
 
 TSmodMenu* SmodMenu = nullptr;
 

@@ -4,17 +4,17 @@
 
 class TFSplash : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFSplash(QWidget* parent = nullptr);
 
     static constexpr int kClientWidth = 318;
     static constexpr int kClientHeight = 190;
     static QString Version() { return QStringLiteral("4.50"); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QImage picture_;
 };
 

@@ -46,4 +46,6 @@ QString CatalogueEntry(int entry) {
     return entries().at(entry);
 }
 
-QString TaalTekst(int group) { return CatalogueEntry(4 * group - 3 + Taal).left(80); }
+QString TaalTekst(int group) {
+    return CatalogueEntry(4 * group - 3 + Taal).left(80);
+}

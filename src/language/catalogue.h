@@ -16,10 +16,14 @@ QString TaalTekst(int group);
 // outside 0..3.
 inline const char* PerTaal(const char* nl, const char* de, const char* en, const char* fr) {
     switch (Taal) {
-    case 1: return de;
-    case 2: return en;
-    case 3: return fr;
-    default: return nl;
+    case 1:
+        return de;
+    case 2:
+        return en;
+    case 3:
+        return fr;
+    default:
+        return nl;
     }
 }
 

@@ -49,11 +49,16 @@ int translatedLanguage(LanguageWord word) {
 
 MsgIcon iconOf(MsgKind kind) {
     switch (kind) {
-    case MsgKind::Warning: return MsgIcon::Warning;
-    case MsgKind::Error: return MsgIcon::Error;
-    case MsgKind::Information: return MsgIcon::Information;
-    case MsgKind::Confirmation: return MsgIcon::Question;
-    case MsgKind::Custom: break;
+    case MsgKind::Warning:
+        return MsgIcon::Warning;
+    case MsgKind::Error:
+        return MsgIcon::Error;
+    case MsgKind::Information:
+        return MsgIcon::Information;
+    case MsgKind::Confirmation:
+        return MsgIcon::Question;
+    case MsgKind::Custom:
+        break;
     }
     return MsgIcon::None;
 }
@@ -62,10 +67,14 @@ MsgIcon iconOf(MsgKind kind) {
 
 QString MessageBoxTitle(LanguageWord word) {
     switch (translatedLanguage(word)) {
-    case 1: return QStringLiteral("Bestätigen");
-    case 2: return QStringLiteral("Confirm");
-    case 3: return QStringLiteral("Confirmation");
-    default: return QStringLiteral("Bevestigen");
+    case 1:
+        return QStringLiteral("Bestätigen");
+    case 2:
+        return QStringLiteral("Confirm");
+    case 3:
+        return QStringLiteral("Confirmation");
+    default:
+        return QStringLiteral("Bevestigen");
     }
 }
 
@@ -87,7 +96,8 @@ MsgButton ToonBericht(const QString& text, MsgKind kind, unsigned buttons, Langu
     request.helpContext = static_cast<quint32>(word);
     for (const Base& b : kBase)
         if (buttons & b.button)
-            request.buttons.push_back({b.button, TranslateCaption(QString::fromUtf8(b.caption), word)});
+            request.buttons.push_back(
+                {b.button, TranslateCaption(QString::fromUtf8(b.caption), word)});
     // Escape: the Cancel button; without one, OK when there is one; No is
     // never the cancel button while Cancel is there.
     if (buttons & mbCancel)

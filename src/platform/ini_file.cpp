@@ -73,7 +73,8 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     QSaveFile file(fileName_);
     if (!file.open(QIODevice::WriteOnly))
         throw EIniFileError(message);
-    if (file.write(out.data(), static_cast<qint64>(out.size())) != static_cast<qint64>(out.size()) ||
+    if (file.write(out.data(), static_cast<qint64>(out.size())) !=
+            static_cast<qint64>(out.size()) ||
         !file.commit())
         throw EIniFileError(message);
 }

@@ -7,12 +7,12 @@
 
 // Raised when the file cannot be written: "Unable to write to <path>".
 class EIniFileError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class IniFile {
-public:
+  public:
     explicit IniFile(const QString& fileName);
     ~IniFile();
     IniFile(const IniFile&) = delete;
@@ -28,6 +28,6 @@ public:
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);
 
-private:
+  private:
     QString fileName_;
 };

@@ -15,7 +15,9 @@ void Randomize() {
     generator().seed(static_cast<std::uint32_t>(now ^ (now >> 32)));
 }
 
-void RandSeed(std::uint32_t seed) { generator().seed(seed); }
+void RandSeed(std::uint32_t seed) {
+    generator().seed(seed);
+}
 
 int Random(int k) {
     if (k <= 0)

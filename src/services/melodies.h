@@ -5,6 +5,6 @@
 // selects "ohoh.wav").
 #include <QString>
 
-inline const QString kSuccessTune = QStringLiteral(
-    "T240O2E8G4A8MLB8.>C16.MN<B8A4F#8MLD8.E16.MNF#8G4E8MLE8.D#16.MNE8F#4.<B4>");
+inline const QString kSuccessTune =
+    QStringLiteral("T240O2E8G4A8MLB8.>C16.MN<B8A4F#8MLD8.E16.MNF#8G4E8MLE8.D#16.MNE8F#4.<B4>");
 inline const QString kFailureTone = QStringLiteral("<<<A2");

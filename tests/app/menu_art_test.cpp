@@ -63,7 +63,8 @@ class MenuArtTest : public QObject {
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 seen.insert(image.pixel(x, y) & 0xFFFFFF);
-        QCOMPARE(seen, (QSet<QRgb>{0xC0C0C0, 0xFFFFFF, 0x000000, 0xFF0000, 0x0000FF, 0xFFFF00, 0x00FF00}));
+        QCOMPARE(seen, (QSet<QRgb>{0xC0C0C0, 0xFFFFFF, 0x000000, 0xFF0000, 0x0000FF, 0xFFFF00,
+                                   0x00FF00}));
     }
 
     void flagsShowTheirColours_data() {

@@ -33,7 +33,7 @@ class SettingsFileTest : public QObject {
         return std::make_unique<TFMuziek>();
     }
 
-private slots:
+  private slots:
     void init() {
         QVERIFY(dir.isValid());
         QDir(dir.path()).removeRecursively();
@@ -60,7 +60,8 @@ private slots:
     void unwritableProgramDirectoryUsesTheDataDirectory() {
         // A directory that cannot take the test file (root may write even
         // read-only directories, so use one that does not exist).
-        Paths::SetProgramForTesting(programDir() + QStringLiteral("missing/"), QStringLiteral("smodder"));
+        Paths::SetProgramForTesting(programDir() + QStringLiteral("missing/"),
+                                    QStringLiteral("smodder"));
         TFMuziek hub;
         QCOMPARE(hub.IniFileName, hub.WindowsDir + QStringLiteral("/SMODDER.ini"));
     }
@@ -68,10 +69,14 @@ private slots:
     void sectionFollowsTheProgramName_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("section");
-        QTest::newRow("plain") << "smodder" << "SMODDER";
-        QTest::newRow("copy") << "verf" << "VERF";
-        QTest::newRow("old name") << "VERF.EXE" << "VERF";
-        QTest::newRow("digits kept") << "smod2" << "SMOD2";
+        QTest::newRow("plain") << "smodder"
+                               << "SMODDER";
+        QTest::newRow("copy") << "verf"
+                              << "VERF";
+        QTest::newRow("old name") << "VERF.EXE"
+                                  << "VERF";
+        QTest::newRow("digits kept") << "smod2"
+                                     << "SMOD2";
     }
     void sectionFollowsTheProgramName() {
         QFETCH(QString, program);
@@ -89,7 +94,8 @@ private slots:
         QTest::newRow("not a number") << QByteArray("[SMODDER]\nTaal=Engels\n") << 0 << " ";
         QTest::newRow("out of range") << QByteArray("[SMODDER]\nTaal=7\n") << 0 << " ";
         QTest::newRow("negative") << QByteArray("[SMODDER]\nTaal=-1\n") << 0 << " ";
-        QTest::newRow("any case") << QByteArray("[smodder]\nTAAL=3\npwrd=Geheim\n") << 3 << "Geheim";
+        QTest::newRow("any case") << QByteArray("[smodder]\nTAAL=3\npwrd=Geheim\n") << 3
+                                  << "Geheim";
         QTest::newRow("long password cut to 24")
             << QByteArray("[SMODDER]\nPWrd=ABCDEFGHIJKLMNOPQRSTUVWXYZ0123\n") << 0
             << "ABCDEFGHIJKLMNOPQRSTUVWX";
@@ -158,7 +164,8 @@ private slots:
             hub->ReadIniFile();
             QFAIL("the write of Data should have failed");
         } catch (const EIniFileError& e) {
-            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Unable to write to ") + hub->IniFileName);
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("Unable to write to ") + hub->IniFileName);
         }
     }
 };

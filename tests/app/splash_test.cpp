@@ -10,7 +10,7 @@
 
 class SplashTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void layout() {
         TFSplash splash;
         splash.show();

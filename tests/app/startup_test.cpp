@@ -16,7 +16,7 @@ class StartupTest : public QObject {
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
 
-private slots:
+  private slots:
     void firstStartLeavesTheSettingsFileBesideTheProgram() {
         QTemporaryDir programDir;
         QTemporaryDir home;

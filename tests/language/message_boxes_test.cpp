@@ -16,7 +16,7 @@ class MessageBoxesTest : public QObject {
         return out;
     }
 
-private slots:
+  private slots:
     void init() {
         seen = {};
         SetMessageBoxHook([this](const MessageBoxRequest& r) {
@@ -34,10 +34,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("buttons");
-        QTest::newRow("nl") << 0 << "Stoppen programma ?" << "Bevestigen" << QStringList{"&Ja", "&Nee"};
-        QTest::newRow("de") << 1 << "Programm beenden ?" << "Bestätigen" << QStringList{"&Ja", "&Nein"};
-        QTest::newRow("en") << 2 << "Stop program ?" << "Confirm" << QStringList{"&Yes", "&No"};
-        QTest::newRow("fr") << 3 << "Quitter programme ?" << "Confirmation" << QStringList{"&Oui", "&Non"};
+        QTest::newRow("nl") << 0 << "Stoppen programma ?"
+                            << "Bevestigen" << QStringList{"&Ja", "&Nee"};
+        QTest::newRow("de") << 1 << "Programm beenden ?"
+                            << "Bestätigen" << QStringList{"&Ja", "&Nein"};
+        QTest::newRow("en") << 2 << "Stop program ?"
+                            << "Confirm" << QStringList{"&Yes", "&No"};
+        QTest::newRow("fr") << 3 << "Quitter programme ?"
+                            << "Confirmation" << QStringList{"&Oui", "&Non"};
     }
     void stopQuestion() {
         QFETCH(int, language);
@@ -45,8 +49,8 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QStringList, buttons);
         Taal = static_cast<qint8>(language);
-        const MsgButton answer =
-            ToonBericht(TaalTekst(5) + QStringLiteral(" ?"), MsgKind::Confirmation, mbYes | mbNo, Taal);
+        const MsgButton answer = ToonBericht(TaalTekst(5) + QStringLiteral(" ?"),
+                                             MsgKind::Confirmation, mbYes | mbNo, Taal);
         QCOMPARE(seen.text, text);
         QCOMPARE(seen.title, title);
         QCOMPARE(captions(seen), buttons);
@@ -63,7 +67,8 @@ private slots:
     void lowResourcesQuestionIsAlwaysDutch() {
         QFETCH(int, language);
         Taal = static_cast<qint8>(language);
-        ToonBericht(QStringLiteral("Not enough memory. Stop ?"), MsgKind::Confirmation, mbYes | mbNo, 0);
+        ToonBericht(QStringLiteral("Not enough memory. Stop ?"), MsgKind::Confirmation,
+                    mbYes | mbNo, 0);
         QCOMPARE(seen.title, QStringLiteral("Bevestigen"));
         QCOMPARE(captions(seen), (QStringList{"&Ja", "&Nee"}));
     }
@@ -89,7 +94,8 @@ private slots:
 
     void buttonOrderAndTranslation() {
         ToonBericht(QStringLiteral("x"), MsgKind::Warning,
-                    mbAll | mbIgnore | mbRetry | mbAbort | mbHelp | mbCancel | mbOK | mbNo | mbYes, 2);
+                    mbAll | mbIgnore | mbRetry | mbAbort | mbHelp | mbCancel | mbOK | mbNo | mbYes,
+                    2);
         QCOMPARE(captions(seen), (QStringList{"&Yes", "&No", "OK", "&Cancel", "&Help", "&Stop",
                                               "&Retry", "&Ignore", "&All"}));
         QCOMPARE(seen.escapeButton, mbCancel);

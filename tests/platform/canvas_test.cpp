@@ -61,8 +61,11 @@ QByteArray bmpFile(const QStringList& rows, int bits) {
     // never equals the colour's place in the letter table by accident.
     // A 1-bit picture has white and black.
     for (int i = 0; i < paletteSize; ++i) {
-        const TColor c = bits == 1 ? (i ? clBlack : clWhite)
-                                   : colourOf(letters[((letters.size() - 1 - i) % letters.size() + letters.size()) % letters.size()]);
+        const TColor c =
+            bits == 1
+                ? (i ? clBlack : clWhite)
+                : colourOf(letters[((letters.size() - 1 - i) % letters.size() + letters.size()) %
+                                   letters.size()]);
         put32(54 + 4 * i, ToQRgb(c) & 0xFFFFFF);
     }
     auto indexOf = [&](QChar l) {

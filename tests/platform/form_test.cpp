@@ -60,7 +60,8 @@ class FormTest : public QObject {
         QTest::newRow("4:3, no window manager") << QSize(1024, 768) << 0 << 1.6;
         QTest::newRow("16:9, no window manager") << QSize(1920, 1080) << 0 << 2.25;
         QTest::newRow("4:3 under a title bar") << QSize(1024, 768) << 40 << 728 / 480.0;
-        QTest::newRow("16:9 with a panel and a title bar") << QSize(1920, 1048) << 37 << 1011 / 480.0;
+        QTest::newRow("16:9 with a panel and a title bar")
+            << QSize(1920, 1048) << 37 << 1011 / 480.0;
         QTest::newRow("5:4, width decides") << QSize(1280, 1024) << 40 << 2.0;
     }
     void scaleLeavesRoomForTheTitleBar() {

@@ -8,14 +8,14 @@
 namespace testsupport {
 
 class TestHub {
-public:
+  public:
     TestHub() : hub_(std::make_unique<TFMuziek>()) { FMuziek = hub_.get(); }
     ~TestHub() { FMuziek = nullptr; }
     TestHub(const TestHub&) = delete;
     TestHub& operator=(const TestHub&) = delete;
     TFMuziek* operator->() const { return hub_.get(); }
 
-private:
+  private:
     std::unique_ptr<TFMuziek> hub_;
 };
 

@@ -18,7 +18,7 @@ void prepareApplication();
 #define SMODDER_TEST_MAIN(TestObject)                                                              \
     int main(int argc, char** argv) {                                                              \
         testsupport::prepareEnvironment();                                                         \
-        Application app(argc, argv);                                                              \
+        Application app(argc, argv);                                                               \
         testsupport::prepareApplication();                                                         \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

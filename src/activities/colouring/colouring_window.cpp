@@ -112,7 +112,9 @@ void ColouringWindow::ShowWork(ImageControl* picture) {
     surface.GetCanvas().StretchDraw(TRect{0, 0, surface.Width(), surface.Height()}, work_);
 }
 
-void ColouringWindow::Play(const QString& melody) { PlayMelody(melody); }
+void ColouringWindow::Play(const QString& melody) {
+    PlayMelody(melody);
+}
 
 void ColouringWindow::PrintWork(PrintDialog& dialog, const QString& kind) {
     PrintPicture(this, dialog, kind, [this]() -> const Bitmap& { return work_; });

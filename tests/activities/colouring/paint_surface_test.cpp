@@ -209,10 +209,13 @@ class PaintSurfaceTest : public QObject {
         copy.Picture().GetCanvas().BrushColor = clYellow;
         const Bitmap model = rooms('b', 'g');
         QString seen;
-        const bool ended = Knipper(&copy, model, QPoint(4, 4), [&](int ms) {
-            QCOMPARE(ms, 200);
-            seen += lettersOf(copy.Picture(), 0, 8);
-        }, between);
+        const bool ended = Knipper(
+            &copy, model, QPoint(4, 4),
+            [&](int ms) {
+                QCOMPARE(ms, 200);
+                seen += lettersOf(copy.Picture(), 0, 8);
+            },
+            between);
         QVERIFY(ended);
         QCOMPARE(seen, flashes);
         QCOMPARE(lettersOf(copy.Picture(), 0, 8), QStringLiteral("r"));
