@@ -139,28 +139,29 @@ void TFOptie7::SetInputs(const ActivityInputs& inputs) {
 }
 
 void TFOptie7::DoeTaal() {
-    const QString pencil = PerTaalString("Gebruik deze kleur", "Wahle diese Farbe.", "Choose this color.",
-                               "Choisir la couleur.");
+    const QString pencil = PerTaalString("Gebruik deze kleur", "Wahle diese Farbe.",
+                                         "Choose this color.", "Choisir la couleur.");
     for (GlyphButton* p : Pencils)
         p->SetHint(pencil);
     RImg->SetHint(PerTaalString("Kies de juiste kleur bij de vorm.",
-                      "Benutz die richtigen Farben fur die Elementen.", "Draw the elements.",
-                      "Chercher la bonne couleur des formes."));
-    OK->SetHint(PerTaalString("Controleer de kleuren.", "Die Farben überprüfen.", "Check the colors.",
-                    "Contrôler les couleurs."));
+                                "Benutz die richtigen Farben fur die Elementen.",
+                                "Draw the elements.", "Chercher la bonne couleur des formes."));
+    OK->SetHint(PerTaalString("Controleer de kleuren.", "Die Farben überprüfen.",
+                              "Check the colors.", "Contrôler les couleurs."));
     Nieuw->SetHint(PerTaalString("Gooi alle kleuren weg en begin opnieuw.", "Noch einmal beginnen.",
-                       "Make a new start.", "Jeter les couleurs et recommencer."));
+                                 "Make a new start.", "Jeter les couleurs et recommencer."));
     Links->SetHint(PerTaalString("Ga naar de vorige tekening.", "Zur vorigen Zeichnung.",
-                       "Go to the preceding drawing.", "Image précédente."));
+                                 "Go to the preceding drawing.", "Image précédente."));
     Rechts->SetHint(PerTaalString("Ga naar de volgende tekening.", "Zur nächsten Zeichnung.",
-                        "Go to the next drawing.", "Image suivante."));
-    Stop->SetHint(PerTaalString("Stop en ga terug naar het menu.", "Beenden und ins Menü zurückkehren.",
-                      "Stop and go back to the menu.", "Quitter et revenir au menu."));
+                                  "Go to the next drawing.", "Image suivante."));
+    Stop->SetHint(PerTaalString("Stop en ga terug naar het menu.",
+                                "Beenden und ins Menü zurückkehren.",
+                                "Stop and go back to the menu.", "Quitter et revenir au menu."));
     // The print password is never part of a hint.
-    Print->SetHint(PerTaalString("Druk de tekening af.", "Die Zeichnung ausdrucken.", "Print the drawing.",
-                       "Imprimer le dessin."));
+    Print->SetHint(PerTaalString("Druk de tekening af.", "Die Zeichnung ausdrucken.",
+                                 "Print the drawing.", "Imprimer le dessin."));
     Pnl1->SetHint(PerTaalString("Dit is de gekozen kleur.", "Mit dieser Farbe malen.",
-                      "This the choosen color.", "Ceci est la couleur choisie."));
+                                "This the choosen color.", "Ceci est la couleur choisie."));
 
     static const char* const kLegendHints[12][3] = {
         {"Geef alle GROTE CIRKELS deze kleur.", "Allen großen Kreisen diese Farbe geben.",
@@ -195,9 +196,9 @@ void TFOptie7::DoeTaal() {
 }
 
 void TFOptie7::FormActivate() {
-    setWindowTitle(PerTaalString("Zoek de juiste kleur bij de vormen !!",
-                       "Die richtige Farbe zur Form suchen.", "Combining shapes and colours.",
-                       "Chercher la bonne couleur des formes."));
+    setWindowTitle(PerTaalString(
+        "Zoek de juiste kleur bij de vormen !!", "Die richtige Farbe zur Form suchen.",
+        "Combining shapes and colours.", "Chercher la bonne couleur des formes."));
     // The play area and the answer keep the size the play area has on this
     // screen for as long as the window is open.
     RImg->LoadPicture(Bitmap(RImg->width(), RImg->height()));

@@ -18,8 +18,8 @@
 #include "platform/random.h"
 #include "services/melodies.h"
 #include "support/fake_media_backend.h"
-#include "support/test_hub.h"
 #include "support/shape_lines.h"
+#include "support/test_hub.h"
 #include "support/test_main.h"
 
 using namespace shapes;
