@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -17,13 +16,17 @@ void prepareEnvironment() {
     const QList<QByteArray> wh = screen.split('x');
     const int w = wh.value(0).toInt();
     const int h = wh.value(1).toInt();
-    // One config file per screen size, in the temporary directory. Tests run
-    // in parallel, so the file is replaced whole (written aside, renamed over):
-    // a test starting meanwhile never reads it half written.
-    const QString path =
-        QDir::tempPath() + QStringLiteral("/smodder-screen-%1x%2.json").arg(w).arg(h);
-    QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly)) {
+    // Each test program gets a home of its own, so tests running in parallel
+    // share nothing: not the data directory (settings, kltemp.bmp), not the
+    // screen configuration; and the user's real files stay out of reach.
+    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/smodder-test-home-XXXXXX"));
+    const QString base = home.isValid() ? home.path() : QDir::tempPath();
+    if (home.isValid())
+        qputenv("HOME", QFile::encodeName(home.path()));
+
+    const QString path = base + QStringLiteral("/screen-%1x%2.json").arg(w).arg(h);
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         // No frame margins: a maximised window's client area is the whole
         // available area, as in a kiosk session or under Xvfb without a
         // window manager.
@@ -33,16 +36,9 @@ void prepareEnvironment() {
                     .arg(w)
                     .arg(h)
                     .toUtf8());
-        f.commit();
+        f.close();
     }
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
-
-    // Each test program gets a home of its own, so tests running in parallel
-    // never share the data directory (settings, kltemp.bmp) and the user's
-    // real files stay out of reach.
-    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/smodder-test-home-XXXXXX"));
-    if (home.isValid())
-        qputenv("HOME", QFile::encodeName(home.path()));
     QStandardPaths::setTestModeEnabled(true);
 }
 
