@@ -23,7 +23,7 @@ TFOver::TFOver(QWidget* owner) : Form(owner, 283, 301) {
     Panel1->SetBevelOuter(Bevel::Lowered);
 
     const QFont font = DesignFont(QStringLiteral("Arial"), 12);
-    const QFont bold = DesignFont(QStringLiteral("Arial"), 16, true);
+    const QFont bold = DesignFont(QStringLiteral("Arial"), 14, true);
     auto label = [&](int top, const QFont& f) {
         // Centred on the panel, across its whole width inside the bevels.
         Label* l = Add<Label>(Panel1, 4, top, 257, f.pixelSize() + 4);
@@ -32,7 +32,7 @@ TFOver::TFOver(QWidget* owner) : Form(owner, 283, 301) {
         SetFont(l, f);
         return l;
     };
-    LblNaam = label(12, bold);
+    LblNaam = label(16, bold);
     LblStraat = label(32, font);
     LblPlaats = label(48, font);
     LblTel = label(74, font);

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <map>
 
 #include "app/about_box.h"
 #include "app/activity_frame.h"
@@ -13,6 +14,7 @@
 #include "app/main_menu.h"
 #include "app/resources_check.h"
 #include "language/catalogue.h"
+#include "platform/beep.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
 #include "platform/controls/label.h"
@@ -434,6 +436,97 @@ class MainMenuTest : public QObject {
         QCOMPARE(line, QStringLiteral("Over"));
         QVERIFY(!QWidget::mouseGrabber());
         QVERIFY(menu->isVisible());
+    }
+
+    void aboutBoxLabelsInTheirRows_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("top");
+        QTest::newRow("name") << "LblNaam" << 16;
+        QTest::newRow("street") << "LblStraat" << 32;
+        QTest::newRow("town") << "LblPlaats" << 48;
+        QTest::newRow("telephone") << "LblTel" << 74;
+        QTest::newRow("fax") << "LblFax" << 90;
+        QTest::newRow("internet") << "Label1" << 118;
+        QTest::newRow("e-mail") << "LblEmail" << 136;
+    }
+    void aboutBoxLabelsInTheirRows() {
+        QFETCH(QString, label);
+        QFETCH(int, top);
+        TFOver box;
+        const std::map<QString, Label*> labels = {
+            {"LblNaam", box.LblNaam},  {"LblStraat", box.LblStraat}, {"LblPlaats", box.LblPlaats},
+            {"LblTel", box.LblTel},    {"LblFax", box.LblFax},       {"Label1", box.Label1},
+            {"LblEmail", box.LblEmail}};
+        const QRect r = box.DesignRect(labels.at(label));
+        QCOMPARE(r.top(), top);
+        // Centred on the panel.
+        QCOMPARE(r.left() + r.right() + 1, box.DesignRect(box.Panel1).width());
+    }
+
+    // The click beep sounds, with the music button down, for the activity
+    // buttons, the levels, hints, help, restart, stop and the language
+    // arrows; never for the colours and the about item; never with the
+    // music button up.
+    void clickBeep_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("beepsWithMusic");
+        QTest::newRow("activity button") << "activity" << 1;
+        QTest::newRow("level button") << "level button" << 1;
+        QTest::newRow("level menu item") << "level item" << 1;
+        QTest::newRow("hint button") << "hint" << 1;
+        QTest::newRow("help") << "help" << 1;
+        QTest::newRow("restart") << "restart" << 1;
+        QTest::newRow("stop, answered No") << "stop" << 1;
+        QTest::newRow("language arrow") << "language" << 1;
+        QTest::newRow("colour panel") << "panel" << 0;
+        QTest::newRow("scroll bar") << "scroll bar" << 0;
+        QTest::newRow("about item") << "about" << 0;
+    }
+    void clickBeep() {
+        QFETCH(QString, control);
+        QFETCH(int, beepsWithMusic);
+        int beeps = 0;
+        SetBeepHook([&beeps] { ++beeps; });
+        auto use = [&] {
+            if (control == QLatin1String("activity"))
+                QTest::mouseClick(menu->optie4, Qt::LeftButton, {}, centre(menu->optie4));
+            else if (control == QLatin1String("level button"))
+                QTest::mouseClick(menu->BtnNivo2, Qt::LeftButton, {}, centre(menu->BtnNivo2));
+            else if (control == QLatin1String("level item"))
+                menu->MNivo3->trigger();
+            else if (control == QLatin1String("hint"))
+                QTest::mouseClick(menu->BtnHint, Qt::LeftButton, {}, centre(menu->BtnHint));
+            else if (control == QLatin1String("help"))
+                menu->WindowsHelp1->trigger();
+            else if (control == QLatin1String("restart"))
+                QTest::mouseClick(menu->BtnVuil, Qt::LeftButton, {}, centre(menu->BtnVuil));
+            else if (control == QLatin1String("stop"))
+                QTest::mouseClick(menu->BtnStop, Qt::LeftButton, {}, centre(menu->BtnStop));
+            else if (control == QLatin1String("language"))
+                clickDown();
+            else if (control == QLatin1String("panel"))
+                QTest::mouseClick(menu->PnlRed, Qt::LeftButton, {}, centre(menu->PnlRed));
+            else if (control == QLatin1String("scroll bar"))
+                menu->SBLime->SetPosition(menu->SBLime->Position() + 20);
+            else if (control == QLatin1String("about")) {
+                QTimer::singleShot(0, this, [] {
+                    if (QWidget* box = QApplication::activeModalWidget())
+                        box->close();
+                });
+                menu->Over1->trigger();
+            }
+        };
+        use();
+        QCOMPARE(beeps, 0);
+        QTest::mouseClick(menu->BtnMuziek, Qt::LeftButton, {}, centre(menu->BtnMuziek));
+        QCOMPARE(beeps, 1); // the music button always beeps
+        beeps = 0;
+        use();
+        QCOMPARE(beeps, beepsWithMusic);
+        SetBeepHook(nullptr);
+        if (HelpViewer::Instance())
+            HelpViewer::Instance()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // A settings file that cannot be written is told once; the start still
