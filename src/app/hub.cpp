@@ -42,9 +42,10 @@ void TFMuziek::FormCreate() {
 }
 
 namespace {
-// The path, with one trailing separator ignored, names an existing directory.
+// The path, with one trailing '/' ignored, names an existing directory. A
+// backslash is an ordinary character of a name here, and "/" stays the root.
 bool isDirectory(QString path) {
-    if (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\')))
+    if (path.size() > 1 && path.endsWith(QLatin1Char('/')))
         path.chop(1);
     if (path.isEmpty())
         return false;
@@ -64,6 +65,8 @@ void TFMuziek::ReadIniFile() {
 
     DataDir =
         IniFileObj->ReadString(SectionName, QStringLiteral("Data"), QStringLiteral(" ")).left(128);
+    // The password is read before "Data" may be written back: a settings file
+    // that cannot be written must not lose the password that locks printing.
     PrintPassword =
         IniFileObj->ReadString(SectionName, QStringLiteral("PWrd"), QStringLiteral(" ")).left(24);
 

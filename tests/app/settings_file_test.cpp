@@ -139,6 +139,25 @@ class SettingsFileTest : public QObject {
         QVERIFY(readAll(ini).contains(QStringLiteral("Data=") + hub->WindowsDir));
     }
 
+    void dataValues_data() {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("the root") << "/" << true;
+        QTest::newRow("a blank") << " " << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("a backslash is part of the name")
+            << dir.path() + QStringLiteral("\\") << false;
+    }
+    void dataValues() {
+        QFETCH(QString, data);
+        QFETCH(bool, kept);
+        writeAll(programDir() + QStringLiteral("SMODDER.ini"),
+                 ("[SMODDER]\nData=" + data + "\n").toUtf8());
+        auto hub = makeHub();
+        hub->ReadIniFile();
+        QCOMPARE(hub->DataDir, kept ? data : hub->WindowsDir);
+    }
+
     void writeKeepsTheRestOfTheFile() {
         const QString ini = programDir() + QStringLiteral("SMODDER.ini");
         writeAll(ini, "; written by hand\n[Other]\nKey=Value\n\n[SMODDER]\nPWrd=ZON\nTaal=1\n");
@@ -167,6 +186,16 @@ class SettingsFileTest : public QObject {
             QCOMPARE(QString::fromUtf8(e.what()),
                      QStringLiteral("Unable to write to ") + hub->IniFileName);
         }
+    }
+
+    // The write of "Data" fails (the file's name leaves no room for the name
+    // of the new file that replaces it), and the password is still in force.
+    void failedWriteKeepsThePassword() {
+        auto hub = makeHub();
+        hub->IniFileName = programDir() + QString(250, QLatin1Char('s')) + QStringLiteral(".ini");
+        writeAll(hub->IniFileName, "[SMODDER]\nData=/no/such/place\nPWrd=Geheim\n");
+        QVERIFY_THROWS_EXCEPTION(EIniFileError, hub->ReadIniFile());
+        QCOMPARE(hub->PrintPassword, QStringLiteral("Geheim"));
     }
 };
 
