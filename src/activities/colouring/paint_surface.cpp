@@ -113,13 +113,14 @@ bool Knipper(ImageControl* copy, const Bitmap& model, QPoint p, const FlashWait&
 }
 
 void MaakWit(Bitmap& surface) {
+    // Each wiped area takes the brush to white, and it stays so; a picture
+    // with nothing coloured on the grid keeps the brush as it was.
     const Canvas& canvas = surface.GetCanvas();
     EachGridPoint(surface.Width(), surface.Height(), kGridStart, kGridStep, [&](int x, int y) {
         const TColor pixel = canvas.Pixel(x, y);
         if (pixel != clWhite && pixel != clBlack)
             FillWith(surface, x, y, clWhite);
     });
-    surface.GetCanvas().BrushColor = clWhite;
 }
 
 void KleurRond(Bitmap& surface, const PotColours& table, int step, int k) {

@@ -66,7 +66,8 @@ bool Knipper(ImageControl* copy, const Bitmap& model, QPoint p, const FlashWait&
              FlashBetween between = FlashBetween::White);
 
 // Every coloured area that a point of the grid hits becomes white. The brush
-// stays white: the next click paints white until a pot is chosen.
+// stays white once an area was wiped: the next click paints white until a pot
+// is chosen. With nothing to wipe the brush is left as it was.
 void MaakWit(Bitmap& surface);
 
 // Fills every white area that a point of the grid from 5 with step `step`

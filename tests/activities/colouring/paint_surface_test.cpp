@@ -278,6 +278,33 @@ class PaintSurfaceTest : public QObject {
         QCOMPARE(LetterOfColour(b.GetCanvas().Pixel(20, 0)), u'.');
     }
 
+    // The brush turns white with the first wiped area; a picture with
+    // nothing coloured on the grid (a colour only off it) keeps the brush.
+    void maakWitBrush_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("brush");
+        QTest::newRow("one coloured area") << "r....."
+                                           << ".";
+        QTest::newRow("nothing coloured") << "......"
+                                          << "y";
+        QTest::newRow("only outlines and white") << ".#.#.."
+                                                 << "y";
+    }
+    void maakWitBrush() {
+        QFETCH(QString, before);
+        QFETCH(QString, brush);
+        Bitmap b = strips(before);
+        b.GetCanvas().SetPixel(27, 9, clRed); // no grid point hits it
+        b.GetCanvas().BrushColor = clYellow;
+        MaakWit(b);
+        QString after;
+        for (int i = 0; i < 6; ++i)
+            after += LetterOfColour(b.GetCanvas().Pixel(10 * i + 5, 5));
+        QCOMPARE(after, QString(before).replace(u'r', u'.'));
+        QCOMPARE(LetterOfColour(b.GetCanvas().Pixel(27, 9)), u'r');
+        QCOMPARE(LetterOfColour(b.GetCanvas().BrushColor), brush[0]);
+    }
+
     void kleurRond_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("step");
