@@ -1,6 +1,7 @@
 #include "app/about_box.h"
 
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "language/catalogue.h"
 #include "platform/controls/image_control.h"
@@ -52,8 +53,16 @@ void TFOver::FormActivate() {
     LblFax->SetCaption(TaalTekst(127));
     // Every mouse press reaches this window now, also outside it.
     // (The form already watches the whole program's events: see eventFilter.)
-    grabMouse();
     capturing_ = true;
+    grabMouse();
+    // Under a window manager the window may not be on screen yet when it is
+    // first activated, and a pointer grab of a window not yet mapped fails
+    // without a word: grab again once it surely is.
+    for (int ms : {50, 250, 1000})
+        QTimer::singleShot(ms, this, [this] {
+            if (capturing_ && isVisible())
+                grabMouse();
+        });
 }
 
 void TFOver::FormClose() {
