@@ -16,7 +16,8 @@ namespace {
 // bevels of two pixels, so the sheet starts 5 pixels in.
 constexpr int kSheetInset = 5;
 constexpr int kSheetWidth = 475, kSheetHeight = 383;
-constexpr int kDesignPenWidth = 2;
+// The sheet's pen keeps this width on every screen; only the controls scale.
+constexpr int kPenWidth = 2;
 
 struct ColourButton {
     int left, top; // in ProPanel1, or on the window when onWindow
@@ -83,7 +84,7 @@ TFOptie3::TFOptie3(QWidget* owner) : ActivityForm(owner, 640, 458) {
     Plaat->setObjectName(QStringLiteral("Plaat"));
     Plaat->OnMouseDown = [this](Qt::MouseButton, int x, int y) { PlaatMouseDown(x, y); };
     Plaat->OnMouseMove = [this](int x, int y) { Panel1MouseMove(x, y); };
-    sheet().PenWidth = penWidth();
+    sheet().PenWidth = kPenWidth;
     sheet().BrushColor = clRed;
 
     ProPanel1 = Add<ProPanel>(nullptr, 496, 8, 137, 337);
@@ -112,7 +113,7 @@ TFOptie3::TFOptie3(QWidget* owner) : ActivityForm(owner, 640, 458) {
         ProPanel* frame = Add<ProPanel>(nullptr, t.left, kToolTop, kToolWidth, kToolHeight);
         frame->setObjectName(QLatin1String(t.frame));
         frame->SetBevelWidth(3);
-        frame->SetSingleBorder(true);
+        frame->SetBorderColor(clBlack);
         frame->SetColor(clSilver);
         ImageControl* icon =
             Add<ImageControl>(frame, kIconLeft, kIconTop, t.iconWidth, t.iconHeight);
@@ -157,11 +158,6 @@ const Bitmap& TFOptie3::Sheet() const {
 
 Canvas& TFOptie3::sheet() {
     return Plaat->Picture().GetCanvas();
-}
-
-int TFOptie3::penWidth() const {
-    // The pen grows with the window, so a line looks the same on every screen.
-    return ScaleLength(kDesignPenWidth);
 }
 
 void TFOptie3::DoeTaal() {
@@ -373,7 +369,7 @@ void TFOptie3::Panel1MouseMove(int mx, int my) {
 void TFOptie3::NOKClick() {
     clearShapes();
     sheet().Draw(0, 0, PlaatSave);
-    sheet().PenWidth = penWidth();
+    sheet().PenWidth = kPenWidth;
 }
 
 void TFOptie3::VuilClick() {
@@ -387,7 +383,7 @@ void TFOptie3::VuilClick() {
     c.Rectangle(0, 0, Sheet().Width(), Sheet().Height());
     c.PenColor = clBlack;
     c.Mode = PenMode::Black;
-    c.PenWidth = penWidth();
+    c.PenWidth = kPenWidth;
 }
 
 void TFOptie3::PrintClick() {

@@ -80,7 +80,6 @@ class TFOptie3 : public ActivityForm {
     void toggleFigure(Shape kind, bool filled);
     void drawFigure(Shape kind);
     void areaFill(int px, int py);
-    int penWidth() const;
 
     ProPanel* Panel1;
     ImageControl* Plaat;

@@ -125,9 +125,13 @@ class DrawingBoardTest : public QObject {
         click(icon);
         QCOMPARE(window->SelectedTool(), tool);
         QCOMPARE(beeps, 1);
-        // Exactly the chosen tool's frame is lowered.
-        for (ProPanel* f : window->findChildren<ProPanel*>(QRegularExpression("^pnl.")))
-            QCOMPARE(f->BevelOuter() == Bevel::Lowered, f->objectName() == frame);
+        // Exactly the chosen tool's frame is lowered; the frames are bevels
+        // alone, with no black line around them.
+        for (ProPanel* f : window->findChildren<ProPanel*>(QRegularExpression("^pnl."))) {
+            const bool lowered = f->objectName() == frame;
+            QCOMPARE(f->BevelOuter() == Bevel::Lowered, lowered);
+            QCOMPARE(FromQRgb(f->grab().toImage().pixel(0, 0)), lowered ? clGray : clWhite);
+        }
     }
 
     // The corner click area lies mostly under the sheet's frame: its visible
@@ -252,6 +256,11 @@ class DrawingBoardTest : public QObject {
         const Bitmap& s = window->Sheet();
         QCOMPARE(at(s, sheetPoint(150, 50)), clGreen);
         QCOMPARE(at(s, sheetPoint(50, 150)), clWhite); // the earlier preview is gone
+        // The pen is two pixels wide on every screen.
+        int thickness = 0;
+        for (int y = a.y() - 8; y <= a.y() + 8; ++y)
+            thickness += at(s, {sheetPoint(150, 0).x(), y}) == clGreen;
+        QCOMPARE(thickness, 2);
         QVERIFY(!window->InProgress(TFOptie3::LineShape));
     }
 
