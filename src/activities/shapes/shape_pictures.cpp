@@ -60,7 +60,7 @@ int scaled(int designPixels, double scale) {
 } // namespace
 
 int UnitForScreen(int screenWidth, double scale) {
-    if (screenWidth == 640)
+    if (screenWidth <= 640)
         return kDesignUnit;
     if (screenWidth <= 800)
         return 36;

@@ -42,7 +42,7 @@ inline constexpr int kNameLength = 12;
 inline constexpr int kDesignUnit = 28;
 
 // The shape unit for a screen `screenWidth` wide whose layout is scaled by
-// `scale`: 28 on the design screen, 36 above 640, 42 above 800; above 1024
+// `scale`: 28 up to the design screen's 640, 36 above 640, 42 above 800; above 1024
 // the unit grows with the layout so the picture keeps filling the play area.
 int UnitForScreen(int screenWidth, double scale);
 

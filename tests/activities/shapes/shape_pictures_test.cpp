@@ -209,6 +209,7 @@ class ShapePicturesTest : public QObject {
         QTest::addColumn<double>("scale");
         QTest::addColumn<int>("unit");
         QTest::newRow("640") << 640 << 1.0 << 28;
+        QTest::newRow("narrower than 640") << 600 << 0.9375 << 28;
         QTest::newRow("800") << 800 << 1.25 << 36;
         QTest::newRow("1024") << 1024 << 1.6 << 42;
         QTest::newRow("1920") << 1920 << 2.25 << 63;
