@@ -1,7 +1,7 @@
 // screens: 640x480 1024x768
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 #include "language/catalogue.h"
 #include "platform/bitmap.h"
@@ -13,6 +13,7 @@
 #include "platform/screen.h"
 #include "services/password_window.h"
 #include "services/printing.h"
+#include "support/printed_pdf.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
 
@@ -39,11 +40,9 @@ Q_DECLARE_METATYPE(PasswordPlace)
 class PrintPasswordTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
     testsupport::TestHub hub;
     QList<MessageBoxRequest> boxes;
-    int dialogs = 0;     // print dialogs shown
-    bool confirm = true; // the answer to them
+    std::optional<testsupport::PdfPrintout> printout; // answers the print dialogs
     bool windowSeen = false;
     std::function<void(TFPwrd*)> onWindow; // runs while the password window is up
 
@@ -94,29 +93,20 @@ class PrintPasswordTest : public QObject {
   private slots:
     void init() {
         boxes.clear();
-        dialogs = 0;
-        confirm = true;
         windowSeen = false;
         Taal = 0;
         SetMessageBoxHook([this](const MessageBoxRequest& r) {
             boxes << r;
             return r.escapeButton;
         });
-        SetPrintDialogHook([this](QPrinter& p, const PrintDialog&) {
-            ++dialogs;
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(dir.filePath(QStringLiteral("print.pdf")));
-            p.setResolution(72);
-            return confirm;
-        });
+        printout.emplace();
     }
     void cleanup() {
         QCoreApplication::processEvents(); // answers no window came up for
         QCoreApplication::processEvents();
         SetMessageBoxHook(nullptr);
-        SetPrintDialogHook(nullptr);
+        printout.reset();
         Taal = 0;
-        QFile::remove(dir.filePath(QStringLiteral("print.pdf")));
     }
 
     void noPasswordNoWindow_data() {
@@ -272,7 +262,7 @@ class PrintPasswordTest : public QObject {
         QFETCH(bool, printed);
         hub->PrintPassword = typed.isEmpty() ? QStringLiteral(" ") : QStringLiteral("KLEUR");
         hub->PrintKind = QStringLiteral("1");
-        confirm = confirmDialog;
+        printout->Answer(confirmDialog);
         if (!typed.isEmpty())
             typeAndLeave(typed, Leave::OkButton);
         PrintDialog dialog;
@@ -284,10 +274,10 @@ class PrintPasswordTest : public QObject {
                 return drawing;
             });
         QCOMPARE(result, printed);
-        QCOMPARE(dialogs, expectedDialogs);
+        QCOMPARE(printout->Dialogs(), expectedDialogs);
         QCOMPARE(asked, printed ? 1 : 0);
         QCOMPARE(hub->PrintKind, printed ? QStringLiteral("7") : QStringLiteral("1"));
-        QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("print.pdf"))), printed);
+        QCOMPARE(printout->Printed(), printed);
     }
 
     // Activity 1's dialog starts on printing into a file; the others on the

@@ -1,5 +1,6 @@
 #include "support/printed_pdf.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QtGlobal>
@@ -24,12 +25,16 @@ PdfPrintout::PdfPrintout() : pdf_(dir_.filePath(QStringLiteral("printout.pdf")))
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf_);
         printer.setResolution(72);
-        return true;
+        return confirm_;
     });
 }
 
 PdfPrintout::~PdfPrintout() {
     SetPrintDialogHook(nullptr);
+}
+
+bool PdfPrintout::Printed() const {
+    return QFileInfo(pdf_).size() > 0;
 }
 
 QImage PdfPrintout::Picture() const {

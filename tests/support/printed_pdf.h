@@ -14,8 +14,9 @@ namespace testsupport {
 QImage EmbeddedImage(const QString& pdf);
 
 // While it lives, whatever the program prints goes into a PDF file of its
-// own at 72 dots an inch: every print dialog is answered as confirmed,
-// without being shown. The print dialog hook is cleared when it goes.
+// own at 72 dots an inch: every print dialog is answered without being shown,
+// as confirmed unless Answer says otherwise. The print dialog hook is cleared
+// when it goes.
 class PdfPrintout {
   public:
     PdfPrintout();
@@ -23,10 +24,14 @@ class PdfPrintout {
     PdfPrintout(const PdfPrintout&) = delete;
     PdfPrintout& operator=(const PdfPrintout&) = delete;
 
+    // The answer to the print dialogs from now on: confirmed or cancelled.
+    void Answer(bool confirm) { confirm_ = confirm; }
     // The print dialogs answered so far.
     int Dialogs() const { return dialogs_; }
     // The last dialog started with printing into a file chosen.
     bool StartedOnFile() const { return startedOnFile_; }
+    // Whether a page was printed: the PDF file exists and is not empty.
+    bool Printed() const;
     // The picture on the printed page.
     QImage Picture() const;
     // The colours of that picture (opaque).
@@ -35,6 +40,7 @@ class PdfPrintout {
   private:
     QTemporaryDir dir_;
     QString pdf_;
+    bool confirm_ = true;
     int dialogs_ = 0;
     bool startedOnFile_ = false;
 };

@@ -1,6 +1,4 @@
 // screens: 640x480 1024x768
-#include <QPrinter>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "activities/puzzles/drawing_board.h"
@@ -8,7 +6,7 @@
 #include "platform/beep.h"
 #include "platform/controls/image_control.h"
 #include "platform/controls/pro_panel.h"
-#include "platform/printer.h"
+#include "support/printed_pdf.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
 #include "support/window_clicks.h"
@@ -36,7 +34,6 @@ class DrawingBoardTest : public QObject {
     testsupport::TestHub hub;
     int beeps = 0;
     QPointer<TFOptie3> window;
-    QTemporaryDir dir;
 
     void open(qint16 soundMode = 1) {
         hub->SoundMode = soundMode;
@@ -75,13 +72,11 @@ class DrawingBoardTest : public QObject {
 
   private slots:
     void initTestCase() {
-        QVERIFY(dir.isValid());
         SetBeepHook([this] { ++beeps; });
     }
     void cleanupTestCase() { SetBeepHook(nullptr); }
     void cleanup() {
         delete window.data();
-        SetPrintDialogHook(nullptr);
         Taal = 0;
     }
 
@@ -430,20 +425,14 @@ class DrawingBoardTest : public QObject {
     }
     void print() {
         QFETCH(bool, confirm);
-        const QString pdf = dir.filePath(QStringLiteral("drawing.pdf"));
-        QFile::remove(pdf);
-        SetPrintDialogHook([&](QPrinter& p, const PrintDialog&) {
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(pdf);
-            p.setResolution(72);
-            return confirm;
-        });
+        testsupport::PdfPrintout printout;
+        printout.Answer(confirm);
         hub->PrintKind = QStringLiteral("1");
         open();
         shape(sheetPoint(20, 20), sheetPoint(120, 120));
         const QImage drawing = sheet();
         click("Print");
-        QCOMPARE(QFile::exists(pdf), confirm);
+        QCOMPARE(printout.Printed(), confirm);
         QCOMPARE(hub->PrintKind, QString(confirm ? "3" : "1"));
         if (!confirm)
             return;

@@ -3,7 +3,6 @@
 // files of its own with a fixed seed.
 #include <QtTest>
 
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -14,10 +13,10 @@
 #include "platform/controls/pro_panel.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "platform/printer.h"
 #include "platform/random.h"
 #include "services/melodies.h"
 #include "support/fake_media_backend.h"
+#include "support/printed_pdf.h"
 #include "support/shape_lines.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
@@ -121,7 +120,6 @@ class ShapesAndColoursTest : public QObject {
         QTRY_VERIFY(w.isNull());
         SetBeepHook({});
         SetMessageBoxHook({});
-        SetPrintDialogHook({});
         hub.reset();
     }
 
@@ -277,15 +275,10 @@ class ShapesAndColoursTest : public QObject {
         showPicture("links");
         pencil(3);
         press(at(40, 40));
-        QTemporaryDir out;
-        SetPrintDialogHook([&](QPrinter& p, const PrintDialog&) {
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(out.filePath(QStringLiteral("page.pdf")));
-            return true;
-        });
+        testsupport::PdfPrintout printout;
         click(w->Print);
         QCOMPARE((*hub)->PrintKind, QStringLiteral("7"));
-        QVERIFY(QFileInfo(out.filePath(QStringLiteral("page.pdf"))).size() > 0);
+        QVERIFY(printout.Printed());
         QCOMPARE(pixel(at(40, 40)), clWhite);
         QCOMPARE(pixel(at(182, 44)), clWhite);
         QCOMPARE(w->ChosenColour(), clBlue); // the pencil stays chosen
