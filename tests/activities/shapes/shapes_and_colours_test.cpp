@@ -195,6 +195,45 @@ class ShapesAndColoursTest : public QObject {
         QVERIFY(w->AnswerBuilt());
     }
 
+    // The check walks the grid column by column: a shape low on the left is
+    // found before one high on the right; once it is right, the next check
+    // finds the other, and then none.
+    void wrongAreasInColumnOrder() {
+        const QByteArray file = line("orde", "VKN", 8 + 12 * 20, 16) +
+                                line("orde", "VKN", 8 + 12 * 2, 16 + 12 * 16) +
+                                line("rest", "VKN", 8, 16) + line("rest", "VKN", 8, 16);
+        open(2, 0, file);
+        showPicture("orde");
+        const QPoint topRight = at(294, 16), bottomLeft = at(42, 240);
+        QCOMPARE(pixel(topRight), clSilver);
+        QCOMPARE(pixel(bottomLeft), clSilver);
+        // The points whose colour a check changes while it waits.
+        QList<QPoint> blinking;
+        TColor before[2];
+        const QPoint points[2] = {bottomLeft, topRight};
+        w->SetFlashWait([&](int) {
+            for (int i = 0; i < 2; ++i)
+                if (pixel(points[i]) != before[i] && !blinking.contains(points[i]))
+                    blinking << points[i];
+        });
+        const auto check = [&] {
+            for (int i = 0; i < 2; ++i)
+                before[i] = pixel(points[i]);
+            blinking.clear();
+            click(w->OK);
+        };
+        check();
+        QCOMPARE(blinking, QList<QPoint>({bottomLeft}));
+        pencil(tagOf(slotColour(8)));
+        press(bottomLeft);
+        check();
+        QCOMPARE(blinking, QList<QPoint>({topRight}));
+        press(topRight);
+        check();
+        QVERIFY(blinking.isEmpty());
+        QVERIFY(w->Zapla->isVisible());
+    }
+
     // While an area blinks, the pencils and the buttons do nothing; presses
     // on the play area still fill.
     void busyIgnoresTheButtons() {
