@@ -2,9 +2,8 @@
 // Colouring in a plate, played through the window as a child plays it: clicks
 // on the pots, the plate and the buttons at their places on the (scaled)
 // window, on hand-made plates and on the real ones.
-#include "support/fake_media_backend.h"
+#include "support/activity_harness.h"
 #include "support/printed_pdf.h"
-#include "support/test_hub.h"
 #include "support/test_main.h"
 #include "support/window_clicks.h"
 
@@ -81,15 +80,10 @@ QPoint onPlate(QPoint p) {
 
 } // namespace
 
-class ColourInPlateTest : public QObject {
+class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
     Q_OBJECT
 
-    QStringList media; // what the hub's media player was asked to do (outlives the hub)
-    testsupport::TestHub hub;
     QTemporaryDir program; // a program directory with the hand-made plates
-    QTemporaryDir data;
-    QStringList boxes;
-    int beeps = 0;
     QPointer<TFOptie1> window;
 
     void useHandMadePlates() {
@@ -111,9 +105,7 @@ class ColourInPlateTest : public QObject {
     }
 
     template <class W = QWidget> W* control(const QString& name) const {
-        W* w = window->findChild<W*>(name);
-        Q_ASSERT(w);
-        return w;
+        return testsupport::Control<W>(window, name);
     }
     ImageControl* plaat() const { return control<ImageControl>(QStringLiteral("Plaat")); }
     Bitmap& surface() const { return plaat()->Picture(); }
@@ -157,28 +149,12 @@ class ColourInPlateTest : public QObject {
         for (int n = 1; n <= 10; ++n)
             QVERIFY(handMadePlate(n).Image().save(
                 program.filePath(QStringLiteral("1klplt%1.bmp").arg(n)), "BMP"));
-        hub->DataDir = data.path();
-        hub->MediaPlayer1->SetBackend(std::make_unique<FakeMediaBackend>(&media));
     }
     void init() {
-        Taal = 0;
-        hub->SoundMode = 1;
-        boxes.clear();
-        SetBeepHook([this] { ++beeps; });
-        SetMessageBoxHook([this](const MessageBoxRequest& r) {
-            boxes << r.text;
-            return r.escapeButton;
-        });
+        Init();
         useHandMadePlates();
     }
-    void cleanup() {
-        if (window)
-            window->done(mrCancel);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SetBeepHook(nullptr);
-        SetMessageBoxHook(nullptr);
-        SetPrintDialogHook(nullptr);
-    }
+    void cleanup() { Cleanup(window); }
 
     // The pots picture has each pot's colour under its click area, and a
     // click there chooses that colour; P9 paints grey.

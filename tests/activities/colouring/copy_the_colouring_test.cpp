@@ -2,9 +2,8 @@
 // Copying the colouring, played through the window as a child plays it:
 // clicks on the pots, the copy and the buttons at their places on the
 // (scaled) window, on hand-made drawings and on the real ones.
-#include "support/fake_media_backend.h"
+#include "support/activity_harness.h"
 #include "support/printed_pdf.h"
-#include "support/test_hub.h"
 #include "support/test_main.h"
 #include "support/window_clicks.h"
 
@@ -68,15 +67,10 @@ const QPoint kAreas[4] = {kStrip, kBackground, kRoomA, kRoomC};
 
 } // namespace
 
-class CopyTheColouringTest : public QObject {
+class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
     Q_OBJECT
 
-    QStringList media; // what the hub's media player was asked to do (outlives the hub)
-    testsupport::TestHub hub;
     QTemporaryDir program; // a program directory with the hand-made drawings
-    QTemporaryDir data;
-    QStringList boxes;
-    int beeps = 0;
     QPointer<TFOptie2> window;
 
     void useRealDrawings() {
@@ -95,9 +89,7 @@ class CopyTheColouringTest : public QObject {
     }
 
     template <class W = QWidget> W* control(const QString& name) const {
-        W* w = window->findChild<W*>(name);
-        Q_ASSERT(w);
-        return w;
+        return testsupport::Control<W>(window, name);
     }
     ImageControl* copy() const { return control<ImageControl>(QStringLiteral("Plaat2")); }
     ImageControl* example() const { return control<ImageControl>(QStringLiteral("Plaat1")); }
@@ -156,27 +148,12 @@ class CopyTheColouringTest : public QObject {
         for (int n = 1; n <= 16; ++n)
             QVERIFY(handMadeDrawing(n).Image().save(
                 program.filePath(QStringLiteral("2klplt%1.bmp").arg(n)), "BMP"));
-        hub->DataDir = data.path();
-        hub->MediaPlayer1->SetBackend(std::make_unique<FakeMediaBackend>(&media));
     }
     void init() {
-        Taal = 0;
-        hub->SoundMode = 1;
-        boxes.clear();
-        SetBeepHook([this] { ++beeps; });
-        SetMessageBoxHook([this](const MessageBoxRequest& r) {
-            boxes << r.text;
-            return r.escapeButton;
-        });
+        Init();
         Paths::SetProgramForTesting(program.path() + u'/', QStringLiteral("smodder"));
     }
-    void cleanup() {
-        if (window)
-            window->done(mrCancel);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SetBeepHook(nullptr);
-        SetMessageBoxHook(nullptr);
-    }
+    void cleanup() { Cleanup(window); }
 
     // Each pot shows a pot of its colour; a click chooses that colour.
     void pots_data() {

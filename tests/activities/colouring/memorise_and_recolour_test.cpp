@@ -3,9 +3,8 @@
 // model the window colours, colouring from memory, OK's check with its
 // flashing, the picture buttons and the failures, on hand-made drawings and
 // on the real ones.
-#include "support/fake_media_backend.h"
+#include "support/activity_harness.h"
 #include "support/printed_pdf.h"
-#include "support/test_hub.h"
 #include "support/test_main.h"
 #include "support/window_clicks.h"
 
@@ -88,15 +87,10 @@ QPoint onDrawing(QPoint p) {
 
 } // namespace
 
-class MemoriseAndRecolourTest : public QObject {
+class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
     Q_OBJECT
 
-    QStringList media; // what the hub's media player was asked to do (outlives the hub)
-    testsupport::TestHub hub;
     QTemporaryDir program; // a program directory with the hand-made drawings
-    QTemporaryDir data;
-    QStringList boxes;
-    int beeps = 0;
     QPointer<TFOptie6> window;
 
     void useHandMadeDrawings() {
@@ -117,9 +111,7 @@ class MemoriseAndRecolourTest : public QObject {
     }
 
     template <class W = QWidget> W* control(const QString& name) const {
-        W* w = window->findChild<W*>(name);
-        Q_ASSERT(w);
-        return w;
+        return testsupport::Control<W>(window, name);
     }
     ImageControl* plaat() const { return control<ImageControl>(QStringLiteral("Plaat")); }
     Bitmap& surface() const { return plaat()->Picture(); }
@@ -188,28 +180,12 @@ class MemoriseAndRecolourTest : public QObject {
             for (int n = 1; n <= 10; ++n)
                 QVERIFY(handMadeDrawing(level, n).Image().save(
                     program.filePath(QStringLiteral("6%1plt%2.bmp").arg(level).arg(n)), "BMP"));
-        hub->DataDir = data.path();
-        hub->MediaPlayer1->SetBackend(std::make_unique<FakeMediaBackend>(&media));
     }
     void init() {
-        Taal = 0;
-        hub->SoundMode = 1;
-        boxes.clear();
-        SetBeepHook([this] { ++beeps; });
-        SetMessageBoxHook([this](const MessageBoxRequest& r) {
-            boxes << r.text;
-            return r.escapeButton;
-        });
+        Init();
         useHandMadeDrawings();
     }
-    void cleanup() {
-        if (window)
-            window->done(mrCancel);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SetBeepHook(nullptr);
-        SetMessageBoxHook(nullptr);
-        SetPrintDialogHook(nullptr);
-    }
+    void cleanup() { Cleanup(window); }
 
     // Each brush is drawn in its colour under its five click areas, and a
     // click on any of them chooses that colour.

@@ -11,20 +11,16 @@
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "services/melodies.h"
-#include "support/fake_media_backend.h"
-#include "support/test_hub.h"
+#include "support/activity_harness.h"
 #include "support/test_main.h"
 #include "support/window_clicks.h"
 
 // The cards game played through its window: a click on a card picks it up,
 // the mouse carries it over the (scaled) window, a second click puts it
 // down; OK checks.
-class CardsOntoColoursTest : public QObject {
+class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
     Q_OBJECT
 
-    testsupport::TestHub hub;
-    QStringList media; // what the hub's media player was asked to do
-    int beeps = 0;
     QPointer<TFOptie5> window;
 
     void open(int level, qint16 soundMode = 1, quint32 seed = 12345) {
@@ -92,15 +88,8 @@ class CardsOntoColoursTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        hub->MediaPlayer1->SetBackend(std::make_unique<FakeMediaBackend>(&media));
-        SetBeepHook([this] { ++beeps; });
-    }
-    void cleanupTestCase() { SetBeepHook(nullptr); }
-    void cleanup() {
-        delete window.data();
-        Taal = 0;
-    }
+    void init() { Init(); }
+    void cleanup() { Cleanup(window); }
 
     void dealFollowsTheLevel_data() {
         QTest::addColumn<int>("level");

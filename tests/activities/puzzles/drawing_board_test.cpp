@@ -6,8 +6,8 @@
 #include "platform/beep.h"
 #include "platform/controls/image_control.h"
 #include "platform/controls/pro_panel.h"
+#include "support/activity_harness.h"
 #include "support/printed_pdf.h"
-#include "support/test_hub.h"
 #include "support/test_main.h"
 #include "support/window_clicks.h"
 
@@ -28,11 +28,9 @@ TColor notXor(TColor pen, TColor under) {
 // The drawing board played through its window: clicks on the tools, the
 // colours and the buttons, presses and moves on the sheet, on the (scaled)
 // window as the child makes them.
-class DrawingBoardTest : public QObject {
+class DrawingBoardTest : public QObject, testsupport::ActivityHarness {
     Q_OBJECT
 
-    testsupport::TestHub hub;
-    int beeps = 0;
     QPointer<TFOptie3> window;
 
     void open(qint16 soundMode = 1) {
@@ -46,9 +44,7 @@ class DrawingBoardTest : public QObject {
     }
 
     template <class W = QWidget> W* control(const QString& name) const {
-        W* w = window->findChild<W*>(name);
-        Q_ASSERT(w);
-        return w;
+        return testsupport::Control<W>(window, name);
     }
     QWidget* plaat() const { return control(QStringLiteral("Plaat")); }
     void click(const QString& name) { testsupport::ClickControl(window, name); }
@@ -71,14 +67,8 @@ class DrawingBoardTest : public QObject {
     void choose(int colourTag) { click(QStringLiteral("btn%1").arg(colourTag)); }
 
   private slots:
-    void initTestCase() {
-        SetBeepHook([this] { ++beeps; });
-    }
-    void cleanupTestCase() { SetBeepHook(nullptr); }
-    void cleanup() {
-        delete window.data();
-        Taal = 0;
-    }
+    void init() { Init(); }
+    void cleanup() { Cleanup(window); }
 
     void activationState() {
         open();

@@ -14,8 +14,7 @@
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "services/melodies.h"
-#include "support/fake_media_backend.h"
-#include "support/test_hub.h"
+#include "support/activity_harness.h"
 #include "support/test_main.h"
 #include "support/window_clicks.h"
 
@@ -37,12 +36,9 @@ int potTag(TColor colour) {
 
 // The fish game played through its window, as a child plays it: clicks on
 // the pots and the fish at their places on the (scaled) window.
-class HiddenFishTest : public QObject {
+class HiddenFishTest : public QObject, testsupport::ActivityHarness {
     Q_OBJECT
 
-    testsupport::TestHub hub;
-    QStringList media; // what the hub's media player was asked to do
-    int beeps = 0;
     QPointer<TFOptie4> window;
 
     // A fresh window at `level` (4: level 3 with the fourth-level toggle),
@@ -65,9 +61,7 @@ class HiddenFishTest : public QObject {
     }
 
     template <class W = QWidget> W* control(const QString& name) const {
-        W* w = window->findChild<W*>(name);
-        Q_ASSERT(w);
-        return w;
+        return testsupport::Control<W>(window, name);
     }
     ImageControl* fish(int tag) const {
         return control<ImageControl>(QStringLiteral("%1%2").arg(tag <= 4 ? 'V' : 'v').arg(tag));
@@ -126,15 +120,8 @@ class HiddenFishTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        hub->MediaPlayer1->SetBackend(std::make_unique<FakeMediaBackend>(&media));
-        SetBeepHook([this] { ++beeps; });
-    }
-    void cleanupTestCase() { SetBeepHook(nullptr); }
-    void cleanup() {
-        delete window.data();
-        Taal = 0;
-    }
+    void init() { Init(); }
+    void cleanup() { Cleanup(window); }
 
     void hiddenCodeFollowsTheLevel_data() {
         QTest::addColumn<int>("level");

@@ -1,0 +1,71 @@
+#pragma once
+// What a test of an activity window needs around the window: the hub with a
+// media player that only records, a data directory of its own, a count of
+// the beeps and the texts of the message boxes. A test class derives from it
+// (so its tests read `beeps`, `media`, `hub->SoundMode` as they are) and
+// calls Init() and Cleanup() from its own init() and cleanup().
+#include <QCoreApplication>
+#include <QPointer>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "language/catalogue.h"
+#include "platform/beep.h"
+#include "platform/form.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+#include "support/fake_media_backend.h"
+#include "support/test_hub.h"
+
+namespace testsupport {
+
+class ActivityHarness {
+  public:
+    ActivityHarness() {
+        hub->DataDir = data.path();
+        hub->MediaPlayer1->SetBackend(std::make_unique<FakeMediaBackend>(&media));
+    }
+    ActivityHarness(const ActivityHarness&) = delete;
+    ActivityHarness& operator=(const ActivityHarness&) = delete;
+
+    // Before each test: Dutch, sound mode 1, beeps counted, message boxes
+    // collected and answered with their escape button.
+    void Init() {
+        Taal = 0;
+        hub->SoundMode = 1;
+        boxes.clear();
+        SetBeepHook([this] { ++beeps; });
+        SetMessageBoxHook([this](const MessageBoxRequest& r) {
+            boxes << r.text;
+            return r.escapeButton;
+        });
+    }
+    // After each test: `window` (when still there) closed as by Cancel and
+    // freed, and the hooks cleared.
+    void Cleanup(Form* window) {
+        const QPointer<Form> open(window);
+        if (open)
+            open->done(mrCancel);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete open.data();
+        SetBeepHook(nullptr);
+        SetMessageBoxHook(nullptr);
+        SetPrintDialogHook(nullptr);
+    }
+
+  protected:
+    QStringList media; // what the hub's media player was asked to do (outlives the hub)
+    TestHub hub;
+    QTemporaryDir data;
+    QStringList boxes;
+    int beeps = 0;
+};
+
+// The control named `name` in `window`; asserts that there is one.
+template <class W = QWidget> W* Control(const QWidget* window, const QString& name) {
+    W* w = window->findChild<W*>(name);
+    Q_ASSERT(w);
+    return w;
+}
+
+} // namespace testsupport
