@@ -75,7 +75,8 @@ void Bitmap::SetSize(int width, int height) {
     if (width == Width() && height == Height())
         return;
     QImage resized = blankImage(width, height, clWhite);
-    const int keepW = std::min(width, Width()), keepH = std::min(height, Height());
+    // An empty bitmap has no scan lines to copy from or to.
+    const int keepW = std::min(width, Width()), keepH = keepW > 0 ? std::min(height, Height()) : 0;
     for (int y = 0; y < keepH; ++y)
         std::memcpy(resized.scanLine(y), image_.constScanLine(y), keepW * sizeof(quint32));
     image_ = resized;

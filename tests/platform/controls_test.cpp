@@ -7,6 +7,7 @@
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
 #include "platform/controls/label.h"
+#include "platform/controls/paint_box.h"
 #include "platform/controls/pro_panel.h"
 #include "platform/controls/progress_bar_3d.h"
 #include "platform/controls/scroll_bar.h"
@@ -112,6 +113,59 @@ class ControlsTest : public QObject {
         QVERIFY(b->Down());
         plain->SetDown(true); // a button of no group never stays down
         QVERIFY(!plain->Down());
+    }
+
+    // A control is found, and cast, only as its own kind (or a kind it
+    // derives from): a speed button's group never reaches a glyph button
+    // beside it, a search for timers finds only timers.
+    void controlsAreFoundOnlyAsTheirOwnKind() {
+        TestForm form;
+        auto* speed = form.Add<SpeedButton>(nullptr, 0, 0, 65, 45);
+        auto* glyph = form.Add<GlyphButton>(nullptr, 70, 0, 65, 45);
+        auto* image = form.Add<ImageControl>(nullptr, 0, 50, 30, 30);
+        auto* box = form.Add<PaintBox>(nullptr, 40, 50, 30, 30);
+        auto* panel = form.Add<ProPanel>(nullptr, 80, 50, 30, 30);
+        auto* label = form.Add<Label>(nullptr, 120, 50, 30, 30);
+        auto* bar = form.Add<ProgressBar3D>(nullptr, 160, 50, 30, 30);
+        auto* scroll = form.Add<ScrollBar>(nullptr, 200, 50, 30, 30);
+        auto* toggle = form.Add<Switch>(nullptr, 240, 50, 30, 30);
+        auto* edit = form.Add<Edit>(nullptr, 280, 50, 30, 30);
+        auto* spinEdit = form.Add<SpinEdit>(nullptr, 320, 50, 30, 30);
+        auto* arrows = form.Add<SpinButton>(nullptr, 360, 50, 30, 30);
+        auto* timer = new Timer(&form);
+
+        const auto only = [&form](auto* control, QList<QObject*> expected) {
+            using Kind = std::remove_pointer_t<decltype(control)>;
+            QList<QObject*> found;
+            for (Kind* k : form.findChildren<Kind*>())
+                found.append(k);
+            return QSet<QObject*>(found.begin(), found.end()) ==
+                   QSet<QObject*>(expected.begin(), expected.end());
+        };
+        QVERIFY(only(speed, {speed}));
+        QVERIFY(only(glyph, {glyph}));
+        QVERIFY(only(image, {image, box})); // a paint box is an image control
+        QVERIFY(only(box, {box}));
+        QVERIFY(only(panel, {panel}));
+        QVERIFY(only(label, {label}));
+        QVERIFY(only(bar, {bar}));
+        QVERIFY(only(scroll, {scroll}));
+        QVERIFY(only(toggle, {toggle}));
+        QVERIFY(only(edit, {edit}));
+        QVERIFY(only(spinEdit, {spinEdit}));
+        QVERIFY(only(arrows, {arrows}));
+        QVERIFY(only(timer, {timer}));
+        QVERIFY(!qobject_cast<SpeedButton*>(glyph));
+        QVERIFY(!qobject_cast<GlyphButton*>(speed));
+        QVERIFY(!qobject_cast<Timer*>(speed));
+
+        // A speed button put down in its group leaves a glyph button of the
+        // same parent untouched.
+        speed->SetGroupIndex(1);
+        speed->SetAllowAllUp(true);
+        speed->SetDown(true);
+        QVERIFY(speed->Down());
+        QCOMPARE(glyph->ModalResult(), 0);
     }
 
     void progressBarIgnoresValuesOutsideItsRange_data() {

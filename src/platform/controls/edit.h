@@ -6,6 +6,8 @@
 #include "platform/tcolor.h"
 
 class Edit : public Control<QLineEdit> {
+    Q_OBJECT
+
   public:
     explicit Edit(QWidget* parent);
 

@@ -6,6 +6,8 @@
 #include "platform/controls/glyph_caption.h"
 
 class GlyphButton : public Control<QAbstractButton> {
+    Q_OBJECT
+
   public:
     explicit GlyphButton(QWidget* parent);
 

@@ -12,6 +12,8 @@
 #include "platform/controls/control.h"
 
 class ImageControl : public Control<QWidget> {
+    Q_OBJECT
+
   public:
     explicit ImageControl(QWidget* parent);
 

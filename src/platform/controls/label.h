@@ -5,6 +5,8 @@
 #include "platform/tcolor.h"
 
 class Label : public Control<QWidget> {
+    Q_OBJECT
+
   public:
     explicit Label(QWidget* parent);
 

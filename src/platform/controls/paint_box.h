@@ -6,6 +6,8 @@
 #include "platform/controls/image_control.h"
 
 class PaintBox : public ImageControl {
+    Q_OBJECT
+
   public:
     explicit PaintBox(QWidget* parent) : ImageControl(parent) {}
 

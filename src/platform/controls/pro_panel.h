@@ -7,6 +7,8 @@
 #include "platform/tcolor.h"
 
 class ProPanel : public Control<QWidget> {
+    Q_OBJECT
+
   public:
     explicit ProPanel(QWidget* parent);
 

@@ -7,6 +7,8 @@
 #include "platform/tcolor.h"
 
 class ProgressBar3D : public Control<QWidget> {
+    Q_OBJECT
+
   public:
     explicit ProgressBar3D(QWidget* parent);
 

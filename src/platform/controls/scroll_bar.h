@@ -11,6 +11,8 @@
 #include "platform/controls/control.h"
 
 class ScrollBar : public Control<QWidget> {
+    Q_OBJECT
+
   public:
     explicit ScrollBar(QWidget* parent);
 

@@ -12,6 +12,8 @@
 #include "platform/controls/glyph_caption.h"
 
 class SpeedButton : public Control<QAbstractButton> {
+    Q_OBJECT
+
   public:
     explicit SpeedButton(QWidget* parent);
 

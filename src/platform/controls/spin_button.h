@@ -5,6 +5,8 @@
 #include "platform/controls/control.h"
 
 class SpinButton : public Control<QWidget> {
+    Q_OBJECT
+
   public:
     explicit SpinButton(QWidget* parent);
 

@@ -8,6 +8,8 @@
 #include "platform/tcolor.h"
 
 class SpinEdit : public Control<QSpinBox> {
+    Q_OBJECT
+
   public:
     explicit SpinEdit(QWidget* parent);
 

@@ -6,6 +6,8 @@
 #include "platform/tcolor.h"
 
 class Switch : public Control<QWidget> {
+    Q_OBJECT
+
   public:
     explicit Switch(QWidget* parent);
 

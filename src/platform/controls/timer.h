@@ -7,6 +7,8 @@
 #include <functional>
 
 class Timer : public QObject {
+    Q_OBJECT
+
   public:
     explicit Timer(QObject* parent);
 
