@@ -1,6 +1,7 @@
 #pragma once
 // The program's one random generator.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // Seeds the generator from the clock.
@@ -22,4 +23,10 @@ template <typename T> void MoveToEndShuffle(std::vector<T>& list) {
             list[i - 1] = list[i];
         list[m - 1] = taken;
     }
+}
+
+// A uniform shuffle (Fisher-Yates): every order of the list is equally likely.
+template <typename T> void Shuffle(std::vector<T>& list) {
+    for (int i = static_cast<int>(list.size()) - 1; i > 0; --i)
+        std::swap(list[i], list[Random(i + 1)]);
 }

@@ -14,35 +14,6 @@
 
 namespace cards {
 
-const std::array<const char*, kNameCount> kCardNames = {
-    "5bees", "5blm1", "5boot", "5brei", "5taar", "5ijs1", "5muts",
-    "5doos", "5hoed", "5huis", "5tent", "5brk1", "5vlin", "5beer",
-    "5kwas", "5muis", "5trom", "5blom", "5appl", "5papr", "5vis1",
-};
-
-TColor CodeColour(const QString& code) {
-    if (code == QLatin1String("ro"))
-        return clRed;
-    if (code == QLatin1String("ge"))
-        return clYellow;
-    if (code == QLatin1String("gr"))
-        return clLime;
-    if (code == QLatin1String("bl"))
-        return clBlue;
-    if (code == QLatin1String("wi"))
-        return clWhite;
-    return clBlack;
-}
-
-void ColourCard(Bitmap& picture, TColor colour) {
-    Canvas& c = picture.GetCanvas();
-    c.BrushColor = colour;
-    for (int x = 5; x <= picture.Width(); x += 5)
-        for (int y = 5; y <= picture.Height(); y += 5)
-            if (c.Pixel(x, y) == clSilver)
-                c.FloodFill(x, y, clBlack, FillStyle::Border);
-}
-
 void DrawCard(Bitmap& target, const TSprite& card) {
     // The bitmaps are smaller than the nominal rectangle; the strip beyond
     // them is left as it is, like a see-through part.
@@ -56,28 +27,12 @@ void DrawCard(Bitmap& target, const TSprite& card) {
 
 } // namespace cards
 
-TSprite::TSprite() = default;
-
-bool TSprite::Contains(int px, int py) const {
-    return X < px && px < X + Width && Y < py && py < Y + Height;
-}
-
 namespace {
 
 constexpr int kClientWidth = 640, kClientHeight = 461;
-// The board: square j at kSquareLeft/Top[j - 1], 137 x 137, so neighbours
-// share a line.
-constexpr int kSquareSize = 137;
-constexpr int kSquareLeft[cards::kSquares] = {12, 12, 12, 148, 148, 148, 284, 284, 284};
-constexpr int kSquareTop[cards::kSquares] = {12, 148, 284, 12, 148, 284, 12, 148, 284};
-// The right edge of the board: a card whose X is at most this lies on it.
-constexpr int kBoardRight = 421;
 constexpr int kMarkSize = 25;
 constexpr int kMarkLeft[cards::kMaxCards] = {468, 468, 468, 570, 570, 570};
 constexpr int kMarkTop[cards::kMaxCards] = {66, 200, 326, 66, 200, 326};
-
-const char* const kFirstSquareCodes[4] = {"ge", "ro", "gr", "bl"};
-const char* const kFirstCardCodes[8] = {"ro", "ro", "ge", "ge", "gr", "gr", "bl", "bl"};
 
 TRect toTRect(const QRect& r) {
     return TRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
@@ -91,11 +46,6 @@ TFOptie5::TFOptie5(QWidget* owner) : ActivityForm(owner, kClientWidth, kClientHe
     SetColor(clGray);
     SetFont(this, DesignFont(QStringLiteral("Arial"), 13));
     Randomize();
-
-    for (const char* name : cards::kCardNames)
-        names_.push_back(QLatin1String(name));
-    for (const char* code : kFirstCardCodes)
-        codes_.push_back(QLatin1String(code));
 
     Initial = Bitmap(kClientWidth, kClientHeight, clGray);
     Kopie = Initial;
@@ -166,7 +116,6 @@ void TFOptie5::DoeTaal() {
 
 void TFOptie5::FormActivate() {
     level_ = std::clamp<qint16>(Inputs().level, 1, 3);
-    cardCount_ = level_ == 1 ? 1 : level_ == 2 ? 3 : 6;
     setWindowTitle(PerTaalString(
         "Schuif de kaartjes op de juiste kleur !!", "Karten auf die richtige Farbe schieben.",
         "Arranging cards based on colour.", "Déplacer l`image sur la bonne couleur."));
@@ -176,81 +125,39 @@ void TFOptie5::FormActivate() {
         OpNieuw();
 }
 
-QRect TFOptie5::SquareRect(int j) {
-    return QRect(kSquareLeft[j - 1], kSquareTop[j - 1], kSquareSize, kSquareSize);
-}
-
-QRect TFOptie5::TrayRect() {
-    return QRect(428, 12, 205, 386);
-}
-
-QPoint TFOptie5::HomeOf(int k) const {
-    const TSprite& card = Card(k);
-    return QPoint(kMarkLeft[k - 1] + kMarkSize / 2 - card.Width / 2,
-                  kMarkTop[k - 1] + kMarkSize / 2 - card.Height / 2);
-}
-
 void TFOptie5::OpNieuw() {
     dealt_ = true;
-    // The colours of the squares; square j + 5 has the colour of square j.
-    std::vector<QString> list(std::begin(kFirstSquareCodes), std::end(kFirstSquareCodes));
-    MoveToEndShuffle(list);
-    for (int j = 1; j <= 4; ++j) {
-        squareCodes_[j - 1] = list[j - 1];
-        squareCodes_[j + 4] = list[j - 1];
-    }
-    squareCodes_[4] = QStringLiteral("wi");
+    game_.Deal(level_);
 
     // The board and the tray, without cards.
-    Initial.GetCanvas().BrushColor = clGray;
-    Initial.GetCanvas().FillRect(TRect{0, 0, kClientWidth, kClientHeight});
     Canvas& c = Initial.GetCanvas();
+    c.BrushColor = clGray;
+    c.FillRect(TRect{0, 0, kClientWidth, kClientHeight});
     c.PenColor = clBlack;
     c.Mode = PenMode::Copy;
     c.BrushClear = false;
     for (int j = 1; j <= cards::kSquares; ++j) {
-        c.BrushColor = cards::CodeColour(squareCodes_[j - 1]);
-        const QRect r = SquareRect(j);
-        c.Rectangle(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+        c.BrushColor = cards::CodeColour(game_.SquareCode(j));
+        const TRect r = toTRect(SquareRect(j));
+        c.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
     }
     c.BrushColor = clSilver;
-    const QRect tray = TrayRect();
-    c.Rectangle(tray.left(), tray.top(), tray.left() + tray.width(), tray.top() + tray.height());
+    const TRect tray = toTRect(TrayRect());
+    c.Rectangle(tray.Left, tray.Top, tray.Right, tray.Bottom);
 
     OK->SetVisible(false);
-
-    MoveToEndShuffle(names_);
-    MoveToEndShuffle(codes_);
-    for (int k = 1; k <= 8; ++k)
-        cardColours_[k - 1] = cards::CodeColour(codes_[k - 1]);
-
-    for (int k = 1; k <= cards::kMaxCards; ++k) {
-        sprites_[k - 1].reset();
-        shown_[k - 1] = false;
-    }
-    for (int k = 1; k <= cardCount_; ++k) {
-        auto card = std::make_unique<TSprite>();
-        card->Mask = Resources::LoadBitmap(names_[k - 1] + QLatin1Char('a'));
-        card->Picture = Resources::LoadBitmap(names_[k - 1] + QLatin1Char('o'));
-        cards::ColourCard(card->Picture, cardColours_[k - 1]);
-        sprites_[k - 1] = std::move(card);
-        shown_[k - 1] = true;
-        goHome(k);
-    }
-
-    for (Square& s : squares_)
-        s = Square{};
-    heldCard_ = 0;
-    holding_ = false;
     unsetCursor();
     TekenCanvas();
 }
 
 void TFOptie5::TekenCanvas() {
+    // The card the mouse carries is never part of the still picture: each
+    // move draws it over a copy of it.
     Kopie = Initial;
-    for (int k = 1; k <= cardCount_; ++k)
-        if (shown_[k - 1])
+    for (int k = 1; k <= CardCount(); ++k)
+        if (k != HeldCard())
             cards::DrawCard(Kopie, Card(k));
+    Hulp = Kopie;
     showOnSurface(Kopie, QRect(0, 0, kClientWidth, kClientHeight));
 }
 
@@ -274,105 +181,49 @@ void TFOptie5::FormMouseMove(int x, int y) {
 }
 
 void TFOptie5::MouseDownAt(int px, int py) {
-    if (holding_)
+    if (Holding())
         putDown();
     else
         pickUp(px, py);
 }
 
-int TFOptie5::squareAt(QPoint p) {
-    for (int j = 1; j <= cards::kSquares; ++j) {
-        const QRect r = SquareRect(j);
-        if (r.left() < p.x() && p.x() < r.left() + r.width() && r.top() < p.y() &&
-            p.y() < r.top() + r.height())
-            return j;
-    }
-    return 0;
-}
-
 void TFOptie5::pickUp(int px, int py) {
     ClickBeep();
-    if (Zapla->Visible())
+    if (Zapla->Visible() || !game_.PickUp(px, py))
         return;
-    int held = 0;
-    for (int k = 1; k <= cardCount_ && !held; ++k)
-        if (Card(k).Contains(px, py))
-            held = k;
-    if (!held)
-        return;
-    heldCard_ = held;
-    if (const int j = squareAt(Card(held).Centre()))
-        squares_[j - 1] = Square{};
-    holding_ = true;
-    grab_ = QPoint(px - Card(held).X, py - Card(held).Y);
     // The card leaves the board; the mouse brings it back.
-    shown_[held - 1] = false;
     TekenCanvas();
-    shown_[held - 1] = true;
 }
 
 void TFOptie5::MouseMoveAt(int px, int py) {
-    if (!holding_)
+    if (!Holding())
         return;
     setCursor(Qt::BlankCursor);
-    TSprite& card = *sprites_[heldCard_ - 1];
-    const QRect before(card.X, card.Y, card.Width + 2, card.Height + 2);
-    card.X = static_cast<qint16>(px - grab_.x());
-    card.Y = static_cast<qint16>(py - grab_.y());
-    const QRect after(card.X, card.Y, card.Width + 2, card.Height + 2);
     // The old place and the new one are both brought up to date, so the
     // card never shows cut off while it moves.
     const QRect changed =
-        before.united(after).intersected(QRect(0, 0, kClientWidth, kClientHeight));
+        game_.MoveHeld(px, py).intersected(QRect(0, 0, kClientWidth, kClientHeight));
     Hulp.GetCanvas().CopyRect(toTRect(changed), Kopie, toTRect(changed));
-    cards::DrawCard(Hulp, card);
+    cards::DrawCard(Hulp, Card(HeldCard()));
     showOnSurface(Hulp, changed);
-}
-
-void TFOptie5::goHome(int k) {
-    const QPoint home = HomeOf(k);
-    sprites_[k - 1]->X = static_cast<qint16>(home.x());
-    sprites_[k - 1]->Y = static_cast<qint16>(home.y());
 }
 
 void TFOptie5::putDown() {
     ClickBeep();
     if (Zapla->Visible())
         return;
-    const int d = heldCard_;
-    const int target = squareAt(Card(d).Centre());
-    if (target && !squares_[target - 1].occupied) {
-        // The card stays where it was put down.
-        squares_[target - 1].card = d;
-        squares_[target - 1].code = codes_[d - 1];
-    } else {
-        goHome(d);
-    }
+    game_.PutDown();
     TekenCanvas();
-    markOccupied();
-    holding_ = false;
     unsetCursor();
-    heldCard_ = 0;
-    if (allOnBoard())
+    if (game_.AllOnBoard())
         OK->SetVisible(true);
 }
 
-void TFOptie5::markOccupied() {
-    for (Square& s : squares_)
-        s.occupied = false;
-    for (int k = 1; k <= cardCount_; ++k)
-        if (const int j = squareAt(Card(k).Centre()))
-            squares_[j - 1].occupied = true;
-}
-
-bool TFOptie5::allOnBoard() const {
-    for (int k = 1; k <= cardCount_; ++k)
-        if (Card(k).X > kBoardRight)
-            return false;
-    return true;
-}
-
 void TFOptie5::OKClick() {
+    // While a card hangs on the mouse there is nothing to check: the press
+    // only puts nothing down and sends nothing home.
+    if (Holding())
+        return;
     ClickBeep();
     if (Zapla->Visible()) {
         Zapla->SetVisible(false);
@@ -380,16 +231,7 @@ void TFOptie5::OKClick() {
         OpNieuw();
         return;
     }
-    bool allIn = allOnBoard();
-    for (int j = 1; j <= cards::kSquares; ++j) {
-        Square& s = squares_[j - 1];
-        if (s.card != 0 && s.code != squareCodes_[j - 1]) {
-            allIn = false;
-            goHome(s.card);
-            s = Square{};
-        }
-    }
-    if (allIn) {
+    if (game_.Check() == cards::Verdict::Right) {
         Zapla->SetVisible(true);
         PlayMelody(kSuccessTune);
         return;

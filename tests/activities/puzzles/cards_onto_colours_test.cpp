@@ -285,6 +285,97 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
         QCOMPARE(window->HeldCard(), 1);
     }
 
+    void noSuccessWithTheCardOnTheMouse() {
+        // The one card lies right; taken up again by its right half and
+        // carried onto OK, it is not on the board: no clown, no tune.
+        open(1);
+        placeAllRight();
+        QVERIFY(window->OK->Visible());
+        const TSprite& card = window->Card(1);
+        clickAt(QPoint(card.X + card.Width - 4, card.Y + card.Height / 2));
+        QVERIFY(window->Holding());
+        const QPoint ok =
+            window->ToDesign(window->OK->mapTo(window.data(), window->OK->rect().center()));
+        moveTo(ok + QPoint(0, -3));
+        moveTo(ok);
+        testsupport::ClickControl(window.data(), "OK");
+        QVERIFY(!window->Zapla->Visible());
+        QCOMPARE(opened("bingo.wav"), 0);
+        QVERIFY(window->Holding());
+        // Put down there, it goes home.
+        clickAt(QPoint(ok.x() - 60, ok.y()));
+        QVERIFY(!window->Holding());
+        QCOMPARE(QPoint(card.X, card.Y), window->HomeOf(1));
+    }
+
+    void okDoesNothingWhileACardIsCarried() {
+        // Card 1 lies on a wrong square, so the cards as they lie fail the
+        // check; card 2, taken by its right half, is carried onto OK. Its
+        // left part then hangs over the board, but a carried card is on no
+        // square: the press neither wins nor fails, and the card stays on
+        // the mouse until a click on the board puts it down.
+        open(2);
+        const QPoint ok =
+            window->ToDesign(window->OK->mapTo(window.data(), window->OK->rect().center()));
+        drag(1, TFOptie5::SquareRect(5).center()); // the white centre
+        QList<int> used{5};
+        for (int k = 2; k <= 3; ++k) {
+            const int j = squareOf(window->CardCode(k), QSet<int>(used.begin(), used.end()));
+            used << j;
+            drag(k, TFOptie5::SquareRect(j).center());
+        }
+        QVERIFY(window->OK->Visible());
+        const TSprite& card = window->Card(2);
+        clickAt(QPoint(card.X + card.Width - 4, card.Y + card.Height / 2));
+        QCOMPARE(window->HeldCard(), 2);
+        moveTo(ok + QPoint(-5, 0));
+        moveTo(ok);
+        QVERIFY(card.X <= 421); // where the board's edge once counted as on the board
+        // The carried card shows in the grey margin below the board, left of OK.
+        const QRect margin = QRect(card.X, 423, 480 - card.X, 36);
+        int cardPixels = 0;
+        for (int y = margin.top(); y <= margin.bottom(); ++y)
+            for (int x = margin.left(); x <= margin.right(); ++x)
+                cardPixels += shown(QPoint(x, y)) != clGray;
+        QVERIFY(cardPixels > 50);
+
+        media.clear();
+        beeps = 0;
+        hub->Melody.clear();
+        testsupport::ClickControl(window.data(), "OK");
+        QVERIFY(!window->Zapla->Visible());
+        QVERIFY(media.isEmpty());
+        QCOMPARE(hub->Melody, QString());
+        QCOMPARE(beeps, 0);
+        QCOMPARE(window->HeldCard(), 2);
+        QCOMPARE(window->RecordedCard(5), 1); // nothing was sent home
+
+        // Carried on and put down on the board, the card leaves no trace
+        // where it hung.
+        const int free = squareOf(window->CardCode(2), QSet<int>({used[0], used[2]}));
+        moveTo(TFOptie5::SquareRect(free).center() + QPoint(10, 10));
+        moveTo(TFOptie5::SquareRect(free).center());
+        for (int y = margin.top(); y <= margin.bottom(); ++y)
+            for (int x = margin.left(); x <= margin.right(); ++x)
+                if (!QRect(card.X, card.Y, card.Width + 2, card.Height + 2).contains(x, y))
+                    QCOMPARE(shown(QPoint(x, y)), clGray);
+        clickAt(TFOptie5::SquareRect(free).center());
+        QVERIFY(!window->Holding());
+        QCOMPARE(window->RecordedCard(free), 2);
+        for (int y = margin.top(); y <= margin.bottom(); ++y)
+            for (int x = margin.left(); x <= margin.right(); ++x)
+                if (!QRect(card.X, card.Y, card.Width + 2, card.Height + 2).contains(x, y))
+                    QCOMPARE(shown(QPoint(x, y)), clGray);
+        // Only a check with every card on a square of its colour wins.
+        testsupport::ClickControl(window.data(), "OK");
+        QVERIFY(!window->Zapla->Visible());
+        QCOMPARE(opened("ohoh.wav"), 1);
+        drag(1, TFOptie5::SquareRect(squareOf(window->CardCode(1), QSet<int>({free, used[2]})))
+                    .center());
+        testsupport::ClickControl(window.data(), "OK");
+        QVERIFY(window->Zapla->Visible());
+    }
+
     void aHeldCardMovesWhole() {
         open(1);
         const QPoint start = window->Card(1).Centre();
