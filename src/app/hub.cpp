@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include "language/catalogue.h"
 #include "platform/ini_file.h"
@@ -56,7 +57,12 @@ bool isDirectory(QString path) {
 void TFMuziek::ReadIniFile() {
     IniFileObj = std::make_unique<IniFile>(IniFileName);
 
-    int taal = IniFileObj->ReadInteger(SectionName, QStringLiteral("Taal"), 0);
+    // A file without the key (the first start) begins in the desktop's
+    // language; a file that has it keeps its language whatever the desktop.
+    const QString taalKey = QStringLiteral("Taal");
+    int taal = IniFileObj->HasKey(SectionName, taalKey)
+                   ? IniFileObj->ReadInteger(SectionName, taalKey, 0)
+                   : LanguageForLocale(QLocale());
     // Only 0..3 are languages; anything else is read as Dutch. The file is
     // left as it is until the language is next written.
     if (taal < 0 || taal > 3)

@@ -14,6 +14,7 @@
 #include "app/resources_check.h"
 #include "language/catalogue.h"
 #include "language/message_boxes.h"
+#include "language/qt_translations.h"
 #include "platform/application.h"
 #include "platform/beep.h"
 #include "platform/controls/bevel.h"
@@ -314,6 +315,8 @@ void TSmodMenu::DoeTaal() {
     // 1. Store the language. A failed write is shown and the texts are still set.
     if (FMuziek)
         guardedSettings([] { FMuziek->WriteIniFile(); });
+    // Qt's own dialogs (printing, page set-up, file chooser) follow.
+    UseQtTranslations(Taal);
     // 2. Captions that are the same in every language.
     setWindowTitle(QStringLiteral("Smodder !!!"));
     // The desktop shows the program with its icon under the name of its

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QVector>
 
 qint8 Taal = 0;
@@ -48,4 +49,22 @@ QString CatalogueEntry(int entry) {
 
 QString TaalTekst(int group) {
     return CatalogueEntry(4 * group - 3 + Taal).left(80);
+}
+
+QString LanguageCode(int index) {
+    static const char* const codes[] = {"nl", "de", "en", "fr"};
+    if (index < 0 || index > 3)
+        return QString();
+    return QString::fromLatin1(codes[index]);
+}
+
+int LanguageForLocale(const QLocale& locale) {
+    // The first interface language of the locale ("de-AT" for de_AT, or the
+    // first of a LANGUAGE list), reduced to its language.
+    const QString first = locale.uiLanguages().value(0, locale.name());
+    const QString code = QLocale(first).name().section(QLatin1Char('_'), 0, 0);
+    for (int index = 1; !LanguageCode(index).isEmpty(); ++index)
+        if (LanguageCode(index) == code)
+            return index;
+    return 0;
 }

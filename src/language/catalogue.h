@@ -2,8 +2,18 @@
 // The numbered catalogue of texts and the current language.
 #include <QString>
 
+class QLocale;
+
 // The language index: 0 Dutch, 1 German, 2 English, 3 French.
 extern qint8 Taal;
+
+// The language code ("nl", "de", ...) of language `index`; empty when there
+// is no such language.
+QString LanguageCode(int index);
+
+// The language that a first start takes from the desktop's locale: the one
+// whose code is the locale's interface language, else Dutch (0).
+int LanguageForLocale(const QLocale& locale);
 
 // Catalogue entry `entry` (1 .. 580); empty when it does not exist.
 QString CatalogueEntry(int entry);

@@ -31,6 +31,14 @@ bool loadInto(Ini& ini, const QString& fileName) {
 IniFile::IniFile(const QString& fileName) : fileName_(fileName) {}
 IniFile::~IniFile() = default;
 
+bool IniFile::HasKey(const QString& section, const QString& key) const {
+    Ini ini;
+    configure(ini);
+    if (!loadInto(ini, fileName_))
+        return false;
+    return ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr) != nullptr;
+}
+
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
     Ini ini;
     configure(ini);

@@ -20,6 +20,8 @@ class IniFile {
 
     const QString& FileName() const { return fileName_; }
 
+    // Whether the section holds the key (with any value, even an empty one).
+    bool HasKey(const QString& section, const QString& key) const;
     QString ReadString(const QString& section, const QString& key, const QString& def) const;
     // Decimal, or hexadecimal with a "0x" prefix; anything else reads as `def`.
     int ReadInteger(const QString& section, const QString& key, int def) const;

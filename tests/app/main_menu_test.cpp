@@ -365,10 +365,13 @@ class MainMenuTest : public QObject {
 
     void languageArrowsGoRound() {
         const QStringList flags = {"vlagduit", "vlageng", "vlagfrs", "vlagned"};
+        // Qt's own print dialog switches with the program.
+        const QStringList print = {"Drucken", "Print", "Imprimer", "Afdrukken"};
         for (int i = 0; i < 4; ++i) {
             clickDown();
             QCOMPARE(int(Taal), (i + 1) % 4);
             QCOMPARE(menu->ImgVlag->Picture().Image(), Resources::LoadBitmap(flags[i]).Image());
+            QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), print[i]);
         }
         QTest::mouseClick(menu->SpnTaal->UpButton(), Qt::LeftButton);
         QCOMPARE(int(Taal), 3);

@@ -112,6 +112,55 @@ class SettingsFileTest : public QObject {
         QCOMPARE(hub->PrintPassword, password);
     }
 
+    // Without a "Taal" key the language comes from the desktop's locale; a
+    // file that has the key keeps it, whatever the locale.
+    void firstStartFollowsTheDesktopLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QByteArray>("file"); // empty: no settings file at all
+        QTest::addColumn<int>("taal");
+        const struct {
+            const char* locale;
+            int taal;
+        } locales[] = {
+            {"de_DE", 1}, {"de_AT", 1}, {"de_CH", 1}, {"en_GB", 2}, {"en_US", 2},
+            {"fr_FR", 3}, {"fr_BE", 3}, {"fr_CA", 3}, {"nl_NL", 0}, {"nl_BE", 0},
+            {"es_ES", 0}, {"ja_JP", 0}, {"C", 0},
+        };
+        for (const auto& l : locales) {
+            QTest::addRow("%s, no file", l.locale) << l.locale << QByteArray() << l.taal;
+            QTest::addRow("%s, file without Taal", l.locale)
+                << l.locale << QByteArray("[SMODDER]\nPWrd=Zon\n") << l.taal;
+            QTest::addRow("%s, Taal in another section", l.locale)
+                << l.locale << QByteArray("[VERF]\nTaal=3\n") << l.taal;
+        }
+        QTest::newRow("Taal=0 kept on a German desktop")
+            << "de_DE" << QByteArray("[SMODDER]\nTaal=0\n") << 0;
+        QTest::newRow("Taal=2 kept on a French desktop")
+            << "fr_FR" << QByteArray("[SMODDER]\nTaal=2\n") << 2;
+        QTest::newRow("unreadable Taal is Dutch on an English desktop")
+            << "en_GB" << QByteArray("[SMODDER]\nTaal=Engels\n") << 0;
+        QTest::newRow("empty Taal is Dutch on a German desktop")
+            << "de_DE" << QByteArray("[SMODDER]\nTaal=\n") << 0;
+    }
+    void firstStartFollowsTheDesktopLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QByteArray, file);
+        QFETCH(int, taal);
+        const QString ini = programDir() + QStringLiteral("SMODDER.ini");
+        if (!file.isEmpty())
+            writeAll(ini, file);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        auto hub = makeHub();
+        hub->ReadIniFile();
+        QLocale::setDefault(before);
+        QCOMPARE(int(Taal), taal);
+        // Written to the file as the language always is.
+        hub->WriteIniFile();
+        QVERIFY2(readAll(ini).contains(QStringLiteral("Taal=%1").arg(taal)),
+                 qPrintable(readAll(ini)));
+    }
+
     void outOfRangeLanguageLeavesTheFileUntilTheNextWrite() {
         const QString ini = programDir() + QStringLiteral("SMODDER.ini");
         writeAll(ini, "[SMODDER]\nTaal=9\n");

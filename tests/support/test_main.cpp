@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -46,6 +47,9 @@ void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("smodder"));
     QApplication::setOrganizationName(QStringLiteral("smodder"));
     RandSeed(12345);
+    // A first start follows the desktop's language: tests start from Dutch,
+    // whatever the language of the machine they run on.
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
 }
 
 } // namespace testsupport
