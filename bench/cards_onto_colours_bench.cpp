@@ -3,7 +3,7 @@
 // on every mouse move while a card is held.
 #include <benchmark/benchmark.h>
 
-#include "activities/puzzles/cards_onto_colours.h"
+#include "activities/cards_onto_colours/cards_onto_colours.h"
 #include "bench_application.h"
 #include "platform/waits.h"
 

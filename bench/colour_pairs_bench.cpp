@@ -5,12 +5,12 @@
 
 #include <QApplication>
 
-#include "activities/shapes/colour_pairs.h"
-#include "app/hub.h"
+#include "activities/colour_pairs/colour_pairs.h"
 #include "platform/bitmap.h"
 #include "platform/controls/image_control.h"
 #include "platform/resources.h"
 #include "platform/waits.h"
+#include "services/hub.h"
 
 namespace {
 

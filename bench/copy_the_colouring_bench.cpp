@@ -8,13 +8,13 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
-#include "activities/colouring/copy_the_colouring.h"
-#include "app/hub.h"
+#include "activities/copy_the_colouring/copy_the_colouring.h"
 #include "bench_application.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
 #include "platform/paths.h"
 #include "platform/waits.h"
+#include "services/hub.h"
 
 namespace {
 

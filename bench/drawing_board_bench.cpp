@@ -7,10 +7,10 @@
 
 #include <QMouseEvent>
 
-#include "activities/puzzles/drawing_board.h"
-#include "app/hub.h"
+#include "activities/drawing_board/drawing_board.h"
 #include "bench_application.h"
 #include "platform/waits.h"
+#include "services/hub.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 
 #include <mspack.h>
 
-#include "app/hub.h"
 #include "platform/bitmap.h"
 #include "services/compressed_pictures.h"
+#include "services/hub.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 
 #include <QTemporaryDir>
 
-#include "app/hub.h"
 #include "app/main_menu.h"
 #include "language/catalogue.h"
 #include "platform/controls/speed_button.h"
 #include "platform/paths.h"
 #include "platform/waits.h"
+#include "services/hub.h"
 
 namespace {
 

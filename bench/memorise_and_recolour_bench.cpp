@@ -7,13 +7,13 @@
 
 #include <QTemporaryDir>
 
-#include "activities/colouring/memorise_and_recolour.h"
-#include "app/hub.h"
+#include "activities/memorise_and_recolour/memorise_and_recolour.h"
 #include "bench_application.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
 #include "platform/paths.h"
 #include "platform/waits.h"
+#include "services/hub.h"
 
 namespace {
 

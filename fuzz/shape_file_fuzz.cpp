@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "activities/shapes/shape_pictures.h"
+#include "activities/shapes_and_colours/shape_pictures.h"
 #include "platform/bitmap.h"
 #include "platform/errors.h"
 #include "platform/random.h"

@@ -5,14 +5,14 @@
 
 #include <array>
 
-#include "activities/colouring/colour_in_plate.h"
-#include "activities/colouring/copy_the_colouring.h"
-#include "activities/colouring/memorise_and_recolour.h"
-#include "activities/puzzles/cards_onto_colours.h"
-#include "activities/puzzles/drawing_board.h"
-#include "activities/puzzles/hidden_fish.h"
-#include "activities/shapes/colour_pairs.h"
-#include "activities/shapes/shapes_and_colours.h"
+#include "activities/cards_onto_colours/cards_onto_colours.h"
+#include "activities/colour_in_plate/colour_in_plate.h"
+#include "activities/colour_pairs/colour_pairs.h"
+#include "activities/copy_the_colouring/copy_the_colouring.h"
+#include "activities/drawing_board/drawing_board.h"
+#include "activities/hidden_fish/hidden_fish.h"
+#include "activities/memorise_and_recolour/memorise_and_recolour.h"
+#include "activities/shapes_and_colours/shapes_and_colours.h"
 
 const std::array<ActivityEntry, 8>& ActivityTable() {
     static const std::array<ActivityEntry, 8> table = {{

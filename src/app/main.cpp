@@ -1,12 +1,12 @@
 #include <QIcon>
 
-#include "app/hub.h"
 #include "app/main_menu.h"
 #include "app/splash.h"
 #include "platform/application.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/waits.h"
+#include "services/hub.h"
 
 int main(int argc, char** argv) {
     Application app(argc, argv);

@@ -10,7 +10,6 @@
 #include "app/about_box.h"
 #include "app/activity_frame.h"
 #include "app/help_viewer.h"
-#include "app/hub.h"
 #include "app/resources_check.h"
 #include "language/catalogue.h"
 #include "language/message_boxes.h"
@@ -30,6 +29,7 @@
 #include "platform/resources.h"
 #include "platform/sound_driver.h"
 #include "platform/waits.h"
+#include "services/hub.h"
 #include "services/melodies.h"
 
 TSmodMenu* SmodMenu = nullptr;

@@ -2,11 +2,11 @@
 
 #include <QDir>
 
-#include "app/hub.h"
 #include "language/catalogue.h"
 #include "language/message_boxes.h"
 #include "platform/bitmap.h"
 #include "platform/lz_expand.h"
+#include "services/hub.h"
 
 EInstallError::EInstallError(const QString& message)
     : std::runtime_error(message.toUtf8().toStdString()) {}

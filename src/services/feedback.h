@@ -3,8 +3,8 @@
 // while the hub's sound mode is on (1).
 #include <QString>
 
-#include "app/hub.h"
 #include "platform/beep.h"
+#include "services/hub.h"
 
 // Whether sound is on.
 inline bool SoundOn() {

@@ -1,8 +1,8 @@
 // The melody player: a PLAY string read character by character and turned
 // into accents and notes for the speaker voice.
-#include "app/hub.h"
 #include "platform/errors.h"
 #include "platform/sound_driver.h"
+#include "services/hub.h"
 
 namespace {
 constexpr int Voice = 1;

@@ -1,11 +1,11 @@
 #include "services/printing.h"
 
-#include "app/hub.h"
 #include "language/catalogue.h"
 #include "language/message_boxes.h"
 #include "platform/bitmap.h"
 #include "platform/controls/edit.h"
 #include "platform/printer.h"
+#include "services/hub.h"
 #include "services/password_window.h"
 
 #include <memory>

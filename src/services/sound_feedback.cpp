@@ -1,8 +1,8 @@
 // The success and failure feedback: the event's wave file, and when it has
 // finished, the event's melody on the speaker voice.
-#include "app/hub.h"
 #include "platform/media_player.h"
 #include "platform/waits.h"
+#include "services/hub.h"
 #include "services/melodies.h"
 
 void TFMuziek::Speel() {

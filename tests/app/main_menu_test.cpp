@@ -10,7 +10,6 @@
 #include "app/about_box.h"
 #include "app/activity_frame.h"
 #include "app/help_viewer.h"
-#include "app/hub.h"
 #include "app/main_menu.h"
 #include "app/resources_check.h"
 #include "language/catalogue.h"
@@ -29,6 +28,7 @@
 #include "platform/resources.h"
 #include "platform/screen.h"
 #include "platform/sound_driver.h"
+#include "services/hub.h"
 #include "support/test_main.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Checks of the generated colouring plates: every plate the build makes from
-// resources/art/plates/ is an exact black-and-white picture of its activity's
+// resources/art/<activity>/plates/ is an exact black-and-white picture of its activity's
 // size, SZDD-compressed under its load name, and its areas suit the grid its
 // activity colours and judges it on.
-#include "app/hub.h"
 #include "platform/bitmap.h"
 #include "platform/message_box.h"
 #include "services/compressed_pictures.h"
+#include "services/hub.h"
 #include "support/test_main.h"
 #include "support/white_areas.h"
 
@@ -52,17 +52,31 @@ const PlateKind* kindOf(const QString& name) {
     return nullptr;
 }
 
-QString sourceFolder() {
-    return QStringLiteral(SMODDER_SOURCE_DIR "/resources/art/plates");
+// The drawings of the plates: each activity's art folder has its plates in
+// a "plates" folder.
+QFileInfoList plateDrawings() {
+    QFileInfoList drawings;
+    const QDir art(QStringLiteral(SMODDER_SOURCE_DIR "/resources/art"));
+    for (const QString& activity : art.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        drawings += QDir(art.filePath(activity + QStringLiteral("/plates")))
+                        .entryInfoList({QStringLiteral("*.svg")}, QDir::Files);
+    return drawings;
 }
 
 // The plates whose drawings exist, by load name without ".bmp".
 QStringList drawnPlates() {
     QStringList names;
-    for (const QFileInfo& f :
-         QDir(sourceFolder()).entryInfoList({QStringLiteral("*.svg")}, QDir::Files))
+    for (const QFileInfo& f : plateDrawings())
         names.append(f.completeBaseName());
     return names;
+}
+
+// The drawing of the plate `name`.
+QString drawingOf(const QString& name) {
+    for (const QFileInfo& f : plateDrawings())
+        if (f.completeBaseName() == name)
+            return f.filePath();
+    return {};
 }
 
 QString rawPath(const QString& name) {
@@ -143,7 +157,7 @@ class PlatesTest : public QObject {
     void drawingIsAtItsActivitysSize() {
         QFETCH(QString, name);
         const QSize size = kindOf(name)->size;
-        QSvgRenderer svg(sourceFolder() + u'/' + name + QStringLiteral(".svg"));
+        QSvgRenderer svg(drawingOf(name));
         QVERIFY(svg.isValid());
         QCOMPARE(svg.defaultSize(), size);
         QCOMPARE(svg.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(size)));

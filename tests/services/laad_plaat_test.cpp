@@ -3,11 +3,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/hub.h"
 #include "platform/bitmap.h"
 #include "platform/lz_expand.h"
 #include "platform/message_box.h"
 #include "services/compressed_pictures.h"
+#include "services/hub.h"
 #include "support/szdd_fixtures.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"

@@ -2,11 +2,11 @@
 
 #include <QTemporaryDir>
 
-#include "app/hub.h"
 #include "platform/audio_mixer.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/sound_driver.h"
+#include "services/hub.h"
 #include "support/test_main.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/hub.h"
 #include "platform/bitmap.h"
 #include "platform/printer.h"
+#include "services/hub.h"
 #include "services/printing.h"
 #include "support/printed_pdf.h"
 #include "support/test_hub.h"

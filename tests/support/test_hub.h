@@ -3,7 +3,7 @@
 // construction as the one global FMuziek, removed again on destruction.
 #include <memory>
 
-#include "app/hub.h"
+#include "services/hub.h"
 
 namespace testsupport {
 

@@ -1,0 +1,247 @@
+#include "activities/cards_onto_colours/cards_onto_colours.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <algorithm>
+
+#include "language/catalogue.h"
+#include "platform/controls/glyph_button.h"
+#include "platform/controls/image_control.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "services/feedback.h"
+#include "services/melodies.h"
+
+namespace cards {
+
+void DrawCard(Bitmap& target, const TSprite& card) {
+    // The bitmaps are smaller than the nominal rectangle; the strip beyond
+    // them is left as it is, like a see-through part.
+    Canvas& c = target.GetCanvas();
+    const int x = card.X + 2, y = card.Y + 2;
+    c.CopyRect(TRect{x, y, x + card.Mask.Width(), y + card.Mask.Height()}, card.Mask,
+               TRect{0, 0, card.Mask.Width(), card.Mask.Height()}, CopyMode::And);
+    c.CopyRect(TRect{x, y, x + card.Picture.Width(), y + card.Picture.Height()}, card.Picture,
+               TRect{0, 0, card.Picture.Width(), card.Picture.Height()}, CopyMode::Or);
+}
+
+} // namespace cards
+
+namespace {
+
+constexpr int kClientWidth = 640, kClientHeight = 461;
+constexpr int kMarkSize = 25;
+constexpr int kMarkLeft[cards::kMaxCards] = {468, 468, 468, 570, 570, 570};
+constexpr int kMarkTop[cards::kMaxCards] = {66, 200, 326, 66, 200, 326};
+
+TRect toTRect(const QRect& r) {
+    return TRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+} // namespace
+
+TFOptie5::TFOptie5(QWidget* owner) : ActivityForm(owner, kClientWidth, kClientHeight) {
+    AdaptToScreen();
+    setWindowTitle(QStringLiteral("Schuif de kaartjes op de juiste kleur !!"));
+    SetColor(clGray);
+    SetFont(this, DesignFont(QStringLiteral("Arial"), 13));
+    Randomize();
+
+    Initial = Bitmap(kClientWidth, kClientHeight, clGray);
+    Kopie = Initial;
+    Hulp = Initial;
+
+    // The window's own picture: the board, the tray and the cards are drawn
+    // here. It is disabled, so the mouse reaches the window through it.
+    Surface = Add<ImageControl>(nullptr, 0, 0, kClientWidth, kClientHeight);
+    Surface->setObjectName(QStringLiteral("Surface"));
+    Surface->SetStretch(true);
+    Surface->LoadPicture(Initial);
+    Surface->SetEnabled(false);
+
+    // The home marks only carry the hint; the cards lie over them.
+    for (int k = 1; k <= cards::kMaxCards; ++k) {
+        auto* mark =
+            Add<Control<QWidget>>(nullptr, kMarkLeft[k - 1], kMarkTop[k - 1], kMarkSize, kMarkSize);
+        mark->setObjectName(QStringLiteral("Start%1").arg(k));
+        mark->SetEnabled(false);
+        Start[k - 1] = mark;
+    }
+
+    Zapla = Add<ImageControl>(nullptr, 474, 298, 128, 82);
+    Zapla->setObjectName(QStringLiteral("Zapla"));
+    Zapla->SetStretch(true);
+    if (Resources::Exists(QStringLiteral("clown")))
+        Zapla->LoadPicture(Resources::LoadBitmap(QStringLiteral("clown")));
+    Zapla->SetVisible(false);
+
+    OK = Add<GlyphButton>(nullptr, 480, 400, 63, 49);
+    OK->setObjectName(QStringLiteral("OK"));
+    OK->SetGlyph(Resources::LoadBitmap(QStringLiteral("5ok")));
+    // The tick stands in the middle of the button at every scale.
+    OK->SetMargin((63 - 29) / 2);
+    OK->SetSpacing(0);
+    SetFont(OK, DesignFont(QStringLiteral("Arial"), 13, true));
+    OK->SetVisible(false);
+    OK->OnClick = [this] { OKClick(); };
+
+    Stoppen = Add<GlyphButton>(nullptr, 552, 400, 65, 49);
+    Stoppen->setObjectName(QStringLiteral("Stoppen"));
+    Stoppen->SetGlyph(Resources::LoadBitmap(QStringLiteral("btnstop")));
+    Stoppen->OnClick = [this] { StoppenClick(); };
+
+    Stop = Add<GlyphButton>(nullptr, 24, -32, 65, 20);
+    Stop->setObjectName(QStringLiteral("Stop"));
+    Stop->SetVisible(false);
+    Stop->SetModalResult(mrCancel);
+    SetCancelButton(Stop);
+
+    DoeTaal();
+}
+
+TFOptie5::~TFOptie5() = default;
+
+void TFOptie5::DoeTaal() {
+    Start[0]->SetHint(PerTaalString(
+        "Schuif de kaartjes op 1 van deze kleuren.", "Karten auf die richtige Farbe schieben.",
+        "Arrange cards based on colour.", "Déplacer l`image sur la bonne couleur."));
+    for (int k = 2; k <= cards::kMaxCards; ++k)
+        Start[k - 1]->SetHint(Start[0]->Hint());
+    OK->SetHint(PerTaalString("Controleer de kleuren.", "Die Farben überprüfen.",
+                              "Control the colours.", "Contrôler les couleurs."));
+    Stoppen->SetHint(PerTaalString("Stop en ga terug naar het menu.",
+                                   "Beenden und ins Menü zurückkehren.",
+                                   "Stop and go back to the menu.", "Quitter et revenir au menu."));
+}
+
+void TFOptie5::FormActivate() {
+    level_ = std::clamp<qint16>(Inputs().level, 1, 3);
+    setWindowTitle(PerTaalString(
+        "Schuif de kaartjes op de juiste kleur !!", "Karten auf die richtige Farbe schieben.",
+        "Arranging cards based on colour.", "Déplacer l`image sur la bonne couleur."));
+    // The first game is dealt when the window first shows; later repaints
+    // only show the board as it is.
+    if (!dealt_)
+        OpNieuw();
+}
+
+void TFOptie5::OpNieuw() {
+    dealt_ = true;
+    game_.Deal(level_);
+
+    // The board and the tray, without cards.
+    Canvas& c = Initial.GetCanvas();
+    c.BrushColor = clGray;
+    c.FillRect(TRect{0, 0, kClientWidth, kClientHeight});
+    c.PenColor = clBlack;
+    c.Mode = PenMode::Copy;
+    c.BrushClear = false;
+    for (int j = 1; j <= cards::kSquares; ++j) {
+        c.BrushColor = cards::CodeColour(game_.SquareCode(j));
+        const TRect r = toTRect(SquareRect(j));
+        c.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+    }
+    c.BrushColor = clSilver;
+    const TRect tray = toTRect(TrayRect());
+    c.Rectangle(tray.Left, tray.Top, tray.Right, tray.Bottom);
+
+    OK->SetVisible(false);
+    unsetCursor();
+    TekenCanvas();
+}
+
+void TFOptie5::TekenCanvas() {
+    // The card the mouse carries is never part of the still picture: each
+    // move draws it over a copy of it.
+    Kopie = Initial;
+    for (int k = 1; k <= CardCount(); ++k)
+        if (k != HeldCard())
+            cards::DrawCard(Kopie, Card(k));
+    Hulp = Kopie;
+    showOnSurface(Kopie, QRect(0, 0, kClientWidth, kClientHeight));
+}
+
+void TFOptie5::showOnSurface(const Bitmap& from, const QRect& area) {
+    Surface->Picture().GetCanvas().CopyRect(toTRect(area), from, toTRect(area));
+}
+
+QPoint TFOptie5::toDesign(int x, int y) const {
+    // The form hands positions relative to the scaled layout.
+    return ToDesign(QPoint(x, y) + ToWidget(QPoint(0, 0)));
+}
+
+void TFOptie5::FormMouseDown(Qt::MouseButton, int x, int y) {
+    const QPoint p = toDesign(x, y);
+    MouseDownAt(p.x(), p.y());
+}
+
+void TFOptie5::FormMouseMove(int x, int y) {
+    const QPoint p = toDesign(x, y);
+    MouseMoveAt(p.x(), p.y());
+}
+
+void TFOptie5::MouseDownAt(int px, int py) {
+    if (Holding())
+        putDown();
+    else
+        pickUp(px, py);
+}
+
+void TFOptie5::pickUp(int px, int py) {
+    ClickBeep();
+    if (Zapla->Visible() || !game_.PickUp(px, py))
+        return;
+    // The card leaves the board; the mouse brings it back.
+    TekenCanvas();
+}
+
+void TFOptie5::MouseMoveAt(int px, int py) {
+    if (!Holding())
+        return;
+    setCursor(Qt::BlankCursor);
+    // The old place and the new one are both brought up to date, so the
+    // card never shows cut off while it moves.
+    const QRect changed =
+        game_.MoveHeld(px, py).intersected(QRect(0, 0, kClientWidth, kClientHeight));
+    Hulp.GetCanvas().CopyRect(toTRect(changed), Kopie, toTRect(changed));
+    cards::DrawCard(Hulp, Card(HeldCard()));
+    showOnSurface(Hulp, changed);
+}
+
+void TFOptie5::putDown() {
+    ClickBeep();
+    if (Zapla->Visible())
+        return;
+    game_.PutDown();
+    TekenCanvas();
+    unsetCursor();
+    if (game_.AllOnBoard())
+        OK->SetVisible(true);
+}
+
+void TFOptie5::OKClick() {
+    // While a card hangs on the mouse there is nothing to check: the press
+    // only puts nothing down and sends nothing home.
+    if (Holding())
+        return;
+    ClickBeep();
+    if (Zapla->Visible()) {
+        Zapla->SetVisible(false);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        OpNieuw();
+        return;
+    }
+    if (game_.Check() == cards::Verdict::Right) {
+        Zapla->SetVisible(true);
+        PlayMelody(kSuccessTune);
+        return;
+    }
+    if (SoundOn())
+        PlayMelody(kFailureTone);
+    TekenCanvas();
+}
+
+void TFOptie5::StoppenClick() {
+    ClickBeep();
+    SetModalResult(mrOk);
+}

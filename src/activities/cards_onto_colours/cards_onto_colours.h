@@ -1,0 +1,96 @@
+#pragma once
+// Activity 5: slide the picture cards onto the squares of their colour.
+//
+// The board on the left has 3 x 3 squares: yellow, red, lime and blue, each
+// twice, and a white square in the middle. The silver tray on the right holds
+// one, three or six picture cards (level 1, 2, 3). Part of each card's object
+// has the card's colour, the rest is see-through, so on a square of its own
+// colour the object looks whole. A click picks a card up, the mouse carries
+// it, a second click puts it down; once every card lies on the board, OK
+// checks them: wrong cards go back to the tray with the failure tone, all
+// right shows the clown and plays the success tune.
+//
+// Everything here is in design pixels (the 640 x 461 client area); the form
+// scales the whole picture onto the screen.
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <array>
+
+#include "activities/cards_onto_colours/cards_onto_colours_game.h"
+#include "activity_kit/activity_form.h"
+#include "platform/bitmap.h"
+
+class GlyphButton;
+class ImageControl;
+template <class QtBase> class Control;
+
+namespace cards {
+// Draws `card` onto `target` at (X + 2, Y + 2): the mask ANDed in, then the
+// picture ORed, so the see-through parts leave the target as it was.
+void DrawCard(Bitmap& target, const TSprite& card);
+} // namespace cards
+
+class TFOptie5 : public ActivityForm {
+    Q_OBJECT
+  public:
+    explicit TFOptie5(QWidget* owner);
+    ~TFOptie5() override;
+
+    void DoeTaal();
+    void OpNieuw();
+    void TekenCanvas();
+    void OKClick();
+    void StoppenClick();
+
+    // --- controls
+    ImageControl* Surface = nullptr; // what the window shows: the board and the tray
+    std::array<Control<QWidget>*, cards::kMaxCards> Start{}; // home marks Start1 .. Start6
+    ImageControl* Zapla = nullptr;
+    GlyphButton* OK = nullptr;
+    GlyphButton* Stoppen = nullptr;
+    GlyphButton* Stop = nullptr; // never visible; Escape presses it
+
+    // --- the game as it stands (cards k = 1..CardCount(), squares j = 1..9)
+    const cards::CardsGame& Game() const { return game_; }
+    // Whether the first game has been dealt (on the first showing); the
+    // cards exist from then on.
+    bool Dealt() const { return dealt_; }
+    int CardCount() const { return game_.CardCount(); }
+    const TSprite& Card(int k) const { return game_.Card(k); }
+    QString CardName(int k) const { return game_.CardName(k); }
+    QString CardCode(int k) const { return game_.CardCode(k); }
+    QString SquareCode(int j) const { return game_.SquareCode(j); }
+    static QRect SquareRect(int j) { return cards::CardsGame::SquareRect(j); }
+    static QRect TrayRect() { return cards::CardsGame::TrayRect(); }
+    // Where card k rests in the tray.
+    QPoint HomeOf(int k) const { return game_.HomeOf(k); }
+    bool Occupied(int j) const { return game_.Occupied(j); }
+    int RecordedCard(int j) const { return game_.RecordedCard(j); }
+    int HeldCard() const { return game_.HeldCard(); }
+    bool Holding() const { return game_.Holding(); }
+
+    // Mouse on the window, in design pixels.
+    void MouseDownAt(int px, int py);
+    void MouseMoveAt(int px, int py);
+
+    void FormMouseDown(Qt::MouseButton button, int x, int y) override;
+    void FormMouseMove(int x, int y) override;
+
+  protected:
+    void FormActivate() override;
+
+  private:
+    QPoint toDesign(int x, int y) const;
+    void pickUp(int px, int py);
+    void putDown();
+    void showOnSurface(const Bitmap& from, const QRect& area);
+
+    qint16 level_ = 1;
+    cards::CardsGame game_;
+    bool dealt_ = false;
+
+    Bitmap Initial; // the board and the tray without cards
+    Bitmap Kopie;   // the board with every card that lies still
+    Bitmap Hulp;    // the work picture of a move
+};

@@ -1,0 +1,254 @@
+#include "activities/colour_in_plate/colour_in_plate.h"
+
+#include "language/catalogue.h"
+#include "platform/controls/glyph_button.h"
+#include "platform/controls/image_control.h"
+#include "platform/controls/pro_panel.h"
+#include "platform/controls/progress_bar_3d.h"
+#include "platform/controls/timer.h"
+#include "platform/paths.h"
+#include "platform/printer.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "services/compressed_pictures.h"
+#include "services/melodies.h"
+
+namespace {
+
+constexpr int kPlates = 10;
+
+// The click areas over the pots of the pyramid; P9 carries Tag 24.
+struct PotArea {
+    int left, top, width, height, tag;
+    TColor colour;
+};
+constexpr PotArea kPots[9] = {
+    {467, 144, 57, 65, 1, clRed},    {435, 200, 57, 65, 2, clYellow},
+    {467, 264, 57, 65, 3, clBlue},   {523, 324, 57, 57, 4, clFuchsia},
+    {491, 208, 57, 57, 5, clLime},   {379, 323, 57, 57, 6, clGreen},
+    {522, 263, 57, 65, 7, clMaroon}, {411, 262, 57, 57, 8, clAqua},
+    {456, 320, 57, 57, 24, clGray},
+};
+
+} // namespace
+
+TFOptie1::TFOptie1(QWidget* owner) : ColouringWindow(owner) {
+    setWindowTitle(QStringLiteral("Kleur de kleurplaat in !"));
+
+    Potten = Add<ImageControl>(nullptr, 378, 136, 208, 244);
+    Potten->setObjectName(QStringLiteral("Potten"));
+    Potten->LoadPicture(Resources::LoadBitmap(QStringLiteral("verfpotten")));
+    Potten->SetStretch(true);
+    Potten->SetCenter(true);
+    for (int i = 0; i < 9; ++i) {
+        const PotArea& a = kPots[i];
+        auto* pot = Add<Control<QWidget>>(nullptr, a.left, a.top, a.width, a.height);
+        pot->setObjectName(QStringLiteral("P%1").arg(i + 1));
+        pot->Tag = a.tag;
+        pot->OnClick = [this, tag = a.tag] { KleurClick(tag); };
+        P_[i] = pot;
+        colours_[a.tag] = a.colour;
+    }
+
+    Zapla = Add<ImageControl>(nullptr, 418, 55, 128, 82);
+    Zapla->setObjectName(QStringLiteral("Zapla"));
+    Zapla->LoadPicture(Resources::LoadBitmap(QStringLiteral("zapla")));
+    Zapla->SetStretch(true);
+    Zapla->SetVisible(false);
+
+    Panel1 = AddPicturePanel(QStringLiteral("Panel1"), 3, 16, 360, 432);
+    Plaat = AddPicture(Panel1, QStringLiteral("Plaat"));
+    Plaat->OnMouseDown = [this](Qt::MouseButton, int x, int y) { PlaatMouseDown(x, y); };
+
+    Print = AddButton(QStringLiteral("Print"), 368, 400, 49, 49, QStringLiteral("btnprint"));
+    Print->OnClick = [this] { PrintClick(); };
+    Vuil = AddButton(QStringLiteral("Vuil"), 420, 400, 49, 49, QStringLiteral("btnvuil"));
+    Vuil->OnClick = [this] { VuilClick(); };
+    Links = AddButton(QStringLiteral("Links"), 472, 400, 37, 49, QStringLiteral("btnlinks"));
+    Links->OnClick = [this] { LinksClick(); };
+    Rechts = AddButton(QStringLiteral("Rechts"), 512, 400, 37, 49, QStringLiteral("btnrechts"));
+    Rechts->OnClick = [this] { RechtsClick(); };
+    Stop = AddButton(QStringLiteral("Stop"), 552, 400, 65, 49, QStringLiteral("btnstop"));
+    Stop->OnClick = [this] { BtnStopClick(); };
+    Button1 = AddCancelButton(88, -30, 57, 21);
+    Button1->OnClick = [this] { BtnStopClick(); };
+
+    Gauge = AddClock(QStringLiteral("Gauge"), 430, 20, 201, 29);
+    Teller = AddColourPanel(QStringLiteral("Teller"), 368, 16, 57, 73);
+
+    Timer1 = new Timer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->SetInterval(100);
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+
+    PrintDialog1 = std::make_unique<PrintDialog>();
+    PrintDialog1->PrintToFile = true;
+
+    const QString dir = Paths::ProgramDir();
+    for (int n = 1; n <= kPlates; ++n)
+        names_[n] = dir + QStringLiteral("1klplt%1.bmp").arg(n);
+
+    DoeTaal();
+}
+
+TFOptie1::~TFOptie1() = default;
+
+TColor TFOptie1::CurrentColour() const {
+    return Plaat->Picture().GetCanvas().BrushColor;
+}
+
+void TFOptie1::DoeTaal() {
+    Plaat->SetHint(PerTaalString("Klik om de gekozen kleur in te kleuren.",
+                                 "Klicken um mit der gewählten Farbe auszumalen.",
+                                 "Click to color this piece.", "Cliquer pour colorier."));
+    Teller->SetHint(PerTaalString("Dit is de gekozen kleur.", "Das ist die gewählte Farbe.",
+                                  "This color is choosen.", "Ceci est la couleur choisie."));
+    Gauge->SetHint(PerTaalString(
+        "Probeer de kleurplaat te kleuren voordat deze vol is (instelbaar via het menu).",
+        "Probiere das Zeichnung zu farben.", "Try to color the drawing.",
+        "Colorier un dessin avec le temps."));
+    Print->SetHint(PerTaalString("Druk de tekening af.", "Die Zeichnung ausdrucken.",
+                                 "Print drawing ", "Imprimer le dessin."));
+    Vuil->SetHint(PerTaalString("Gooi de kleuren weg en begin opnieuw.", "Noch einmal beginnen.",
+                                "Make a new start.", "Jeter les couleurs et recommencer."));
+    Links->SetHint(PerTaalString("Ga naar de vorige kleurplaat.", "Zur vorigen Zeichnung.",
+                                 "Go to the last drawing.", "Image précédente."));
+    Rechts->SetHint(PerTaalString("Ga naar de volgende kleurplaat.", "Zur nächsten Zeichnung.",
+                                  "Go to the following drawing.", "Image suivante."));
+    Stop->SetHint(PerTaalString("Stop en ga terug naar het menu.",
+                                "Beenden und ins Menü zurückkehren.",
+                                "Stop and go back to the menu.", "Quitter et revenir au menu."));
+    P_[0]->SetHint(PerTaalString("Kies deze kleur.", "Mit dieser Farbe malen.",
+                                 "Choose this color.", "Choisir la couleur."));
+    for (int i = 1; i < 9; ++i)
+        P_[i]->SetHint(P_[0]->Hint());
+}
+
+void TFOptie1::FormActivate() {
+    Randomize();
+    number_ = 1 + Random(kPlates);
+    loadPlate();
+    Plaat->Picture().GetCanvas().BrushClear = false;
+    Timer1->SetEnabled(false);
+    if (Level() == 3) {
+        Gauge->SetProgress(0);
+        timeUp_ = false;
+        Gauge->SetVisible(true);
+        Gauge->SetMaxValue(TimeLimit());
+    } else {
+        Gauge->SetVisible(false);
+    }
+    Opnieuw();
+    setWindowTitle(PerTaalString("Kleur de kleurplaat in !", "Die Zeichnung ausmalen.",
+                                 "Colouring in a drawing.", "Colorier un image."));
+}
+
+void TFOptie1::loadPlate() {
+    LoadWork(names_[number_], MessagesOptie1And2, NotEnoughMemoryDot);
+    ShowWork(Plaat);
+}
+
+void TFOptie1::setColour(TColor colour) {
+    Plaat->Picture().GetCanvas().BrushColor = colour;
+    Teller->SetColor(colour);
+}
+
+void TFOptie1::Opnieuw() {
+    Zapla->SetVisible(false);
+    if (Level() == 1) {
+        // A few areas get a colour in advance, at random points of a loose
+        // grid; the first white point met is never one of them.
+        Bitmap& plate = Plaat->Picture();
+        Canvas& canvas = plate.GetCanvas();
+        int k = 16;
+        for (int x = 5; x < plate.Width(); x += 10 + Random(100)) {
+            for (int y = 5; y < plate.Height(); y += 10 + Random(50)) {
+                if (canvas.Pixel(x, y) != clWhite)
+                    continue;
+                if (k <= 8) {
+                    canvas.BrushColor = colours_.at(k);
+                    VulVlak(plate, x, y);
+                }
+                k = 1 + Random(100);
+            }
+        }
+    }
+    setColour(colours_.at(1 + Random(8)));
+}
+
+void TFOptie1::KleurClick(int tag) {
+    ClickBeep();
+    setColour(colours_.at(tag));
+}
+
+void TFOptie1::PlaatMouseDown(int x, int y) {
+    // Any press starts the clock, also one on an outline.
+    if (Level() == 3 && !Timer1->Enabled() && !timeUp_)
+        Timer1->SetEnabled(true);
+    if (!FillAtClick(Plaat->Picture(), x, y))
+        return;
+    if (!ZoekWit(Plaat->Picture()))
+        DoeZapla();
+}
+
+void TFOptie1::Timer1Timer() {
+    KlokTik(*Gauge, *Teller, *Timer1, timeUp_, [this] {
+        if (!ZoekWit(Plaat->Picture())) {
+            DoeZapla();
+            return;
+        }
+        Play(kFailureTone);
+        // The brush is left white; Teller still shows the colour chosen last.
+        MaakWit(Plaat->Picture());
+    });
+}
+
+void TFOptie1::DoeZapla() {
+    Timer1->SetEnabled(false);
+    timeUp_ = false;
+    Gauge->SetVisible(false);
+    Zapla->SetVisible(true);
+    Play(kSuccessTune);
+}
+
+void TFOptie1::resetClock() {
+    Timer1->SetEnabled(false);
+    timeUp_ = false;
+    Gauge->SetProgress(0);
+}
+
+void TFOptie1::LinksClick() {
+    ClickBeep();
+    if (Level() == 3)
+        resetClock();
+    number_ = number_ == 1 ? kPlates : number_ - 1;
+    loadPlate();
+    Opnieuw();
+}
+
+void TFOptie1::RechtsClick() {
+    ClickBeep();
+    if (Level() == 3)
+        resetClock();
+    number_ = number_ == kPlates ? 1 : number_ + 1;
+    loadPlate();
+    Opnieuw();
+}
+
+void TFOptie1::VuilClick() {
+    if (Level() == 3)
+        resetClock();
+    ClickBeep();
+    Teller->SetColor(CurrentColour());
+    loadPlate();
+    Zapla->SetVisible(false);
+}
+
+void TFOptie1::BtnStopClick() {
+    resetClock();
+    SetModalResult(mrOk);
+}
+
+void TFOptie1::PrintClick() {
+    PrintWork(*PrintDialog1, QStringLiteral("1"));
+}

@@ -1,0 +1,77 @@
+#pragma once
+// Activity 1: colour in a plate. One of ten line drawings; the child picks a
+// colour from a pyramid of nine paint pots and clicks the white areas to fill
+// them. No white sample point left: the logo shows and the success tune
+// plays. Level 1 pre-colours a few areas, level 2 starts clean, level 3 adds
+// a clock: time up before the plate is finished sounds the failure tone and
+// wipes the colours.
+#include <QString>
+#include <array>
+#include <memory>
+
+#include "activity_kit/colouring_window.h"
+#include "activity_kit/paint_surface.h"
+
+class GlyphButton;
+class ImageControl;
+class PrintDialog;
+class ProgressBar3D;
+class ProPanel;
+class Timer;
+template <class QtBase> class Control;
+
+class TFOptie1 : public ColouringWindow {
+    Q_OBJECT
+  public:
+    explicit TFOptie1(QWidget* owner);
+    ~TFOptie1() override;
+
+    void DoeTaal();
+    void Opnieuw();
+
+    // The plate on show, 1 to 10.
+    int PictureNumber() const { return number_; }
+    // The time of the level-3 clock ran out on this plate.
+    bool TimeUp() const { return timeUp_; }
+    // The brush colour of the plate.
+    TColor CurrentColour() const;
+
+  protected:
+    void FormActivate() override;
+
+  private:
+    void KleurClick(int tag);
+    void PlaatMouseDown(int x, int y);
+    void Timer1Timer();
+    void DoeZapla();
+    void LinksClick();
+    void RechtsClick();
+    void VuilClick();
+    void BtnStopClick();
+    void PrintClick();
+
+    void resetClock();
+    void loadPlate();
+    void setColour(TColor colour);
+
+    ImageControl* Potten;
+    std::array<Control<QWidget>*, 9> P_{}; // P1 .. P9
+    ImageControl* Zapla;
+    ProPanel* Panel1;
+    ImageControl* Plaat;
+    GlyphButton* Print;
+    GlyphButton* Vuil;
+    GlyphButton* Links;
+    GlyphButton* Rechts;
+    GlyphButton* Stop;
+    GlyphButton* Button1;
+    ProgressBar3D* Gauge;
+    ProPanel* Teller;
+    Timer* Timer1;
+    std::unique_ptr<PrintDialog> PrintDialog1;
+
+    std::array<QString, 11> names_; // 1 .. 10
+    int number_ = 1;
+    PotColours colours_;
+    bool timeUp_ = false;
+};

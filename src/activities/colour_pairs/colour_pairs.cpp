@@ -1,0 +1,380 @@
+#include "activities/colour_pairs/colour_pairs.h"
+
+#include <algorithm>
+
+#include "language/catalogue.h"
+#include "platform/beep.h"
+#include "platform/controls/glyph_button.h"
+#include "platform/controls/image_control.h"
+#include "platform/controls/pro_panel.h"
+#include "platform/controls/timer.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "services/feedback.h"
+#include "services/hub.h"
+#include "services/melodies.h"
+
+namespace {
+
+constexpr int kFrameSize = 100;   // a card's frame; the card itself is 96 x 96 at (1, 1)
+constexpr int kButtonHeight = 46; // Nieuw and Stoppen
+// The board is placed as on a 640 x 480 screen; the form scales it.
+constexpr int kDesignScreenHeight = 480;
+constexpr int kTurnInterval = 500;     // ms per tick after the second card
+constexpr int kPreviewInterval = 5000; // the half-open preview
+
+// Row tops of the cards inside the board frame: rows 3 and 4 share a line.
+constexpr int kRowTop[4] = {5, 105, 205, 304};
+
+const QLatin1Char kBlue('B');
+const QLatin1Char kYellow('G');
+
+} // namespace
+
+TFOptie8::TFOptie8(QWidget* owner) : ActivityForm(owner, 640, 461) {
+    AdaptToScreen();
+    SetColor(clGray);
+    SetFont(this, DesignFont(QStringLiteral("Arial"), 13, true));
+    Randomize();
+    back_ = Resources::LoadBitmap(QStringLiteral("8back"));
+
+    PnlBack = Add<ProPanel>(nullptr, 10, 0, 615, 213);
+    PnlBack->SetColor(clSilver);
+    PnlBack->SetBevelInner(Bevel::Lowered);
+    PnlBack->SetBorderWidth(3);
+    for (int k = 1; k <= 24; ++k) {
+        const int row = (k - 1) / 6, column = (k - 1) % 6;
+        ProPanel* frame =
+            Add<ProPanel>(PnlBack, 5 + kFrameSize * column, kRowTop[row], kFrameSize, kFrameSize);
+        frame->SetSingleBorder(true);
+        frame->setVisible(k <= 12);
+        ImageControl* card = Add<ImageControl>(frame, 1, 1, pairs::kCardSize, pairs::kCardSize);
+        card->Tag = k;
+        card->SetStretch(true);
+        card->LoadPicture(back_);
+        card->OnClick = [this, k] { CmdClick(k); };
+        Panels[k - 1] = frame;
+        Cards[k - 1] = card;
+    }
+
+    // Pictures that keep their design size are stretched over their control,
+    // so they grow with the window.
+    const auto picture = [this](int left, int top, int width, int height, const Bitmap& bitmap) {
+        ImageControl* image = Add<ImageControl>(nullptr, left, top, width, height);
+        image->SetStretch(true);
+        image->LoadPicture(bitmap);
+        return image;
+    };
+    Blauw = picture(11, 411, 42, 48, Resources::LoadBitmap(QStringLiteral("8blauw")));
+    Geel = picture(321, 411, 42, 48, Resources::LoadBitmap(QStringLiteral("8geel")));
+    const Bitmap blueMark = Resources::LoadBitmap(QStringLiteral("8vinkb"));
+    const Bitmap yellowMark = Resources::LoadBitmap(QStringLiteral("8vinkg"));
+    for (int k = 1; k <= pairs::kMaxPairs; ++k) {
+        BlueMarks[k - 1] = picture(56 + 22 * (k - 1), 420, 22, 33, blueMark);
+        BlueMarks[k - 1]->hide();
+        YellowMarks[k - 1] = picture(298 - 22 * (k - 1), 420, 22, 33, yellowMark);
+        YellowMarks[k - 1]->hide();
+    }
+
+    // The two mode buttons: a frame whose bevel shows the mode, with the
+    // mode's picture stretched over the image in it.
+    const auto modeButton = [this](int left, ProPanel*& frame, ImageControl*& image, int width,
+                                   int height, const char* picture) {
+        frame = Add<ProPanel>(nullptr, left, 411, 65, 49);
+        frame->SetColor(clSilver);
+        frame->SetBevelWidth(3);
+        frame->SetBorderColor(clWhite);
+        frame->SetBevelOuter(Bevel::Raised);
+        image = Add<ImageControl>(frame, (65 - width) / 2, (49 - height) / 2, width, height);
+        image->SetStretch(true);
+        image->LoadPicture(Resources::LoadBitmap(QLatin1String(picture)));
+    };
+    modeButton(364, pnlalleen, Alleen, 49, 33, "alleen");
+    Alleen->OnClick = [this] { AlleenClick(); };
+    modeButton(432, Oog1, ImgOog, 47, 35, "ogendich");
+    ImgOog->OnClick = [this] { ImgOogClick(); };
+
+    Nieuw = Add<GlyphButton>(nullptr, 500, 412, 65, kButtonHeight);
+    Nieuw->SetGlyph(Resources::LoadBitmap(QStringLiteral("btnvuil")));
+    Nieuw->OnClick = [this] { NieuwClick(); };
+    Stoppen = Add<GlyphButton>(nullptr, 568, 412, 65, kButtonHeight);
+    Stoppen->SetGlyph(Resources::LoadBitmap(QStringLiteral("btnstop")));
+    Stoppen->OnClick = [this] { StoppenClick(); };
+    // Escape stops the activity as the stop button does.
+    SetCancelButton(Stoppen);
+
+    Timer1 = new Timer(this);
+    Timer1->SetInterval(kTurnInterval);
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+
+    DoeTaal();
+    players_ = 1;
+}
+
+void TFOptie8::SetInputs(const ActivityInputs& inputs) {
+    ActivityForm::SetInputs(inputs);
+    level_ = std::clamp<qint16>(inputs.level, 1, 3);
+    SetShowHint(inputs.hints);
+}
+
+void TFOptie8::DoeTaal() {
+    if (Taal == 3) {
+        const QString players = QString::fromUtf8(
+            "Quand il y a deux joueurs la tour passe à l`autre joueur quand la réponse est "
+            "fautive.");
+        Blauw->SetHint(players);
+        Geel->SetHint(players);
+    } else {
+        Blauw->SetHint(PerTaalString("Blauw is aan de beurt.", "Blau ist an der Reihe.",
+                                     "Play passes to this person.", ""));
+        Geel->SetHint(PerTaalString("Geel is aan de beurt.", "Gelb ist an der Reihe.",
+                                    "Play passes to this person.", ""));
+    }
+    Nieuw->SetHint(PerTaalString("Begin opnieuw.", "Noch einmal beginnen.", "Make a new start.",
+                                 "En activant la poubelle on peut vider un image et recommencer."));
+    Stoppen->SetHint(PerTaalString("Stop en ga terug naar het menu.",
+                                   "Beenden und ins Menü zurückkehren.",
+                                   "Stop and go back to the menu.", "Quitter et revenir au menu."));
+}
+
+void TFOptie8::FormActivate() {
+    const int rows = level_ + 1;
+    const int top = level_ == 3 ? 0 : (kDesignScreenHeight - kButtonHeight - rows * kFrameSize) / 2;
+    Place(PnlBack, 10, top, 615, rows * kFrameSize + 13);
+
+    const QString caption = PerTaalString(
+        "Zoek de bij elkaar horende kleuren  !!", "Die zusammengehörenden Farben suchen.",
+        "Searching for circles of the same colour.", "Cherchez les couleurs semblables.");
+    for (int k = 1; k <= 24; ++k) {
+        Frame(k)->setVisible(k <= CardCount());
+        Frame(k)->SetHint(k <= CardCount() ? caption : QString());
+    }
+    Opnieuw();
+    setWindowTitle(caption);
+    Alleen->SetHint(PerTaalString("Speel alleen of samen met een ander.",
+                                  "Allein oder zusammen spielen.", "1 or 2 player mode.",
+                                  "1 ou 2 joueurs"));
+    ImgOog->SetHint(PerTaalString(
+        "Speel met de ogen open, half open of dicht.", "Verdeckte oder offene Karten.",
+        "The coloured circles are to be shown or not.", "être montrés ou pas montrés"));
+}
+
+TFOptie8::ViewMode TFOptie8::Mode() const {
+    switch (Oog1->BevelOuter()) {
+    case Bevel::None:
+        return ViewMode::EyesHalfOpen;
+    case Bevel::Lowered:
+        return ViewMode::EyesOpen;
+    default:
+        return ViewMode::EyesClosed;
+    }
+}
+
+void TFOptie8::setMode(ViewMode mode) {
+    switch (mode) {
+    case ViewMode::EyesClosed:
+        Oog1->SetBevelOuter(Bevel::Raised);
+        break;
+    case ViewMode::EyesHalfOpen:
+        Oog1->SetBevelOuter(Bevel::None);
+        break;
+    case ViewMode::EyesOpen:
+        Oog1->SetBevelOuter(Bevel::Lowered);
+        break;
+    }
+}
+
+void TFOptie8::showBack(int k) {
+    Card(k)->LoadPicture(back_);
+}
+
+void TFOptie8::showFace(int k) {
+    pairs::DrawFace(Card(k)->Picture(), RingsOf(PairOf(k)));
+}
+
+void TFOptie8::showPlayer(QChar player) {
+    player_ = player;
+    Blauw->setVisible(player == kBlue);
+    Geel->setVisible(player == kYellow);
+}
+
+void TFOptie8::Opnieuw() {
+    blueScore_ = 0;
+    yellowScore_ = 0;
+    for (int k = 0; k < pairs::kMaxPairs; ++k) {
+        BlueMarks[k]->hide();
+        YellowMarks[k]->hide();
+    }
+    Timer1->SetEnabled(false);
+    ticks_ = 0;
+    clicks_ = 0;
+    firstCard_ = 0;
+    mismatch_ = false;
+
+    const std::vector<int> deal = pairs::DealPairs(Pairs());
+    std::fill(pairOfCard_.begin(), pairOfCard_.end(), 0);
+    std::copy(deal.begin(), deal.end(), pairOfCard_.begin());
+
+    const ViewMode mode = Mode();
+    for (int k = 1; k <= 24; ++k) {
+        shown_[k - 1] = false;
+        matched_[k - 1] = false;
+        // A card left grey as the first card of an unfinished turn turns silver.
+        Frame(k)->SetColor(clSilver);
+        if (k <= CardCount() && mode != ViewMode::EyesOpen)
+            showBack(k);
+    }
+    rings_ = pairs::DrawRings();
+
+    if (players_ == 1)
+        showPlayer(kBlue);
+    else
+        showPlayer(1 + Random(10) <= 5 ? kBlue : kYellow);
+
+    if (mode == ViewMode::EyesClosed)
+        return;
+    for (int k = 1; k <= CardCount(); ++k)
+        showFace(k);
+    if (mode == ViewMode::EyesHalfOpen) {
+        ticks_ = 2;
+        Timer1->SetInterval(kPreviewInterval);
+        Timer1->SetEnabled(true);
+    }
+}
+
+void TFOptie8::CmdClick(int k) {
+    const ViewMode mode = Mode();
+    if (Timer1->Enabled() || mode == ViewMode::EyesHalfOpen || CardShown(k) || k == firstCard_)
+        return;
+    ClickBeep();
+    ++clicks_;
+    if (clicks_ == 1) {
+        if (mode == ViewMode::EyesOpen) {
+            Frame(k)->SetColor(clGray);
+            Canvas& c = Card(k)->Picture().GetCanvas();
+            c.BrushColor = clGray;
+            c.FloodFill(5, 5, clBlack, FillStyle::Border);
+        }
+        firstCard_ = k;
+        shown_[k - 1] = true;
+    }
+    if (mode != ViewMode::EyesOpen || clicks_ == 2)
+        KlikButton(k);
+}
+
+void TFOptie8::KlikButton(int k) {
+    const ViewMode mode = Mode();
+    if (!CardMatched(k)) {
+        shown_[k - 1] = true;
+        if (mode == ViewMode::EyesOpen) {
+            for (int card : {k, firstCard_}) {
+                Frame(card)->SetColor(clSilver);
+                showBack(card);
+            }
+        } else {
+            showFace(k);
+        }
+    }
+    if (clicks_ != 2)
+        return;
+    if (PairOf(k) == PairOf(firstCard_)) {
+        if (player_ == kYellow) {
+            ++yellowScore_;
+            YellowMarks[yellowScore_ - 1]->show();
+        } else {
+            ++blueScore_;
+            BlueMarks[blueScore_ - 1]->show();
+        }
+        matched_[k - 1] = true;
+        matched_[firstCard_ - 1] = true;
+        if (blueScore_ + yellowScore_ == Pairs() && SoundOn())
+            PlayMelody(kSuccessTune);
+    } else {
+        mismatch_ = true;
+    }
+    firstCard_ = 0;
+    clicks_ = 0;
+    ticks_ = 0;
+    Timer1->SetInterval(kTurnInterval);
+    Timer1->SetEnabled(true);
+}
+
+void TFOptie8::Timer1Timer() {
+    ++ticks_;
+    if (ticks_ == 1 && mismatch_ && SoundOn())
+        PlayMelody(kFailureTone);
+    if (ticks_ < 3)
+        return;
+    Timer1->SetEnabled(false);
+    ticks_ = 0;
+    clicks_ = 0;
+    Draaiom();
+    if (mismatch_ && players_ == 2)
+        showPlayer(player_ == kYellow ? kBlue : kYellow);
+    mismatch_ = false;
+}
+
+void TFOptie8::Draaiom() {
+    const ViewMode mode = Mode();
+    const bool preview = mode == ViewMode::EyesHalfOpen;
+    int processed = 0;
+    for (int k = 1; k <= CardCount(); ++k) {
+        if (!preview && (!CardShown(k) || CardMatched(k)))
+            continue;
+        shown_[k - 1] = false;
+        if (mode == ViewMode::EyesOpen) {
+            Frame(k)->SetColor(clSilver);
+            showFace(k);
+        } else {
+            showBack(k);
+        }
+        if (!preview && ++processed == 2)
+            break;
+    }
+    // After the preview the game goes on with the eyes closed; the button
+    // keeps its half-open picture, so its next click selects half open again.
+    if (preview)
+        setMode(ViewMode::EyesClosed);
+}
+
+void TFOptie8::AlleenClick() {
+    ClickBeep();
+    if (pnlalleen->BevelOuter() == Bevel::Lowered) {
+        pnlalleen->SetBevelOuter(Bevel::Raised);
+        Alleen->LoadPicture(Resources::LoadBitmap(QStringLiteral("alleen")));
+        players_ = 1;
+    } else {
+        pnlalleen->SetBevelOuter(Bevel::Lowered);
+        Alleen->LoadPicture(Resources::LoadBitmap(QStringLiteral("samen")));
+        players_ = 2;
+    }
+    Opnieuw();
+}
+
+void TFOptie8::ImgOogClick() {
+    ClickBeep();
+    switch (Mode()) {
+    case ViewMode::EyesOpen:
+        setMode(ViewMode::EyesClosed);
+        ImgOog->LoadPicture(Resources::LoadBitmap(QStringLiteral("ogendich")));
+        break;
+    case ViewMode::EyesClosed:
+        setMode(ViewMode::EyesHalfOpen);
+        ImgOog->LoadPicture(Resources::LoadBitmap(QStringLiteral("ogenhalf")));
+        break;
+    case ViewMode::EyesHalfOpen:
+        setMode(ViewMode::EyesOpen);
+        ImgOog->LoadPicture(Resources::LoadBitmap(QStringLiteral("ogen")));
+        break;
+    }
+    Opnieuw();
+}
+
+void TFOptie8::NieuwClick() {
+    Opnieuw();
+}
+
+void TFOptie8::StoppenClick() {
+    ClickBeep();
+    SetModalResult(mrOk);
+}

@@ -1,0 +1,335 @@
+#include "activities/copy_the_colouring/copy_the_colouring.h"
+
+#include "language/catalogue.h"
+#include "platform/controls/glyph_button.h"
+#include "platform/controls/image_control.h"
+#include "platform/controls/pro_panel.h"
+#include "platform/controls/progress_bar_3d.h"
+#include "platform/controls/timer.h"
+#include "platform/paths.h"
+#include "platform/printer.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "services/compressed_pictures.h"
+#include "services/melodies.h"
+
+namespace {
+
+constexpr int kDrawings = 16;
+
+// The pots stand in a row on uneven ground; the Tag selects the colour.
+struct PotPlace {
+    int left, top;
+    TColor colour;
+};
+constexpr PotPlace kPots[8] = {
+    {0, 386, clRed},    {45, 378, clYellow},   {90, 391, clLime},    {134, 404, clAqua},
+    {179, 397, clBlue}, {224, 392, clFuchsia}, {269, 384, clSilver}, {314, 381, clGreen},
+};
+constexpr int kPotWidth = 44, kPotHeight = 53;
+
+// The level-1 help gives the copy the example's colours under a coarse grid.
+constexpr int kHelpStep = 100;
+
+// Pot `index` (0 .. 7) cut from the picture of the row of pots.
+Bitmap PotPicture(const Bitmap& row, int index) {
+    Bitmap pot(kPotWidth, kPotHeight);
+    const int left = index * kPotWidth;
+    pot.GetCanvas().CopyRect({0, 0, kPotWidth, kPotHeight}, row,
+                             {left, 0, left + kPotWidth, kPotHeight});
+    return pot;
+}
+
+} // namespace
+
+TFOptie2::TFOptie2(QWidget* owner) : ColouringWindow(owner) {
+    Panel3 = AddPicturePanel(QStringLiteral("Panel3"), 1, 2, 318, 369);
+    Plaat2 = AddPicture(Panel3, QStringLiteral("Plaat2"));
+    Plaat2->OnMouseDown = [this](Qt::MouseButton, int x, int y) { Plaat2MouseDown(x, y); };
+    Panel1 = AddPicturePanel(QStringLiteral("Panel1"), 321, 2, 318, 369);
+    Plaat1 = AddPicture(Panel1, QStringLiteral("Plaat1"));
+
+    const Bitmap row = Resources::LoadBitmap(QStringLiteral("verfpotrij"));
+    for (int i = 0; i < 8; ++i) {
+        const PotPlace& p = kPots[i];
+        auto* pot = Add<ImageControl>(nullptr, p.left, p.top, kPotWidth, kPotHeight);
+        pot->setObjectName(QStringLiteral("Pot%1").arg(i + 1));
+        pot->LoadPicture(PotPicture(row, i));
+        pot->SetStretch(true);
+        pot->Tag = i + 1;
+        pot->OnClick = [this, tag = i + 1] { DoePot(tag); };
+        Pot_[i] = pot;
+        colours_[i + 1] = p.colour;
+    }
+
+    // Over the row of pots, which a match hides.
+    Zapla = Add<ImageControl>(nullptr, 0, 371, 361, 90);
+    Zapla->setObjectName(QStringLiteral("Zapla"));
+    Zapla->LoadPicture(Resources::LoadBitmap(QStringLiteral("zaplarij")));
+    Zapla->SetStretch(true);
+    Zapla->SetVisible(false);
+
+    OK = AddButton(QStringLiteral("OK"), 364, 402, 63, 49, QStringLiteral("btnok"));
+    OK->SetMargin(17);
+    OK->SetSpacing(0);
+    SetOkGlyphMargin(OK);
+    OK->OnClick = [this] { OKClick(); };
+    Vuil = AddButton(QStringLiteral("Vuil"), 431, 402, 51, 49, QStringLiteral("btnvuil"));
+    Vuil->OnClick = [this] { VuilClick(); };
+    Links = AddButton(QStringLiteral("Links"), 485, 402, 32, 49, QStringLiteral("btnlinks"));
+    Links->OnClick = [this] { LinksClick(); };
+    Rechts = AddButton(QStringLiteral("Rechts"), 518, 402, 32, 49, QStringLiteral("btnrechts"));
+    Rechts->OnClick = [this] { RechtsClick(); };
+    Stop = AddButton(QStringLiteral("Stop"), 552, 402, 65, 49, QStringLiteral("btnstop"));
+    Stop->OnClick = [this] { BtnStopClick(); };
+    Print = AddButton(QStringLiteral("Print"), 572, 371, 45, 31, QStringLiteral("btnprintklein"));
+    Print->OnClick = [this] { PrintClick(); };
+    Button1 = AddCancelButton(160, -16, 33, 12);
+    Button1->OnClick = [this] { BtnStopClick(); };
+
+    Teller = AddColourPanel(QStringLiteral("Teller"), 364, 374, 63, 26);
+    gauge = AddClock(QStringLiteral("gauge"), 430, 372, 139, 29);
+
+    Timer1 = new Timer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->SetInterval(100);
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+
+    PrintDialog1 = std::make_unique<PrintDialog>();
+
+    const QString dir = Paths::ProgramDir();
+    for (int n = 1; n <= kDrawings; ++n)
+        names_[n] = dir + QStringLiteral("2klplt%1.bmp").arg(n);
+
+    DoeTaal();
+}
+
+TFOptie2::~TFOptie2() = default;
+
+TColor TFOptie2::CurrentColour() const {
+    return Plaat2->Picture().GetCanvas().BrushColor;
+}
+
+void TFOptie2::DoeTaal() {
+    Plaat1->SetHint(PerTaalString("Dit is het voorbeeld.", "Die andere Zeichnung nachmalen.",
+                                  "This is an example.", "Ceci est l`exemple."));
+    Plaat2->SetHint(PerTaalString("Kleur de andere tekening na.", "Klick zum farben.",
+                                  "Color this drawing.", "Reproduire l`autre image."));
+    OK->SetHint(PerTaalString("Controleer de kleuren.", "Die Farben überprüfen.",
+                              "Check the colors.",
+                              "On peut contrôler les exercices et le temps peut être interrompu."));
+    Vuil->SetHint(PerTaalString("Gooi alle kleuren weg en begin opnieuw.", "Noch einmal beginnen.",
+                                "Make a new start.", "Jeter les couleurs et recommencer."));
+    Links->SetHint(PerTaalString("Ga naar de vorige tekening.", "Zur vorigen Zeichnung.",
+                                 "Go to the prededing drawing.", "Image précédente."));
+    Rechts->SetHint(PerTaalString("Ga naar de volgende tekening.", "Zur nächsten Zeichnung.",
+                                  "Go to the next drawing.", "Image suivante."));
+    Stop->SetHint(PerTaalString("Stop en ga terug naar het menu.",
+                                "Beenden und ins Menü zurückkehren.",
+                                "Stop and go back to the menu.", "Quitter et revenir au menu."));
+    Teller->SetHint(PerTaalString("Dit is de gekozen kleur.", "Das ist die gewählte Farbe.",
+                                  "This the choosen color.", "Ceci est la couleur choisie."));
+    gauge->SetHint(PerTaalString(
+        "Probeer de tekening na te kleuren voordat deze vol is (instelbaar via het menu)",
+        "Probiere das Zeichnung zu farben.", "Try to color the drawing before the end.",
+        "Colorier un dessin avec le temps."));
+    Print->SetHint(PerTaalString("Druk de tekening af.", "Die Zeichnung ausdrucken.",
+                                 "Print the drawing.", "Imprimer le dessin."));
+    Pot_[0]->SetHint(PerTaalString("Kies deze kleur.", "Mit dieser Farbe malen.",
+                                   "Choose this color.", "Choisir la couleur."));
+    for (int i = 1; i < 8; ++i)
+        Pot_[i]->SetHint(Pot_[0]->Hint());
+}
+
+void TFOptie2::FormActivate() {
+    Randomize();
+    Plaat2->Picture().GetCanvas().BrushClear = false;
+    if (Level() == 3) {
+        gauge->SetProgress(0);
+        gauge->SetVisible(true);
+        gauge->SetMaxValue(TimeLimit());
+    } else {
+        Timer1->SetEnabled(false);
+        gauge->SetVisible(false);
+    }
+    number_ = 1 + Random(kDrawings);
+    LoadWork(names_[number_], MessagesOptie1And2, NotEnoughMemoryTwoDots);
+    Opnieuw();
+    setWindowTitle(PerTaalString("Kleur de tekening na !", "Die Zeichnung nachmalen.",
+                                 "Copying a drawing.", "Reproduire un coloriage."));
+}
+
+void TFOptie2::Opnieuw() {
+    showPots(true);
+    if (Level() == 3)
+        resetClock();
+    ShowWork(Plaat1);
+    ShowWork(Plaat2);
+
+    // The example: every area the 10-pixel grid hits, in grid order, in the
+    // pot colours from k on, 8 followed by 1.
+    Randomize();
+    const int k = 1 + Random(8);
+    Teller->SetColor(colours_.at(k));
+    KleurRond(Plaat1->Picture(), colours_, kGridStep, k);
+
+    if (Level() == 1) {
+        // Help: the areas under a coarse grid start in the example's colours,
+        // all but the one at the first grid point.
+        Bitmap& copy = Plaat2->Picture();
+        Canvas& canvas = copy.GetCanvas();
+        const Canvas& example = Plaat1->Picture().GetCanvas();
+        for (int x = kGridStart; x < copy.Width(); x += kHelpStep)
+            for (int y = kGridStart; y < copy.Height(); y += kHelpStep)
+                if (canvas.Pixel(x, y) == clWhite) {
+                    canvas.BrushColor = example.Pixel(x, y);
+                    VulVlak(copy, x, y);
+                }
+        canvas.BrushColor = clWhite;
+        VulVlak(copy, kGridStart, kGridStart);
+    }
+    Plaat2->Picture().GetCanvas().BrushColor = Teller->Color();
+}
+
+void TFOptie2::DoePot(int tag) {
+    if (Flashing())
+        return;
+    ClickBeep();
+    setColour(colours_.at(tag));
+    startClockOnFirstAction();
+}
+
+void TFOptie2::Plaat2MouseDown(int x, int y) {
+    if (Flashing())
+        return;
+    // Any press starts the clock, also one on an outline.
+    startClockOnFirstAction();
+    FillAtClick(Plaat2->Picture(), x, y);
+    // Whether or not it filled: a copy that matches is celebrated (again).
+    if (!ZoekVerschil(Plaat2->Picture(), Plaat1->Picture(), kGridStart, false))
+        celebrate();
+}
+
+void TFOptie2::OKClick() {
+    if (Flashing())
+        return;
+    DoeKontrole();
+}
+
+void TFOptie2::DoeKontrole() {
+    // OK looks at the points from 15, 15 on only.
+    const std::optional<QPoint> wrong =
+        ZoekVerschil(Plaat2->Picture(), Plaat1->Picture(), kGridStart + kGridStep, false);
+    if (!wrong) {
+        Plaat2->Picture().GetCanvas().BrushClear = false;
+        celebrate();
+        return;
+    }
+    // A clock that runs out while the area flashes is judged once the
+    // flashing is over.
+    endOfTimeDuringFlash_ = false;
+    if (!FlashWrongArea(Plaat2, Plaat1->Picture(), *wrong))
+        return;
+    if (endOfTimeDuringFlash_)
+        DoeEindKontrole();
+    else
+        Play(kFailureTone);
+}
+
+void TFOptie2::Timer1Timer() {
+    KlokTik(*gauge, *Teller, *Timer1, timeUp_, [this] {
+        if (Flashing())
+            endOfTimeDuringFlash_ = true;
+        else
+            DoeEindKontrole();
+    });
+}
+
+void TFOptie2::DoeEindKontrole() {
+    // At the end of the time every sample point counts, white ones too.
+    if (ZoekVerschil(Plaat2->Picture(), Plaat1->Picture(), kGridStart, true)) {
+        Play(kFailureTone);
+        // The brush is left white; Teller still shows the colour chosen last.
+        MaakWit(Plaat2->Picture());
+        return;
+    }
+    // The time-up flag stays set: the clock does not start again.
+    celebrate();
+}
+
+void TFOptie2::LinksClick() {
+    if (Flashing())
+        return;
+    ClickBeep();
+    toDrawing(number_ == 1 ? kDrawings : number_ - 1);
+}
+
+void TFOptie2::RechtsClick() {
+    if (Flashing())
+        return;
+    ClickBeep();
+    toDrawing(number_ == kDrawings ? 1 : number_ + 1);
+}
+
+void TFOptie2::toDrawing(int number) {
+    // A drawing that cannot be loaded leaves the old one on screen, with its
+    // colours; the number has moved on.
+    number_ = number;
+    LoadWork(names_[number_], MessagesOptie1And2, NotEnoughMemoryDot);
+    Opnieuw();
+}
+
+void TFOptie2::VuilClick() {
+    if (Flashing())
+        return;
+    ClickBeep();
+    if (Level() == 3)
+        resetClock();
+    // Only the copy starts again: the example keeps its colours, the current
+    // colour stays, and level 1 gives no help this time.
+    LoadWork(names_[number_], MessagesOptie1And2, NotEnoughMemory);
+    ShowWork(Plaat2);
+    showPots(true);
+}
+
+void TFOptie2::BtnStopClick() {
+    gauge->SetProgress(0);
+    Timer1->SetEnabled(false);
+    ClickBeep();
+    SetModalResult(mrOk);
+}
+
+void TFOptie2::PrintClick() {
+    if (Flashing())
+        return;
+    PrintWork(*PrintDialog1, QStringLiteral("2"));
+}
+
+void TFOptie2::startClockOnFirstAction() {
+    if (Level() == 3 && !Timer1->Enabled() && !timeUp_)
+        Timer1->SetEnabled(true);
+}
+
+void TFOptie2::resetClock() {
+    timeUp_ = false;
+    Timer1->SetEnabled(false);
+    gauge->SetProgress(0);
+    Teller->SetCaption(QString());
+}
+
+void TFOptie2::showPots(bool show) {
+    Zapla->SetVisible(!show);
+    for (ImageControl* pot : Pot_)
+        pot->SetVisible(show);
+}
+
+void TFOptie2::celebrate() {
+    showPots(false);
+    Timer1->SetEnabled(false);
+    Play(kSuccessTune);
+}
+
+void TFOptie2::setColour(TColor colour) {
+    Plaat2->Picture().GetCanvas().BrushColor = colour;
+    Teller->SetColor(colour);
+}

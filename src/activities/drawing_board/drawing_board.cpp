@@ -1,0 +1,402 @@
+#include "activities/drawing_board/drawing_board.h"
+
+#include "language/catalogue.h"
+#include "platform/beep.h"
+#include "platform/controls/glyph_button.h"
+#include "platform/controls/image_control.h"
+#include "platform/controls/pro_panel.h"
+#include "platform/resources.h"
+#include "services/feedback.h"
+#include "services/hub.h"
+#include "services/printing.h"
+
+namespace {
+
+// The sheet inside its frame panel: the frame is a single border and two
+// bevels of two pixels, so the sheet starts 5 pixels in.
+constexpr int kSheetInset = 5;
+constexpr int kSheetWidth = 475, kSheetHeight = 383;
+// The sheet's pen keeps this width on every screen; only the controls scale.
+constexpr int kPenWidth = 2;
+
+struct ColourButton {
+    int left, top; // in ProPanel1, or on the window when onWindow
+    bool onWindow;
+    TColor colour;
+};
+// Index = Tag - 1.
+constexpr ColourButton kColourButtons[TFOptie3::kColours] = {
+    {12, 48, false, clRed},    {12, 88, false, clYellow},   {12, 128, false, clBlue},
+    {12, 168, false, clLime},  {12, 208, false, clFuchsia}, {508, 256, true, clAqua},
+    {564, 256, true, clGray},  {68, 48, false, clPurple},   {68, 88, false, clMaroon},
+    {68, 128, false, clGreen}, {68, 168, false, clNavy},    {68, 208, false, clTeal},
+    {12, 288, false, clBlack}, {68, 288, false, clSilver},
+};
+
+struct ToolPlace {
+    const char* frame;
+    const char* icon; // also the name of its picture
+    int left;         // of the frame; all frames stand at top 400
+    int iconWidth, iconHeight;
+};
+// In Tool order from Tool::Line.
+constexpr ToolPlace kTools[7] = {
+    {"pnllijn", "ImgLijn", 4, 38, 35},
+    {"pnlstreep", "ImgStreep", 64, 38, 35},
+    {"pnlvierkantz", "ImgVierkantZ", 124, 38, 35},
+    {"pnlvierkantw", "ImgVierkantw", 184, 38, 35},
+    {"pnlcirkelz", "imgcirkelz", 244, 38, 34},
+    {"pnlcirkelw", "imgcirkelw", 304, 38, 34},
+    {"pnltover", "imgtover", 364, 35, 34},
+};
+constexpr int kToolTop = 400, kToolWidth = 57, kToolHeight = 49;
+constexpr int kIconLeft = 9, kIconTop = 7;
+
+int toolIndex(TFOptie3::Tool tool) {
+    return int(tool) - int(TFOptie3::Tool::Line);
+}
+
+} // namespace
+
+TFOptie3::TFOptie3(QWidget* owner) : ActivityForm(owner, 640, 458) {
+    AdaptToScreen();
+    setWindowTitle(QStringLiteral("Tekenen maar !!"));
+    SetColor(clGray);
+    SetFont(this, DesignFont(QStringLiteral("Arial"), 13));
+
+    // A click area in the corner, mostly under the sheet's frame.
+    Img1 = Add<Control<QWidget>>(nullptr, 0, 0, 39, 41);
+    Img1->setObjectName(QStringLiteral("Img1"));
+    Img1->OnClick = [this] { selectTool(Tool::EmptyEllipse); };
+
+    Panel1 = Add<ProPanel>(nullptr, 4, 4, 485, 393);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->SetColor(clWhite);
+    Panel1->SetBevelInner(Bevel::Lowered);
+    Panel1->SetBevelWidth(2);
+    Panel1->SetSingleBorder(true);
+    Panel1->OnMouseMove = [this](int x, int y) {
+        // The frame's own pixels, made the sheet's.
+        Panel1MouseMove(x - Plaat->x(), y - Plaat->y());
+    };
+
+    Plaat = Add<ImageControl>(Panel1, kSheetInset, kSheetInset, kSheetWidth, kSheetHeight);
+    Plaat->setObjectName(QStringLiteral("Plaat"));
+    Plaat->OnMouseDown = [this](Qt::MouseButton, int x, int y) { PlaatMouseDown(x, y); };
+    Plaat->OnMouseMove = [this](int x, int y) { Panel1MouseMove(x, y); };
+    sheet().PenWidth = kPenWidth;
+    sheet().BrushColor = clRed;
+
+    ProPanel1 = Add<ProPanel>(nullptr, 496, 8, 137, 337);
+    ProPanel1->setObjectName(QStringLiteral("ProPanel1"));
+    ProPanel1->SetBevelWidth(3);
+
+    Pnl1 = Add<ProPanel>(ProPanel1, 12, 8, 113, 25);
+    Pnl1->setObjectName(QStringLiteral("Pnl1"));
+    Pnl1->SetBevelOuter(Bevel::Lowered);
+    Pnl1->SetColor(clRed);
+
+    for (int i = 0; i < kColours; ++i) {
+        const ColourButton& b = kColourButtons[i];
+        ProPanel* button = Add<ProPanel>(b.onWindow ? nullptr : ProPanel1, b.left, b.top, 53, 37);
+        button->setObjectName(QStringLiteral("btn%1").arg(i + 1));
+        button->Tag = i + 1;
+        button->SetBevelWidth(2);
+        button->SetBorderWidth(1);
+        button->SetColor(b.colour);
+        button->OnClick = [this, tag = i + 1] { btn1Click(tag); };
+        btn_[i] = button;
+    }
+
+    for (int i = 0; i < 7; ++i) {
+        const ToolPlace& t = kTools[i];
+        ProPanel* frame = Add<ProPanel>(nullptr, t.left, kToolTop, kToolWidth, kToolHeight);
+        frame->setObjectName(QLatin1String(t.frame));
+        frame->SetBevelWidth(3);
+        frame->SetBorderColor(clBlack);
+        frame->SetColor(clSilver);
+        ImageControl* icon =
+            Add<ImageControl>(frame, kIconLeft, kIconTop, t.iconWidth, t.iconHeight);
+        icon->setObjectName(QLatin1String(t.icon));
+        icon->SetStretch(true);
+        icon->LoadPicture(Resources::LoadBitmap(QLatin1String(t.icon)));
+        const Tool tool = Tool(int(Tool::Line) + i);
+        icon->OnClick = [this, tool] { selectTool(tool); };
+        frames_[i] = frame;
+        icons_[i] = icon;
+    }
+    frames_[toolIndex(Tool::FilledRect)]->SetBevelOuter(Bevel::Lowered);
+
+    const auto button = [this](const char* name, int l, int t, int w, int h, const char* glyph) {
+        GlyphButton* b = Add<GlyphButton>(nullptr, l, t, w, h);
+        b->setObjectName(QLatin1String(name));
+        b->SetGlyph(Resources::LoadBitmap(QLatin1String(glyph)));
+        b->SetLayout(GlyphLayout::Right);
+        return b;
+    };
+    NOK = button("NOK", 426, 400, 57, 49, "nok");
+    NOK->OnClick = [this] { NOKClick(); };
+    Vuil = button("Vuil", 487, 400, 57, 49, "vuil");
+    Vuil->OnClick = [this] { VuilClick(); };
+    Print = button("Print", 496, 352, 132, 41, "btnprint");
+    Print->OnClick = [this] { PrintClick(); };
+    BtnStop = button("BtnStop", 552, 400, 65, 49, "btnstop");
+    BtnStop->OnClick = [this] { BtnStopClick(); };
+
+    Button1 = Add<GlyphButton>(nullptr, 40, -24, 57, 21);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->SetVisible(false);
+    Button1->OnClick = [this] { BtnStopClick(); };
+    SetCancelButton(Button1);
+
+    DoeTaal();
+}
+
+const Bitmap& TFOptie3::Sheet() const {
+    return Plaat->Picture();
+}
+
+Canvas& TFOptie3::sheet() {
+    return Plaat->Picture().GetCanvas();
+}
+
+void TFOptie3::DoeTaal() {
+    Pnl1->SetHint(PerTaalString("Dit is de gekozen kleur.", "Das ist die gewählte Farbe.",
+                                "This color is choosen.", "Ceci est la couleur choisie."));
+    btn_[0]->SetHint(PerTaalString("Kies deze kleur.", "Wahle diese Farbe.", "Choose this color.",
+                                   "Choisir la couleur."));
+    icons_[toolIndex(Tool::Line)]->SetHint(
+        PerTaalString("Rechte lijn", "Gerade Linie", "Straight line", "Lignes droites"));
+    icons_[toolIndex(Tool::Freehand)]->SetHint(
+        PerTaalString("Slingerlijnen.", "Schlangenlinien", "Curvilinea", "Slingerlijnen."));
+    icons_[toolIndex(Tool::FilledRect)]->SetHint(PerTaalString(
+        "Gekleurde rechthoek ", "Farbiges Quadrat.", "Coloured shape ", "Rectangles de couleur."));
+    icons_[toolIndex(Tool::EmptyRect)]->SetHint(
+        PerTaalString("Lege rechthoek", "Leeres Quadrat.", "Empty shape", "Rectangles vides."));
+    icons_[toolIndex(Tool::FilledEllipse)]->SetHint(
+        PerTaalString("Gekleurde cirkel/ellips", "Farbige Kreise/Ellipsen.", "Coloured circle",
+                      "Ronds/ovales de couleur."));
+    icons_[toolIndex(Tool::EmptyEllipse)]->SetHint(PerTaalString(
+        "Lege cirkel/ellips", "Leere Kreise/Ellipsen.", "Empty circle", "Rond/ovales vides."));
+    icons_[toolIndex(Tool::Fill)]->SetHint(
+        PerTaalString("Vlak vullen met gekozen kleur", "Fläche mit dieser Farbe ausmalen.",
+                      "Fill with chosen color", "Coloriage de la surface."));
+    NOK->SetHint(PerTaalString("Haal de laatste vorm weg.", "Die letzte Form wegwischen.",
+                               "Remove last object", "Effacer la forme précédente."));
+    Vuil->SetHint(PerTaalString("Gooi de tekening weg en begin opnieuw.", "Noch einmal beginnen.",
+                                "Start over again", "Jeter les couleurs et recommencer."));
+    BtnStop->SetHint(PerTaalString("Stop en ga terug naar het menu.",
+                                   "Beenden und ins Menü zurückkehren.",
+                                   "Stop and go back to the menu", "Quitter et revenir au menu."));
+    Print->SetHint(PerTaalString("Druk de tekening af", "Die Zeichnung ausdrucken.",
+                                 "Print the drawing", "Imprimer le dessin."));
+    for (int i = 1; i < kColours; ++i)
+        btn_[i]->SetHint(btn_[0]->Hint());
+}
+
+void TFOptie3::FormActivate() {
+    for (int i = 0; i < kColours; ++i)
+        colours_[i] = kColourButtons[i].colour;
+    chosenColour_ = clRed;
+    sheet().PenColor = clBlack;
+    DoeResetVorm();
+    tool_ = Tool::FilledRect;
+    takeSnapshot();
+    frames_[toolIndex(Tool::FilledRect)]->SetBevelOuter(Bevel::Lowered);
+    setWindowTitle(PerTaalString("Tekenen maar !",
+                                 "Anfertigen einer Zeichnung mit Formen und Strichen.",
+                                 "Making a coloured drawing using shapes and lines.",
+                                 "Faire un dessin colorié avec des formes et des lignes."));
+}
+
+void TFOptie3::takeSnapshot() {
+    PlaatSave = Plaat->Picture();
+}
+
+void TFOptie3::clearShapes() {
+    for (ShapeState& s : shapes_)
+        s.inProgress = false;
+}
+
+void TFOptie3::DoeResetVorm() {
+    tool_ = Tool::None;
+    for (ProPanel* frame : frames_)
+        if (frame->BevelOuter() == Bevel::Lowered)
+            frame->SetBevelOuter(Bevel::Raised);
+}
+
+void TFOptie3::selectTool(Tool tool) {
+    ClickBeep();
+    DoeResetVorm();
+    frames_[toolIndex(tool)]->SetBevelOuter(Bevel::Lowered);
+    tool_ = tool;
+}
+
+void TFOptie3::btn1Click(int tag) {
+    ClickBeep();
+    chosenColour_ = colours_[tag - 1];
+    Pnl1->SetColor(chosenColour_);
+}
+
+void TFOptie3::PlaatMouseDown(int px, int py) {
+    ClickBeep();
+    switch (tool_) {
+    case Tool::Freehand:
+        shapes_[FreehandShape].firstMovePending = true;
+        shapes_[FreehandShape].inProgress = !shapes_[FreehandShape].inProgress;
+        if (shapes_[FreehandShape].inProgress)
+            takeSnapshot();
+        break;
+    case Tool::Line:
+        toggleLine(LineShape);
+        break;
+    case Tool::FilledRect:
+    case Tool::EmptyRect:
+        toggleFigure(RectShape, tool_ == Tool::FilledRect);
+        break;
+    case Tool::FilledEllipse:
+    case Tool::EmptyEllipse:
+        toggleFigure(EllipseShape, tool_ == Tool::FilledEllipse);
+        break;
+    case Tool::Fill:
+        areaFill(px, py);
+        break;
+    case Tool::None:
+        break;
+    }
+    sheet().PenColor = clBlack;
+}
+
+void TFOptie3::toggleLine(Shape kind) {
+    ShapeState& s = shapes_[kind];
+    s.firstMovePending = true;
+    s.inProgress = !s.inProgress;
+    if (s.inProgress)
+        takeSnapshot();
+    else
+        sheet().Mode = PenMode::Black;
+}
+
+void TFOptie3::toggleFigure(Shape kind, bool filled) {
+    ShapeState& s = shapes_[kind];
+    // A shape ended before any move has no preview, and so no corners of
+    // its own yet: it ends without drawing.
+    const bool previewed = s.inProgress && !s.firstMovePending;
+    s.firstMovePending = true;
+    s.inProgress = !s.inProgress;
+    if (s.inProgress) {
+        takeSnapshot();
+        return;
+    }
+    if (filled && previewed) {
+        // Drawn over the last preview in not-xor: the outline goes away and
+        // the inside takes the colour.
+        sheet().BrushColor = chosenColour_;
+        drawFigure(kind);
+    }
+    sheet().Mode = PenMode::Black;
+}
+
+void TFOptie3::drawFigure(Shape kind) {
+    Canvas& c = sheet();
+    if (kind == RectShape)
+        c.Rectangle(start_.x(), start_.y(), end_.x(), end_.y());
+    else
+        c.Ellipse(start_.x(), start_.y(), end_.x(), end_.y());
+}
+
+void TFOptie3::areaFill(int px, int py) {
+    takeSnapshot();
+    Canvas& c = sheet();
+    c.BrushColor = chosenColour_;
+    Pnl1->SetColor(chosenColour_);
+    // The sheet holds exact colours, so one fill gives the clicked pixel the
+    // chosen colour; a pixel that has it already changes nothing.
+    const TColor here = c.Pixel(px, py);
+    if (here != chosenColour_ && here != clInvalid)
+        c.FloodFill(px, py, here, FillStyle::Surface);
+}
+
+void TFOptie3::previewStart(int mx, int my) {
+    Canvas& c = sheet();
+    c.Mode = PenMode::NotXor;
+    c.PenColor = chosenColour_;
+    start_ = end_ = QPoint(mx, my);
+}
+
+void TFOptie3::Panel1MouseMove(int mx, int my) {
+    Canvas& c = sheet();
+    const QPoint m(mx, my);
+    if (tool_ == Tool::Freehand && shapes_[FreehandShape].inProgress) {
+        ShapeState& s = shapes_[FreehandShape];
+        if (s.firstMovePending) {
+            c.Mode = PenMode::Copy;
+            c.PenColor = chosenColour_;
+            s.firstMovePending = false;
+        } else {
+            c.MoveTo(start_.x(), start_.y());
+            c.LineTo(mx, my);
+        }
+        start_ = m;
+    } else if (tool_ == Tool::Line && shapes_[LineShape].inProgress) {
+        ShapeState& s = shapes_[LineShape];
+        if (s.firstMovePending) {
+            previewStart(mx, my);
+            s.firstMovePending = false;
+        } else {
+            c.MoveTo(start_.x(), start_.y());
+            c.LineTo(end_.x(), end_.y());
+            c.MoveTo(start_.x(), start_.y());
+            c.LineTo(mx, my);
+            end_ = m;
+        }
+    } else if (shapes_[RectShape].inProgress || shapes_[EllipseShape].inProgress) {
+        const Shape kind = shapes_[RectShape].inProgress ? RectShape : EllipseShape;
+        ShapeState& s = shapes_[kind];
+        if (s.firstMovePending) {
+            previewStart(mx, my);
+            s.firstMovePending = false;
+        } else {
+            // A white brush in not-xor leaves the inside as it is.
+            c.BrushColor = clWhite;
+            drawFigure(kind);
+            end_ = m;
+            drawFigure(kind);
+        }
+    }
+}
+
+void TFOptie3::NOKClick() {
+    clearShapes();
+    sheet().Draw(0, 0, PlaatSave);
+    sheet().PenWidth = kPenWidth;
+}
+
+void TFOptie3::VuilClick() {
+    clearShapes();
+    takeSnapshot();
+    ClickBeep();
+    Canvas& c = sheet();
+    c.PenColor = clWhite;
+    c.Mode = PenMode::White;
+    c.BrushColor = clWhite;
+    c.Rectangle(0, 0, Sheet().Width(), Sheet().Height());
+    c.PenColor = clBlack;
+    c.Mode = PenMode::Black;
+    c.PenWidth = kPenWidth;
+}
+
+void TFOptie3::PrintClick() {
+    PrintPicture(this, PrintDialog1, QStringLiteral("3"), [this]() -> const Bitmap& {
+        takeSnapshot();
+        printBitmap_.SetSize(Sheet().Width(), Sheet().Height());
+        printBitmap_.GetCanvas().StretchDraw(
+            TRect{0, 0, printBitmap_.Width(), printBitmap_.Height()}, PlaatSave);
+        return printBitmap_;
+    });
+}
+
+void TFOptie3::BtnStopClick() {
+    ClickBeep();
+    SetModalResult(mrOk);
+}

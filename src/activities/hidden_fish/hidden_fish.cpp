@@ -1,0 +1,376 @@
+#include "activities/hidden_fish/hidden_fish.h"
+
+#include <algorithm>
+
+#include "language/catalogue.h"
+#include "platform/beep.h"
+#include "platform/controls/glyph_button.h"
+#include "platform/controls/image_control.h"
+#include "platform/controls/pro_panel.h"
+#include "platform/controls/switch.h"
+#include "platform/controls/timer.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "services/feedback.h"
+#include "services/hub.h"
+#include "services/melodies.h"
+
+using namespace HiddenFish;
+
+namespace {
+// Where the fish are: columns and rows of the bowl, and the hidden fish under
+// the columns, below the bowl.
+constexpr int kColumnLeft[4] = {81, 153, 225, 297};
+constexpr int kFirstRowTop = 85, kRowPitch = 38;
+constexpr int kVisTop[4] = {416, 417, 417, 417};
+constexpr int kFishWidth = 50, kFishHeight = 40;
+// The point inside a fish's body: its colour is the fish's colour.
+constexpr int kBodyX = 25, kBodyY = 20;
+
+struct PotArea {
+    const char* name;
+    int left, top, width, height;
+};
+constexpr PotArea kPots[8] = {
+    {"PotRed", 471, 149, 43, 41},  {"PotAqua", 518, 149, 43, 43},
+    {"PotLime", 473, 192, 43, 41}, {"PotFuchsia", 518, 192, 42, 41},
+    {"PotBlue", 473, 236, 43, 43}, {"PotYellow", 519, 236, 43, 41},
+    {"PotGray", 473, 276, 43, 43}, {"PotMaroon", 519, 276, 43, 43},
+};
+
+QString fishName(int tag) {
+    return QStringLiteral("%1%2").arg(tag <= 4 ? QLatin1Char('V') : QLatin1Char('v')).arg(tag);
+}
+} // namespace
+
+TFOptie4::TFOptie4(QWidget* owner) : ActivityForm(owner, 640, 461) {
+    AdaptToScreen();
+    setWindowTitle(QStringLiteral("Geef de vissen de verborgen kleur !!!"));
+    SetColor(clGray);
+    SetFont(this, DesignFont(QStringLiteral("Arial"), 13));
+
+    const auto image = [this](const QString& name, int l, int t, int w, int h) {
+        auto* c = Add<ImageControl>(nullptr, l, t, w, h);
+        c->setObjectName(name);
+        c->SetStretch(true);
+        return c;
+    };
+
+    Viskom = image(QStringLiteral("Viskom"), 5, 10, 424, 409);
+    Viskom->LoadPicture(Resources::LoadBitmap(QStringLiteral("viskom")));
+
+    // The fish table: the fish with Tag t in row (t + 3) div 4.
+    const Bitmap fishPicture = Resources::LoadBitmap(QStringLiteral("vis"));
+    for (int t = 1; t <= 32; ++t) {
+        const int row = (t + 3) / 4, column = t - 4 * (row - 1);
+        ImageControl* f = image(fishName(t), kColumnLeft[column - 1],
+                                kFirstRowTop + kRowPitch * (row - 1), kFishWidth, kFishHeight);
+        f->Tag = t;
+        f->LoadPicture(fishPicture);
+        f->OnClick = [this, f] { VisClick(f); };
+        fish_[t - 1] = f;
+    }
+    for (int i = 0; i < 4; ++i) {
+        ImageControl* f = image(QStringLiteral("Vis%1").arg(i + 1), kColumnLeft[i], kVisTop[i],
+                                kFishWidth, kFishHeight);
+        f->Tag = 8;
+        f->LoadPicture(fishPicture);
+        f->OnClick = [this, f] { VisClick(f); };
+        f->SetVisible(false);
+        Vis_[i] = f;
+    }
+
+    verfds6 = image(QStringLiteral("verfds6"), 464, 144, 111, 139);
+    verfds6->LoadPicture(Resources::LoadBitmap(QStringLiteral("verfds6")));
+    verfds6->SetCenter(true);
+    Verfds8 = image(QStringLiteral("Verfds8"), 464, 144, 111, 182);
+    Verfds8->LoadPicture(Resources::LoadBitmap(QStringLiteral("verfds8")));
+    Verfds8->SetCenter(true);
+    Verfds8->SetVisible(false);
+    // The pots are click areas over the paint box's picture.
+    for (int i = 0; i < 8; ++i) {
+        const PotArea& a = kPots[i];
+        auto* pot = Add<Control<QWidget>>(nullptr, a.left, a.top, a.width, a.height);
+        pot->setObjectName(QLatin1String(a.name));
+        pot->Tag = i + 1;
+        pot->OnClick = [this, tag = i + 1] { PotClick(tag); };
+        pots_[i] = pot;
+    }
+
+    Zapla = image(QStringLiteral("Zapla"), 442, 66, 128, 82);
+    if (Resources::Exists(QStringLiteral("clown")))
+        Zapla->LoadPicture(Resources::LoadBitmap(QStringLiteral("clown")));
+    Zapla->SetVisible(false);
+
+    PnlKleur = Add<ProPanel>(nullptr, 408, 344, 209, 49);
+    PnlKleur->setObjectName(QStringLiteral("PnlKleur"));
+    PnlKleur->SetBevelOuter(Bevel::Lowered);
+    PnlKleur->SetSingleBorder(true);
+    PnlKleur->SetColor(clRed);
+
+    Schakelaar = Add<Switch>(nullptr, 528, 8, 33, 49);
+    Schakelaar->setObjectName(QStringLiteral("Schakelaar"));
+    Schakelaar->SetColor(clGray);
+    Schakelaar->OnOn = [this] { SchakelaarOn(); };
+    Schakelaar->OnOff = [this] { SchakelaarOff(); };
+
+    Teller = Add<ProPanel>(nullptr, 560, 8, 57, 49);
+    Teller->setObjectName(QStringLiteral("Teller"));
+    Teller->SetColor(clLime);
+    Teller->SetFontColor(clBlack);
+    Teller->SetBevelOuter(Bevel::Lowered);
+    Teller->SetSingleBorder(true);
+    SetFont(Teller, DesignFont(QStringLiteral("Arial"), 21, true));
+
+    BtnNivo4 = Add<ProPanel>(nullptr, 392, 400, 73, 49);
+    BtnNivo4->setObjectName(QStringLiteral("BtnNivo4"));
+    BtnNivo4->SetBevelWidth(3);
+    BtnNivo4->SetSingleBorder(true);
+    BtnNivo4->SetCaption(QStringLiteral("****"));
+    SetFont(BtnNivo4, DesignFont(QStringLiteral("Arial"), 32, true));
+    BtnNivo4->OnClick = [this] { BtnNivo4Click(); };
+
+    Nieuw = Add<GlyphButton>(nullptr, 478, 400, 65, 49);
+    Nieuw->setObjectName(QStringLiteral("Nieuw"));
+    Nieuw->SetGlyph(Resources::LoadBitmap(QStringLiteral("btnvuil")));
+    Nieuw->SetLayout(GlyphLayout::Right);
+    Nieuw->OnClick = [this] { NieuwClick(); };
+
+    Stop = Add<GlyphButton>(nullptr, 552, 400, 65, 49);
+    Stop->setObjectName(QStringLiteral("Stop"));
+    Stop->SetGlyph(Resources::LoadBitmap(QStringLiteral("btnstop")));
+    Stop->SetLayout(GlyphLayout::Right);
+    Stop->OnClick = [this] { StopClick(); };
+
+    Button2 = Add<GlyphButton>(nullptr, 32, -24, 33, 12);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->SetVisible(false);
+    Button2->OnClick = [this] { StopClick(); };
+    SetCancelButton(Button2);
+
+    Timer1 = new Timer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->SetInterval(1000);
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+
+    DoeTaal();
+}
+
+void TFOptie4::DoeTaal() {
+    fish_[0]->SetHint(PerTaalString("Begin te vullen vanaf de 1e rij.",
+                                    "Beginne in der ersten Reihe.", "Start painting on this row.",
+                                    "Commencer à la première rangée."));
+    pots_[0]->SetHint(PerTaalString("Kies een kleur. 2 dezelfde kleuren op 1 rij kan niet.",
+                                    "Eine Farbe wählen. Keine 2 gleichen Farben in einer Reihe.",
+                                    "Choose this color.", "Choisir la couleur (une par rangée)."));
+    BtnNivo4->SetHint(PerTaalString(
+        "NIVO 4 : In een rij kunnen 2 of meer gelijke kleuren voorkomen.",
+        "In einer Reihe eventuell gleiche Farbe.", "Allows to have same colors on the same row.",
+        "Au niveau 4 les couleurs peuvent être répétées sur une ligne."));
+    Nieuw->SetHint(
+        PerTaalString("Begin opnieuw.", "Noch einmal anfangen.", "New start.", "Recommencer."));
+    Stop->SetHint(PerTaalString("Stop en ga terug naar het menu.",
+                                "Beenden und ins Menü zurückkehren.",
+                                "Stop and go back to the menu.", "Quitter et revenir au menu."));
+    PnlKleur->SetHint(PerTaalString("De gekozen kleur.", "Die gewählte Farbe.", "The chosen color.",
+                                    "La bonne couleur."));
+    Schakelaar->SetHint(PerTaalString("Schakelaar om te tellen.", "Schalter um zu zählen.",
+                                      "Use timer.", "Bouton de comptage."));
+    for (int t = 2; t <= 4; ++t)
+        fish_[t - 1]->SetHint(fish_[0]->Hint());
+    for (int i = 1; i < 8; ++i)
+        pots_[i]->SetHint(pots_[0]->Hint());
+}
+
+void TFOptie4::FormActivate() {
+    // The menu's level, 1 to 3; the fourth is switched on here.
+    level_ = Inputs().level;
+    BtnNivo4->SetVisible(level_ == 3);
+    Randomize();
+    fishPerRow_ = FishPerRow(level_);
+    const bool sixPots = level_ <= 2;
+    for (ImageControl* f : fish_) {
+        paint(f, clSilver);
+        const int column = f->Tag % 4;
+        f->SetVisible(level_ != 1 || (column != 1 && column != 0));
+    }
+    verfds6->SetVisible(sixPots);
+    Verfds8->SetVisible(!sixPots);
+    pots_[6]->SetVisible(!sixPots);
+    pots_[7]->SetVisible(!sixPots);
+    Opnieuw();
+    setWindowTitle(PerTaalString("Zoek de verborgen kleuren van de vissen !",
+                                 "Die versteckten Farben der Fische suchen.",
+                                 "Finding hidden colours.", "Chercher la couleur cachée."));
+}
+
+void TFOptie4::Opnieuw() {
+    working_ = kPalette;
+    palette_ = kPalette;
+    startPending_ = true;
+    Timer1->SetEnabled(false);
+    finished_ = false;
+    for (ImageControl* v : Vis_)
+        v->SetVisible(false);
+    Zapla->SetVisible(false);
+    currentRow_ = 1;
+    paintedCount_ = 0;
+    DrawCode(level_, working_);
+    chosenColour_ = working_[Random(ColourCount(level_))];
+    PnlKleur->SetColor(chosenColour_);
+    rowColours_.fill(clWhite);
+    counter_ = 0;
+    Teller->SetCaption(Schakelaar->On() ? QStringLiteral("0") : QString());
+}
+
+std::array<TColor, kPlaces> TFOptie4::HiddenCode() const {
+    std::array<TColor, kPlaces> code{};
+    std::copy(working_.begin(), working_.begin() + kPlaces, code.begin());
+    return code;
+}
+
+void TFOptie4::paint(ImageControl* fish, TColor colour) {
+    Canvas& c = fish->Picture().GetCanvas();
+    c.BrushColor = colour;
+    c.FloodFill(kBodyX, kBodyY, clBlack, FillStyle::Border);
+}
+
+void TFOptie4::drawDot(ImageControl* fish, TColor colour) {
+    Canvas& c = fish->Picture().GetCanvas();
+    c.BrushClear = false;
+    c.BrushColor = colour;
+    c.Ellipse(1, 1, 10, 10);
+}
+
+TColor TFOptie4::fishColour(const ImageControl* fish) const {
+    return FromQRgb(fish->Picture().Image().pixel(kBodyX, kBodyY));
+}
+
+void TFOptie4::PotClick(int tag) {
+    ClickBeep();
+    if (finished_)
+        return;
+    chosenColour_ = palette_[tag - 1];
+    PnlKleur->SetColor(chosenColour_);
+}
+
+void TFOptie4::VisClick(ImageControl* fish) {
+    if (finished_)
+        return;
+    ClickBeep();
+    if (startPending_ && Schakelaar->On()) {
+        counter_ = 0;
+        Timer1->SetEnabled(true);
+        startPending_ = false;
+    }
+    const int tag = fish->Tag;
+    const bool colourFree = level_ == 4 || std::find(rowColours_.begin(), rowColours_.end(),
+                                                     chosenColour_) == rowColours_.end();
+    if (fishColour(fish) == clSilver && colourFree && (tag + 3) / 4 == currentRow_) {
+        ++paintedCount_;
+        paint(fish, chosenColour_);
+        int place = tag % 4 == 0 ? 4 : tag % 4;
+        if (level_ == 1)
+            --place; // only columns 2 and 3 are there
+        rowColours_[place - 1] = chosenColour_;
+        switch (DotFor(working_, fishPerRow_, place, chosenColour_)) {
+        case Dot::Lime:
+            drawDot(fish, clLime);
+            break;
+        case Dot::Red:
+            drawDot(fish, clRed);
+            break;
+        case Dot::None:
+            break;
+        }
+        if (paintedCount_ == fishPerRow_)
+            judgeRow();
+    }
+    endOfRows();
+}
+
+void TFOptie4::judgeRow() {
+    if (RowWins(working_, fishPerRow_, rowColours_)) {
+        finished_ = true;
+        Zapla->SetVisible(true);
+        PlayMelody(kSuccessTune);
+        Timer1->SetEnabled(false);
+    }
+    paintedCount_ = 0;
+    ++currentRow_;
+    rowColours_.fill(clWhite);
+}
+
+void TFOptie4::endOfRows() {
+    if (currentRow_ <= kRows || finished_)
+        return;
+    if (SoundOn())
+        PlayMelody(kFailureTone);
+    for (int i = 0; i < 4; ++i)
+        paint(Vis_[i], working_[i]);
+    if (level_ == 1) {
+        // The two hidden fish stand under the two columns that are there.
+        Place(Vis_[0], kColumnLeft[1], kVisTop[0], kFishWidth, kFishHeight);
+        Place(Vis_[1], kColumnLeft[2], kVisTop[1], kFishWidth, kFishHeight);
+        Vis_[0]->SetVisible(true);
+        Vis_[1]->SetVisible(true);
+        Vis_[2]->SetVisible(false);
+        Vis_[3]->SetVisible(false);
+    } else {
+        for (ImageControl* v : Vis_)
+            v->SetVisible(true);
+    }
+    if (SoundOn())
+        MessageBeep();
+}
+
+void TFOptie4::NieuwClick() {
+    ClickBeep();
+    for (ImageControl* f : fish_) {
+        if (fishColour(f) == clSilver)
+            continue;
+        paint(f, clSilver);
+        Canvas& c = f->Picture().GetCanvas();
+        c.PenColor = clAqua;
+        drawDot(f, clAqua);
+        c.PenColor = clBlack;
+    }
+    Opnieuw();
+}
+
+void TFOptie4::BtnNivo4Click() {
+    if (!beforeFirstFish())
+        return;
+    ClickBeep();
+    if (BtnNivo4->BevelOuter() == Bevel::Lowered) {
+        BtnNivo4->SetBevelOuter(Bevel::Raised);
+        level_ = 3;
+    } else {
+        BtnNivo4->SetBevelOuter(Bevel::Lowered);
+        level_ = 4;
+    }
+    Opnieuw();
+}
+
+void TFOptie4::SchakelaarOn() {
+    if (!beforeFirstFish())
+        return;
+    counter_ = 0;
+    Teller->SetCaption(QStringLiteral("0"));
+}
+
+void TFOptie4::SchakelaarOff() {
+    counter_ = 0;
+    Timer1->SetEnabled(false);
+    Teller->SetCaption(QString());
+}
+
+void TFOptie4::Timer1Timer() {
+    ++counter_;
+    Teller->SetCaption(QString::number(counter_));
+}
+
+void TFOptie4::StopClick() {
+    ClickBeep();
+    SetModalResult(mrOk);
+}

@@ -1,0 +1,303 @@
+#include "activities/memorise_and_recolour/memorise_and_recolour.h"
+
+#include "language/catalogue.h"
+#include "platform/controls/glyph_button.h"
+#include "platform/controls/image_control.h"
+#include "platform/controls/pro_panel.h"
+#include "platform/controls/progress_bar_3d.h"
+#include "platform/controls/timer.h"
+#include "platform/paths.h"
+#include "platform/printer.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "services/compressed_pictures.h"
+#include "services/melodies.h"
+
+namespace {
+
+constexpr int kDrawings = 10;
+// The model is coloured on a coarser grid than the one the checks use.
+constexpr int kColouringStep = 15;
+constexpr int kViewingTick = 500;
+
+// The brushes, top to bottom: the colour of a brush (its Tag) and its five
+// click areas along it, one per column, each 28 x 34.
+constexpr int kColumns[5] = {397, 421, 445, 469, 493};
+struct Brush {
+    int tag;
+    TColor colour;
+    int image[5]; // the click area's number per column
+    int top[5];   // and its top
+};
+constexpr Brush kBrushes[8] = {
+    {1, clYellow, {9, 1, 17, 25, 33}, {90, 74, 50, 33, 16}},
+    {2, clRed, {10, 2, 18, 26, 34}, {126, 110, 86, 69, 52}},
+    {3, clLime, {11, 3, 19, 27, 35}, {163, 147, 123, 106, 89}},
+    {4, clAqua, {12, 4, 20, 28, 36}, {199, 183, 159, 142, 125}},
+    {5, clBlue, {13, 5, 21, 29, 37}, {233, 217, 193, 176, 159}},
+    {6, clFuchsia, {14, 6, 22, 30, 38}, {267, 251, 235, 219, 195}},
+    {7, clMaroon, {15, 7, 23, 31, 39}, {306, 290, 266, 249, 232}},
+    {8, clSilver, {8, 16, 24, 32, 40}, {342, 326, 310, 285, 268}},
+};
+
+} // namespace
+
+TFOptie6::TFOptie6(QWidget* owner) : ColouringWindow(owner) {
+    setWindowTitle(QStringLiteral("Onthoud de kleuren en kleur deze na !!"));
+
+    Panel1 = AddPicturePanel(QStringLiteral("Panel1"), 4, 7, 361, 389);
+    Plaat = AddPicture(Panel1, QStringLiteral("Plaat"));
+    Plaat->OnMouseDown = [this](Qt::MouseButton, int x, int y) { PlaatMouseDown(x, y); };
+    // The model: never shown, of the drawing's size.
+    const QRect plaat = DesignRect(Plaat);
+    Plaat2 = Add<ImageControl>(nullptr, 7, 7, plaat.width(), plaat.height());
+    Plaat2->setObjectName(QStringLiteral("Plaat2"));
+    Plaat2->SetVisible(false);
+
+    Potten = Add<ImageControl>(nullptr, 392, 3, 151, 382);
+    Potten->setObjectName(QStringLiteral("Potten"));
+    Potten->LoadPicture(Resources::LoadBitmap(QStringLiteral("penselen")));
+    Potten->SetStretch(true);
+
+    // The click areas in the order of their numbers, so where two overlap
+    // the higher number lies on top.
+    struct Area {
+        int left, top, tag;
+    };
+    std::array<Area, 40> areas{};
+    for (const Brush& brush : kBrushes) {
+        colours_[brush.tag] = brush.colour;
+        for (int column = 0; column < 5; ++column)
+            areas[brush.image[column] - 1] = {kColumns[column], brush.top[column], brush.tag};
+    }
+    for (int i = 0; i < 40; ++i) {
+        const Area& a = areas[i];
+        auto* area = Add<Control<QWidget>>(nullptr, a.left, a.top, 28, 34);
+        area->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+        area->Tag = a.tag;
+        area->OnClick = [this, tag = a.tag] { KleurClick(tag); };
+        Image_[i] = area;
+    }
+
+    Zapla = Add<ImageControl>(nullptr, 413, 368, 128, 82);
+    Zapla->setObjectName(QStringLiteral("Zapla"));
+    Zapla->LoadPicture(Resources::LoadBitmap(QStringLiteral("zapla")));
+    Zapla->SetStretch(true);
+    Zapla->SetVisible(false);
+
+    Vuil = AddButton(QStringLiteral("Vuil"), 9, 400, 65, 49, QStringLiteral("btnvuil"));
+    Vuil->OnClick = [this] { VuilClick(); };
+    Print = AddButton(QStringLiteral("Print"), 80, 400, 65, 49, QStringLiteral("btnprint"));
+    Print->OnClick = [this] { PrintClick(); };
+    OK = AddButton(QStringLiteral("OK"), 208, 400, 63, 49, QStringLiteral("btnok"));
+    OK->SetMargin(17);
+    OK->SetSpacing(0);
+    SetOkGlyphMargin(OK);
+    OK->OnClick = [this] { OKClick(); };
+    Links = AddButton(QStringLiteral("Links"), 284, 400, 37, 49, QStringLiteral("btnlinks"));
+    Links->OnClick = [this] { LinksClick(); };
+    Rechts = AddButton(QStringLiteral("Rechts"), 324, 400, 37, 49, QStringLiteral("btnrechts"));
+    Rechts->OnClick = [this] { RechtsClick(); };
+    Stop = AddButton(QStringLiteral("Stop"), 552, 400, 65, 49, QStringLiteral("btnstop"));
+    Stop->OnClick = [this] { BtnStopClick(); };
+    Button1 = AddCancelButton(88, -30, 57, 21);
+    Button1->OnClick = [this] { BtnStopClick(); };
+
+    Teller = AddColourPanel(QStringLiteral("Teller"), 560, 8, 57, 33);
+    Gauge = AddClock(QStringLiteral("Gauge"), 570, 44, 50, 285);
+    Gauge->SetVertical(true);
+    Gauge->SetVisible(true);
+    Pnl1 = AddColourPanel(QStringLiteral("Pnl1"), 560, 336, 57, 57);
+    Pnl1->SetColor(clRed);
+
+    Timer1 = new Timer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->SetInterval(kViewingTick);
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+
+    PrintDialog1 = std::make_unique<PrintDialog>();
+
+    DoeTaal();
+}
+
+TFOptie6::~TFOptie6() = default;
+
+QString TFOptie6::SourceName() const {
+    return QStringLiteral("6%1plt%2.bmp").arg(Level()).arg(number_);
+}
+
+TColor TFOptie6::CurrentColour() const {
+    return Plaat->Picture().GetCanvas().BrushColor;
+}
+
+void TFOptie6::DoeTaal() {
+    Plaat->SetHint(PerTaalString("Onthoud de kleuren en kleur de tekening daarna na.",
+                                 "Farben merken und Zeichnung nachmalen.",
+                                 "Remember the colours and draw the painting.",
+                                 "Retenir les couleurs et les reproduire."));
+    OK->SetHint(PerTaalString("Controleer de kleuren.", "Die Farben überprüfen.",
+                              "Check the colors.",
+                              "On peut contrôler les exercices et le temps peut être "
+                              "interrompu."));
+    Vuil->SetHint(PerTaalString("Gooi alle kleuren weg en begin opnieuw.", "Noch einmal beginnen.",
+                                "Make a new start.", "Jeter les couleurs et recommencer."));
+    Links->SetHint(PerTaalString("Ga naar de vorige tekening.", "Zur vorigen Zeichnung.",
+                                 "Go to the last drawing.", "Image précédente."));
+    Rechts->SetHint(PerTaalString("Ga naar de volgende tekening.", "Zur nächsten Zeichnung.",
+                                  "Go to the next drawing.", "Image suivante."));
+    Stop->SetHint(PerTaalString("Stop en ga terug naar het menu.",
+                                "Beenden und ins Menü zurückkehren.",
+                                "Stop and go back to the menu.", "Quitter et revenir au menu."));
+    Print->SetHint(PerTaalString("Druk de tekening af.", "Die Zeichnung ausdrucken.",
+                                 "Print the drawing.", "Imprimer le dessin."));
+    Teller->SetHint(PerTaalString("Het aantal tikken.", "Stoppuhr.", "Timer.",
+                                  "Colorier un dessin avec le temps."));
+    Pnl1->SetHint(PerTaalString("Dit is de gekozen kleur.", "Gewahlte Farbe",
+                                "This the choosen color.", "Ceci est la couleur choisie."));
+    Gauge->SetHint(PerTaalString("Dit is de maximale kijktijd (instelbaar via het menu).",
+                                 "Stoppuhr.", "Try to color the drawing before the end.",
+                                 "Colorier un dessin avec le temps."));
+    Image_[0]->SetHint(PerTaalString("Gebruik deze kleur", "Mit dieser Farbe malen.",
+                                     "Choose this color.", "Composer une couleur."));
+    for (int i = 1; i < 40; ++i)
+        Image_[i]->SetHint(Image_[0]->Hint());
+}
+
+void TFOptie6::FormActivate() {
+    Randomize();
+    number_ = 1 + Random(kDrawings);
+    loadDrawing(NotEnoughMemoryTwoDots);
+    Gauge->SetMaxValue(TimeLimit());
+    OpNieuw();
+    setWindowTitle(PerTaalString("Onthoud de kleuren en kleur deze na !!",
+                                 "Farben merken und Zeichnung nachmalen.",
+                                 "Memorising and then reproducing a colour drawing.",
+                                 "Retenir les couleurs et les reproduire."));
+}
+
+void TFOptie6::loadDrawing(const char* memoryText) {
+    LoadWork(Paths::ProgramDir() + SourceName(), MessagesOptie6, memoryText);
+    ShowWork(Plaat);
+}
+
+void TFOptie6::setColour(TColor colour) {
+    Plaat->Picture().GetCanvas().BrushColor = colour;
+    Pnl1->SetColor(colour);
+}
+
+void TFOptie6::OpNieuw() {
+    recolouring_ = false;
+    Gauge->SetProgress(0);
+    Teller->SetCaption(QStringLiteral("0"));
+    KleurRond(Plaat->Picture(), colours_, kColouringStep, 1 + Random(8));
+    // The coloured drawing is on screen before the clock starts.
+    Plaat->repaint();
+    Timer1->SetEnabled(true);
+    Plaat2->LoadPicture(Plaat->Picture());
+    Zapla->SetVisible(false);
+    setColour(clYellow);
+}
+
+void TFOptie6::Timer1Timer() {
+    Gauge->SetProgress(Gauge->Progress() + 1);
+    Teller->SetCaption(QString::number(Gauge->Progress()));
+    if (Gauge->Progress() != Gauge->MaxValue())
+        return;
+    recolouring_ = true;
+    Timer1->SetEnabled(false);
+    loadDrawing(OnvoldoendeGeheugen);
+}
+
+void TFOptie6::KleurClick(int tag) {
+    if (Flashing())
+        return;
+    ClickBeep();
+    setColour(colours_.at(tag));
+    Zapla->SetVisible(false);
+}
+
+void TFOptie6::PlaatMouseDown(int x, int y) {
+    if (Flashing())
+        return;
+    FillAtClick(Plaat->Picture(), x, y);
+    // While the child looks at the model a fill only changes the screen.
+    if (!recolouring_)
+        return;
+    if (!ZoekVerschil(Plaat->Picture(), Plaat2->Picture(), kGridStart, false))
+        celebrate();
+}
+
+void TFOptie6::OKClick() {
+    if (Flashing())
+        return;
+    recolouring_ = true;
+    if (Timer1->Enabled()) {
+        // The viewing ends early; nothing is judged yet.
+        Timer1->SetEnabled(false);
+        loadDrawing(NotEnoughMemory);
+        return;
+    }
+    Compare();
+}
+
+void TFOptie6::Compare() {
+    const std::optional<QPoint> wrong =
+        ZoekVerschil(Plaat->Picture(), Plaat2->Picture(), kGridStart, false);
+    if (!wrong) {
+        celebrate();
+        return;
+    }
+    Play(kFailureTone);
+    FlashWrongArea(Plaat, Plaat2->Picture(), *wrong);
+}
+
+void TFOptie6::celebrate() {
+    Zapla->SetVisible(true);
+    Play(kSuccessTune);
+}
+
+void TFOptie6::LinksClick() {
+    if (Flashing())
+        return;
+    ClickBeep();
+    number_ = number_ == 1 ? kDrawings : number_ - 1;
+    loadDrawing(OnvoldoendeGeheugen);
+    OpNieuw();
+}
+
+void TFOptie6::RechtsClick() {
+    if (Flashing())
+        return;
+    ClickBeep();
+    number_ = number_ == kDrawings ? 1 : number_ + 1;
+    loadDrawing(OnvoldoendeGeheugen);
+    OpNieuw();
+}
+
+void TFOptie6::VuilClick() {
+    if (Flashing())
+        return;
+    Gauge->SetProgress(0);
+    Teller->SetCaption(QStringLiteral("0"));
+    Zapla->SetVisible(false);
+    Timer1->SetEnabled(false);
+    ClickBeep();
+    loadDrawing(OnvoldoendeGeheugen);
+    // The model and the current colour stay; the coloured drawing is not
+    // shown again.
+    recolouring_ = true;
+}
+
+void TFOptie6::BtnStopClick() {
+    Gauge->SetProgress(0);
+    Teller->SetCaption(QStringLiteral("0"));
+    Timer1->SetEnabled(false);
+    ClickBeep();
+    SetModalResult(mrOk);
+}
+
+void TFOptie6::PrintClick() {
+    if (Flashing())
+        return;
+    PrintWork(*PrintDialog1, QStringLiteral("6"));
+}

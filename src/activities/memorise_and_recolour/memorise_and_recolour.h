@@ -1,0 +1,85 @@
+#pragma once
+// Activity 6: memorise the colours and colour the drawing again. The window
+// shows a line drawing that it has coloured itself; while the viewing clock
+// runs (two ticks a second, as many ticks as the menu's time value) the
+// child looks at it and may already try colours. Then the clean drawing comes
+// back and the child colours it from memory with eight paint brushes. Every
+// press is judged against the remembered model: a match shows the logo and
+// plays the success tune. OK ends the viewing early, and afterwards checks
+// the drawing and flashes the right colour of the first wrong area. The level
+// only picks the set of ten drawings.
+#include <QString>
+#include <array>
+#include <memory>
+
+#include "activity_kit/colouring_window.h"
+#include "activity_kit/paint_surface.h"
+
+class GlyphButton;
+class ImageControl;
+class PrintDialog;
+class ProgressBar3D;
+class ProPanel;
+class Timer;
+template <class QtBase> class Control;
+
+class TFOptie6 : public ColouringWindow {
+    Q_OBJECT
+  public:
+    explicit TFOptie6(QWidget* owner);
+    ~TFOptie6() override;
+
+    void DoeTaal();
+    void OpNieuw();
+
+    // The drawing on show, 1 to 10, and the file it is loaded from.
+    int PictureNumber() const { return number_; }
+    QString SourceName() const;
+    // False while the child looks at the coloured drawing, true from the
+    // moment the clean drawing replaces it.
+    bool Recolouring() const { return recolouring_; }
+    // The brush colour of the drawing.
+    TColor CurrentColour() const;
+
+  protected:
+    void FormActivate() override;
+
+  private:
+    void Timer1Timer();
+    void KleurClick(int tag);
+    void PlaatMouseDown(int x, int y);
+    void OKClick();
+    void Compare();
+    void LinksClick();
+    void RechtsClick();
+    void VuilClick();
+    void BtnStopClick();
+    void PrintClick();
+
+    void loadDrawing(const char* memoryText);
+    void celebrate();
+    void setColour(TColor colour);
+
+    ProPanel* Panel1;
+    ImageControl* Plaat;
+    ImageControl* Plaat2;
+    ImageControl* Potten;
+    std::array<Control<QWidget>*, 40> Image_{}; // Image1 .. Image40
+    ImageControl* Zapla;
+    GlyphButton* Vuil;
+    GlyphButton* Print;
+    GlyphButton* OK;
+    GlyphButton* Links;
+    GlyphButton* Rechts;
+    GlyphButton* Stop;
+    GlyphButton* Button1;
+    ProPanel* Teller;
+    ProgressBar3D* Gauge;
+    ProPanel* Pnl1;
+    Timer* Timer1;
+    std::unique_ptr<PrintDialog> PrintDialog1;
+
+    int number_ = 1;
+    PotColours colours_;
+    bool recolouring_ = false;
+};

@@ -1,0 +1,317 @@
+#include "activities/shapes_and_colours/shape_pictures.h"
+
+#include <QFile>
+#include <QVector>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/bitmap.h"
+#include "platform/errors.h"
+#include "platform/random.h"
+
+namespace shapes {
+
+namespace {
+
+QChar charAt(const QString& line, int position) {
+    return position <= line.size() ? line.at(position - 1) : QLatin1Char(' ');
+}
+
+// A number field: optional leading blanks, an optional sign, then digits.
+int numberField(const QString& line, int position, int length) {
+    const QString text = line.mid(position - 1, length);
+    int i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
+    int sign = 1;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
+        sign = text.at(i) == QLatin1Char('-') ? -1 : 1;
+        ++i;
+    }
+    if (i == text.size())
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    int value = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return sign * value;
+}
+
+bool is(QChar c, char letter) {
+    return c == QLatin1Char(letter);
+}
+
+// The one-pixel black pen of every figure, and a brush of `colour`.
+void figurePen(Canvas& canvas, TColor colour) {
+    canvas.PenColor = clBlack;
+    canvas.PenWidth = 1;
+    canvas.Mode = PenMode::Copy;
+    canvas.BrushClear = false;
+    canvas.BrushColor = colour;
+}
+
+int scaled(int designPixels, double scale) {
+    return int(std::lround(designPixels * scale));
+}
+
+} // namespace
+
+int UnitForScreen(int screenWidth, double scale) {
+    if (screenWidth <= 640)
+        return kDesignUnit;
+    if (screenWidth <= 800)
+        return 36;
+    if (screenWidth <= 1024)
+        return 42;
+    return std::max(42, int(kDesignUnit * scale));
+}
+
+QString PictureName(const QString& line) {
+    return line.left(kNameLength);
+}
+
+Shape ParseShape(const QString& line) {
+    Shape shape;
+    shape.kind = charAt(line, 13);
+    shape.size = charAt(line, 14);
+    shape.orientation = charAt(line, 15);
+    shape.x = numberField(line, 16, 3);
+    shape.y = numberField(line, 19, 3);
+    return shape;
+}
+
+QPoint PixelPosition(int x, int y, int unit) {
+    const int h = unit / 2;
+    return QPoint(h * ((x - 8) / 12), h * ((y - 16) / 12) + 2);
+}
+
+int SlotOf(QChar kind, QChar size) {
+    static const char kinds[] = "CVTDRE";
+    for (int k = 0; k < 6; ++k)
+        if (is(kind, kinds[k]))
+            return k + 1 + (is(size, 'G') ? 0 : 6);
+    return 0;
+}
+
+void DrawShape(Bitmap& surface, const Shape& shape, int unit, TColor colour) {
+    Canvas& canvas = surface.GetCanvas();
+    figurePen(canvas, colour);
+
+    const QPoint p = PixelPosition(shape.x, shape.y, unit);
+    const int x = p.x(), y = p.y();
+    const int s = is(shape.size, 'G') ? 2 * unit : unit;
+    const int m = s / 2;
+    const QChar o = shape.orientation;
+    const int o4 = is(o, 'N') ? 0 : is(o, 'O') ? 1 : is(o, 'Z') ? 2 : 3;
+
+    // The half of the s x s box a rectangle or an ellipse takes: lower,
+    // left, upper, right.
+    const TRect halves[4] = {{x, y + m, x + s + 1, y + s + 1},
+                             {x, y, x + m + 1, y + s + 1},
+                             {x, y, x + s + 1, y + m + 1},
+                             {x + m, y, x + s + 1, y + s + 1}};
+    const QVector<QPoint> triangles[4] = {{{x + m, y}, {x + s, y + s}, {x, y + s}},
+                                          {{x + s, y + m}, {x, y + s}, {x, y}},
+                                          {{x, y}, {x + s, y}, {x + m, y + s}},
+                                          {{x, y + m}, {x + s, y}, {x + s, y + s}}};
+    const QVector<QPoint> rightTriangles[4] = {{{x, y}, {x + s, y + s}, {x, y + s}},
+                                               {{x, y}, {x + s, y}, {x, y + s}},
+                                               {{x, y}, {x + s, y}, {x + s, y + s}},
+                                               {{x + s, y}, {x + s, y + s}, {x, y + s}}};
+
+    if (is(shape.kind, 'V')) {
+        canvas.Rectangle(x, y, x + s + 1, y + s + 1);
+    } else if (is(shape.kind, 'C')) {
+        canvas.Ellipse(x, y, x + s + 1, y + s + 1);
+    } else if (is(shape.kind, 'R')) {
+        const TRect& r = halves[o4];
+        canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+    } else if (is(shape.kind, 'E')) {
+        const TRect& r = halves[o4];
+        canvas.Ellipse(r.Left, r.Top, r.Right, r.Bottom);
+    } else if (is(shape.kind, 'D')) {
+        canvas.Polygon(triangles[o4]);
+    } else {
+        canvas.Polygon(rightTriangles[o4]);
+    }
+}
+
+void ClearSurface(Bitmap& surface) {
+    Canvas& canvas = surface.GetCanvas();
+    figurePen(canvas, clWhite);
+    canvas.Rectangle(0, 0, surface.Width(), surface.Height());
+}
+
+void DrawLegendSample(Bitmap& sample, int slot, TColor colour, double scale) {
+    Canvas& canvas = sample.GetCanvas();
+    canvas.BrushColor = clWhite;
+    canvas.FillRect({0, 0, sample.Width(), sample.Height()});
+    figurePen(canvas, colour);
+
+    // Big samples are drawn in a 49-pixel box, small ones in a 25-pixel box.
+    const bool big = slot <= 6;
+    const int box = scaled(big ? 49 : 25, scale);
+    const int half = scaled(big ? 25 : 12, scale);
+    const int end = scaled(big ? 48 : 24, scale);
+    const int apex = scaled(big ? 24 : 12, scale);
+    switch ((slot - 1) % 6 + 1) {
+    case 1: // circle
+        canvas.Ellipse(0, 0, box, box);
+        break;
+    case 2: // square
+        canvas.Rectangle(0, 0, box, box);
+        break;
+    case 3: // right triangle
+        canvas.Polygon({{0, 0}, {end, end}, {0, end}});
+        break;
+    case 4: // triangle
+        canvas.Polygon({{apex, 0}, {end, end}, {0, end}});
+        break;
+    case 5: // rectangle: the big one in its own flat image, the small one the lower half
+        if (big)
+            canvas.Rectangle(0, 0, box, half);
+        else
+            canvas.Rectangle(0, half, box, box);
+        break;
+    default: // ellipse, likewise
+        if (big)
+            canvas.Ellipse(0, 0, box, half);
+        else
+            canvas.Ellipse(0, half, box, box);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- reading
+
+void ShapePictures::Open(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        SetContents({});
+        throw EInOutError(QStringLiteral("File not found: %1").arg(path));
+    }
+    const QByteArray contents = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        SetContents({});
+        throw EInOutError(QStringLiteral("I/O error reading %1").arg(path));
+    }
+    SetContents(contents);
+}
+
+void ShapePictures::SetContents(const QByteArray& contents) {
+    lines_.clear();
+    qsizetype start = 0;
+    const qsizetype n = contents.size();
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && contents[end] != '\n' && contents[end] != '\r')
+            ++end;
+        lines_.append(QString::fromLatin1(contents.constData() + start,
+                                          std::min<qsizetype>(end - start, kLineLength)));
+        if (end < n && contents[end] == '\r' && end + 1 < n && contents[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+    reset();
+    current_.clear();
+    currentName_.clear();
+    nextName_.clear();
+}
+
+void ShapePictures::readLine() {
+    current_ = atEnd() ? QString() : lines_.at(position_++);
+}
+
+void ShapePictures::readWrapped() {
+    readLine();
+    if (atEnd()) {
+        reset();
+        readLine();
+    }
+}
+
+void ShapePictures::ChooseFirst() {
+    reset();
+    const int skip = 1 + Random(256);
+    for (int i = 0; i < skip; ++i)
+        readWrapped();
+    const QString noted = PictureName(current_);
+    int reads = 0;
+    while (PictureName(current_) == noted) {
+        if (++reads > LineCount()) {
+            // The whole ring is one picture: it starts at the top.
+            reset();
+            readLine();
+            break;
+        }
+        readWrapped();
+    }
+    nextName_ = currentName_ = PictureName(current_);
+}
+
+void ShapePictures::skipPicture(const QString& name) {
+    for (int reads = 0; reads < LineCount(); ++reads) {
+        readWrapped();
+        if (PictureName(current_) != name) {
+            nextName_ = PictureName(current_);
+            return;
+        }
+    }
+}
+
+void ShapePictures::DrawPicture(const std::function<void(const Shape&)>& draw) {
+    const QString name = nextName_;
+    // A ring that holds one picture only is drawn once round.
+    const int most = std::max(1, LineCount() - 1);
+    for (int drawn = 0; !atEnd() && drawn < most; ++drawn) {
+        Shape shape;
+        try {
+            shape = ParseShape(current_);
+        } catch (const EConvertError&) {
+            skipPicture(name);
+            throw;
+        }
+        draw(shape);
+        readWrapped();
+        if (PictureName(current_) != name) {
+            nextName_ = PictureName(current_);
+            return;
+        }
+    }
+}
+
+void ShapePictures::findFromTop(const QString& name) {
+    reset();
+    readLine();
+    while (!atEnd() && PictureName(current_) != name)
+        readLine();
+}
+
+void ShapePictures::StepSame() {
+    findFromTop(currentName_);
+    nextName_ = currentName_;
+}
+
+void ShapePictures::StepPrevious() {
+    reset();
+    readLine();
+    bool noted = false;
+    QString previous;
+    while (!atEnd() && PictureName(current_) != currentName_) {
+        previous = PictureName(current_);
+        noted = true;
+        readLine();
+    }
+    if (!noted) {
+        while (!atEnd())
+            readLine();
+        previous = PictureName(current_);
+    }
+    findFromTop(previous);
+    nextName_ = currentName_ = previous;
+}
+
+} // namespace shapes

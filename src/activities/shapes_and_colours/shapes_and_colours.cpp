@@ -1,0 +1,374 @@
+#include "activities/shapes_and_colours/shapes_and_colours.h"
+
+#include <algorithm>
+
+#include "language/catalogue.h"
+#include "platform/application.h"
+#include "platform/controls/glyph_button.h"
+#include "platform/controls/image_control.h"
+#include "platform/controls/pro_panel.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/screen.h"
+#include "services/feedback.h"
+#include "services/melodies.h"
+#include "services/printing.h"
+
+namespace {
+
+// The pencils' colours by Tag: the ten colours of the slot table.
+constexpr std::array<TColor, 10> kPencilColours = {clRed,  clYellow, clBlue,   clFuchsia, clLime,
+                                                   clGray, clAqua,   clMaroon, clGreen,   clNavy};
+
+// The pencil picture colours its body and lead in this colour; each pencil
+// button shows it in its own colour.
+constexpr TColor kPencilMarker = clFuchsia;
+
+// Where each legend sample stands in the white legend panel: a row per kind
+// of shape, the big sample on the left and the small one on the right.
+struct LegendPlace {
+    int left, top, width, height;
+};
+constexpr std::array<LegendPlace, 12> kLegend = {{
+    {12, 3, 53, 53},   // Img1 big circle
+    {12, 59, 53, 53},  // Img2 big square
+    {12, 115, 53, 53}, // Img3 big right triangle
+    {12, 171, 53, 53}, // Img4 big triangle
+    {12, 227, 53, 26}, // Img5 big rectangle
+    {12, 257, 53, 26}, // Img6 big ellipse
+    {95, 16, 26, 26},  // Img7 small circle
+    {95, 72, 26, 26},  // Img8 small square
+    {95, 128, 26, 26}, // Img9 small right triangle
+    {95, 184, 26, 26}, // Img10 small triangle
+    {95, 227, 26, 26}, // Img11 small rectangle
+    {95, 257, 26, 26}, // Img12 small ellipse
+}};
+
+// The order in which the legend is drawn, by slot.
+constexpr std::array<int, 12> kLegendOrder = {1, 6, 3, 4, 5, 2, 7, 12, 9, 10, 11, 8};
+
+Bitmap pencilPicture(TColor colour) {
+    Bitmap pencil = Resources::LoadBitmap(QStringLiteral("7potlood"));
+    Canvas& canvas = pencil.GetCanvas();
+    for (int y = 0; y < pencil.Height(); ++y)
+        for (int x = 0; x < pencil.Width(); ++x)
+            if (canvas.Pixel(x, y) == kPencilMarker)
+                canvas.SetPixel(x, y, colour);
+    return pencil;
+}
+
+} // namespace
+
+TColor TFOptie7::PencilColour(int tag) {
+    return kPencilColours.at(tag - 1);
+}
+
+TFOptie7::TFOptie7(QWidget* owner) : ActivityForm(owner, 640, 461) {
+    AdaptToScreen();
+    SetColor(clGray);
+    SetFont(this, DesignFont(QStringLiteral("Arial"), 13));
+    Randomize();
+    unit_ = shapes::UnitForScreen(ScreenWidth(), Scale());
+
+    Panel1 = Add<ProPanel>(nullptr, 2, 5, 479, 360);
+    Panel1->SetColor(clSilver);
+    Panel1->SetBevelInner(Bevel::Lowered);
+    Panel1->SetBorderWidth(3);
+    Panel2 = Add<ProPanel>(Panel1, 5, 5, 469, 350);
+    Panel2->SetColor(clWhite);
+    Panel2->SetBevelOuter(Bevel::None);
+    RImg = Add<ImageControl>(Panel2, 2, 2, 465, 346);
+    RImg->OnMouseDown = [this](Qt::MouseButton, int x, int y) { RImgMouseDown(x, y); };
+
+    Panel3 = Add<ProPanel>(nullptr, 485, 6, 150, 297);
+    Panel3->SetColor(clSilver);
+    Panel3->SetBevelInner(Bevel::Lowered);
+    Panel3->SetBorderWidth(3);
+    Panel4 = Add<ProPanel>(Panel3, 5, 5, 140, 287);
+    Panel4->SetColor(clWhite);
+    Panel4->SetBevelOuter(Bevel::None);
+    for (int slot = 1; slot <= 12; ++slot) {
+        const LegendPlace& p = kLegend[slot - 1];
+        Img[slot - 1] = Add<ImageControl>(Panel4, p.left, p.top, p.width, p.height);
+    }
+
+    for (int tag = 1; tag <= 10; ++tag) {
+        GlyphButton* pencil = Add<GlyphButton>(nullptr, 4 + 36 * (tag - 1), 368, 37, 89);
+        pencil->Tag = tag;
+        pencil->SetGlyph(pencilPicture(PencilColour(tag)));
+        pencil->OnClick = [this, tag] { BitBtn7Click(tag); };
+        Pencils[tag - 1] = pencil;
+    }
+    Pnl1 = Add<ProPanel>(nullptr, 368, 368, 113, 33);
+    Pnl1->SetBevelOuter(Bevel::Lowered);
+    Pnl1->SetColor(clRed);
+
+    const auto button = [this](int left, int top, int width, int height, const char* glyph) {
+        GlyphButton* b = Add<GlyphButton>(nullptr, left, top, width, height);
+        b->SetGlyph(Resources::LoadBitmap(QLatin1String(glyph)));
+        return b;
+    };
+    OK = button(372, 408, 61, 49, "7ok");
+    OK->OnClick = [this] { OKClick(); };
+    Nieuw = button(438, 408, 49, 49, "7bak");
+    Nieuw->OnClick = [this] { BtnRetryClick(); };
+    Links = button(489, 408, 37, 49, "7links");
+    Links->OnClick = [this] { LinksClick(); };
+    Rechts = button(527, 408, 37, 49, "7rechts");
+    Rechts->OnClick = [this] { RechtsClick(); };
+    Stop = button(568, 408, 65, 49, "btnstop");
+    Stop->OnClick = [this] { BtnStopClick(); };
+    SetCancelButton(Stop);
+
+    Zapla = Add<ImageControl>(nullptr, 493, 314, 128, 82);
+    Zapla->SetStretch(true);
+    Zapla->LoadPicture(Resources::LoadBitmap(QStringLiteral("zapla")));
+    Zapla->hide();
+    // The printer stays above the logo, so it can still be pressed after a win.
+    Print = button(584, 308, 43, 31, "7print");
+    Print->OnClick = [this] { PrintClick(); };
+
+    DoeTaal();
+}
+
+void TFOptie7::SetInputs(const ActivityInputs& inputs) {
+    ActivityForm::SetInputs(inputs);
+    level_ = std::clamp<qint16>(inputs.level, 1, 3);
+    SetShowHint(inputs.hints);
+}
+
+void TFOptie7::DoeTaal() {
+    const QString pencil = PerTaalString("Gebruik deze kleur", "Wahle diese Farbe.",
+                                         "Choose this color.", "Choisir la couleur.");
+    for (GlyphButton* p : Pencils)
+        p->SetHint(pencil);
+    RImg->SetHint(PerTaalString("Kies de juiste kleur bij de vorm.",
+                                "Benutz die richtigen Farben fur die Elementen.",
+                                "Draw the elements.", "Chercher la bonne couleur des formes."));
+    OK->SetHint(PerTaalString("Controleer de kleuren.", "Die Farben überprüfen.",
+                              "Check the colors.", "Contrôler les couleurs."));
+    Nieuw->SetHint(PerTaalString("Gooi alle kleuren weg en begin opnieuw.", "Noch einmal beginnen.",
+                                 "Make a new start.", "Jeter les couleurs et recommencer."));
+    Links->SetHint(PerTaalString("Ga naar de vorige tekening.", "Zur vorigen Zeichnung.",
+                                 "Go to the preceding drawing.", "Image précédente."));
+    Rechts->SetHint(PerTaalString("Ga naar de volgende tekening.", "Zur nächsten Zeichnung.",
+                                  "Go to the next drawing.", "Image suivante."));
+    Stop->SetHint(PerTaalString("Stop en ga terug naar het menu.",
+                                "Beenden und ins Menü zurückkehren.",
+                                "Stop and go back to the menu.", "Quitter et revenir au menu."));
+    // The print password is never part of a hint.
+    Print->SetHint(PerTaalString("Druk de tekening af.", "Die Zeichnung ausdrucken.",
+                                 "Print the drawing.", "Imprimer le dessin."));
+    Pnl1->SetHint(PerTaalString("Dit is de gekozen kleur.", "Mit dieser Farbe malen.",
+                                "This the choosen color.", "Ceci est la couleur choisie."));
+
+    static const char* const kLegendHints[12][3] = {
+        {"Geef alle GROTE CIRKELS deze kleur.", "Allen großen Kreisen diese Farbe geben.",
+         "Donner cette couleur à tous les grands ronds."},
+        {"Geef alle GROTE VIERKANTEN deze kleur.", "Große Quadrate.",
+         "Donner cette couleur à tous les grands carrés."},
+        {"Geef alle rechte GROTE DRIEHOEKEN deze kleur.", "Große Dreiecke.",
+         "Donner cette couleur à tous les grands triangles rectangles."},
+        {"Geef alle GROTE DRIEHOEKEN deze kleur.", "Große gleichschenklige Dreiecke.",
+         "Donner cette couleur à tous les grands triangles."},
+        {"Geef alle GROTE RECHTHOEKEN deze kleur.", "Große Rechtecke.",
+         "Donner cette couleur à tous les grands rectangles."},
+        {"Geef alle GROTE ELLIPSEN deze kleur.", "Große Ellipsen.",
+         "Donner cette couleur à tous les grands ovales."},
+        {"Geef alle KLEINE CIRKELS deze kleur.", "Kleine Kreise.",
+         "Donner cette couleur à tous les petits ronds."},
+        {"Geef alle KLEINE VIERKANTEN deze kleur.", "Kleine Quadrate.",
+         "Donner cette couleur à tous les petits carrés."},
+        {"Geef alle rechte KLEINE DRIEHOEKEN deze kleur.", "Kleine Dreiecke.",
+         "Donner cette couleur à tous les petits triangles rectangles."},
+        {"Geef alle KLEINE DRIEHOEKEN deze kleur.", "Kleine gleichschenklige Dreiecke.",
+         "Donner cette couleur à tous les petits triangles."},
+        {"Geef alle KLEINE RECHTHOEKEN deze kleur.", "Kleine Rechtecke.",
+         "Donner cette couleur à tous les petits rectangles."},
+        {"Geef alle KLEINE ELLIPSEN deze kleur.", "Kleine Ellipsen.",
+         "Donner cette couleur à tous les petits ovales."},
+    };
+    for (int slot = 1; slot <= 12; ++slot) {
+        const auto& h = kLegendHints[slot - 1];
+        Legend(slot)->SetHint(PerTaalString(h[0], h[1], "Use this color for theses shapes.", h[2]));
+    }
+}
+
+void TFOptie7::FormActivate() {
+    setWindowTitle(PerTaalString(
+        "Zoek de juiste kleur bij de vormen !!", "Die richtige Farbe zur Form suchen.",
+        "Combining shapes and colours.", "Chercher la bonne couleur des formes."));
+    // The play area and the answer keep the size the play area has on this
+    // screen for as long as the window is open.
+    RImg->LoadPicture(Bitmap(RImg->width(), RImg->height()));
+    hidden_ = Bitmap(RImg->width(), RImg->height());
+    RunGuarded([this] {
+        pictures_.Open(Paths::ProgramDir() + QStringLiteral("smodder.%1sq").arg(level_));
+        pictures_.ChooseFirst();
+    });
+    answerBuilt_ = false;
+    Schoon();
+    Opnieuw();
+    DoeTeken();
+}
+
+TColor TFOptie7::ChosenColour() const {
+    return RImg->Picture().GetCanvas().BrushColor;
+}
+
+void TFOptie7::choose(TColor colour) {
+    RImg->Picture().GetCanvas().BrushColor = colour;
+    Pnl1->SetColor(colour);
+}
+
+void TFOptie7::Schoon() {
+    shapes::ClearSurface(RImg->Picture());
+    choose(clRed);
+}
+
+void TFOptie7::drawLegend() {
+    for (int slot : kLegendOrder) {
+        shapes::DrawLegendSample(Legend(slot)->Picture(), slot, slots_[slot - 1], Scale());
+        Legend(slot)->update();
+    }
+}
+
+void TFOptie7::Opnieuw() {
+    std::vector<TColor> table(slots_.begin(), slots_.end());
+    MoveToEndShuffle(table);
+    std::copy(table.begin(), table.end(), slots_.begin());
+    drawLegend();
+    choose(clRed);
+    answerBuilt_ = false;
+}
+
+void TFOptie7::drawPicture(Bitmap& surface, bool answer) {
+    shapes::ClearSurface(surface);
+    pictures_.DrawPicture([&](const shapes::Shape& shape) {
+        const int slot = shapes::SlotOf(shape.kind, shape.size);
+        // Every shape draws its number, so a picture is coloured alike at
+        // every level for the same seed.
+        const bool preColoured = !answer && 1 + Random(3) == 1 && level_ == 1;
+        if (answer || preColoured) {
+            if (slot != 0)
+                shapeColour_ = slots_[slot - 1];
+        } else {
+            shapeColour_ = clSilver;
+        }
+        shapes::DrawShape(surface, shape, unit_, shapeColour_);
+    });
+}
+
+void TFOptie7::DoeTeken() {
+    // The chosen colour is red again after the picture, even when a bad
+    // line stopped it.
+    struct Red {
+        TFOptie7* w;
+        ~Red() { w->choose(clRed); }
+    } red{this};
+    drawPicture(RImg->Picture(), false);
+}
+
+void TFOptie7::VulHidden() {
+    pictures_.StepSame();
+    drawPicture(hidden_, true);
+}
+
+void TFOptie7::BitBtn7Click(int tag) {
+    if (busy_)
+        return;
+    ClickBeep();
+    choose(PencilColour(tag));
+}
+
+void TFOptie7::RImgMouseDown(int x, int y) {
+    ClickBeep();
+    const TColor pixel = RImg->Picture().GetCanvas().Pixel(x, y);
+    if (pixel == clInvalid || pixel == clBlack || pixel == clWhite)
+        return;
+    VulVlak(RImg->Picture(), x, y);
+}
+
+void TFOptie7::OKClick() {
+    if (busy_)
+        return;
+    ClickBeep();
+    if (!answerBuilt_) {
+        answerBuilt_ = true;
+        VulHidden();
+    }
+    const Canvas& playArea = RImg->Picture().GetCanvas();
+    const Canvas& answer = hidden_.GetCanvas();
+    const int width = RImg->Picture().Width(), height = RImg->Picture().Height();
+    for (int x = kGridStart; x < width; x += kGridStep)
+        for (int y = kGridStart; y < height; y += kGridStep) {
+            const TColor a = answer.Pixel(x, y);
+            const TColor p = playArea.Pixel(x, y);
+            if (p == a || p == clBlack || a == clBlack || p == clWhite)
+                continue;
+            busy_ = true;
+            PlayMelody(kFailureTone);
+            // The window may be closed while the area blinks; then it is gone.
+            if (!Knipper(RImg, hidden_, QPoint(x, y), flashWait_, FlashBetween::ChildsColour))
+                return;
+            busy_ = false;
+            return;
+        }
+    Zapla->show();
+    PlayMelody(kSuccessTune);
+}
+
+void TFOptie7::BtnRetryClick() {
+    if (busy_)
+        return;
+    ClickBeep();
+    Zapla->hide();
+    Schoon();
+    pictures_.StepSame();
+    answerBuilt_ = false;
+    DoeTeken();
+}
+
+void TFOptie7::RechtsClick() {
+    if (busy_)
+        return;
+    ClickBeep();
+    Zapla->hide();
+    pictures_.StepNext();
+    Opnieuw();
+    DoeTeken();
+}
+
+void TFOptie7::LinksClick() {
+    if (busy_)
+        return;
+    ClickBeep();
+    Zapla->hide();
+    pictures_.StepPrevious();
+    Opnieuw();
+    DoeTeken();
+}
+
+void TFOptie7::PrintClick() {
+    PrintPicture(
+        this, PrintDialog1, QStringLiteral("7"),
+        [this]() -> const Bitmap& {
+            Bitmap& playArea = RImg->Picture();
+            const TColor chosen = ChosenColour();
+            MaakWit(playArea);
+            // The pencil stays chosen: the panel shows it and a click paints it.
+            playArea.GetCanvas().BrushColor = chosen;
+            work_ = Bitmap(playArea.Width(), playArea.Height());
+            work_.GetCanvas().Draw(0, 0, playArea);
+            return work_;
+        },
+        PasswordPlace::BottomRight);
+}
+
+void TFOptie7::BtnStopClick() {
+    if (busy_)
+        return;
+    ClickBeep();
+    close();
+}

@@ -1,0 +1,152 @@
+#include "activity_kit/colouring_window.h"
+
+#include <QPointer>
+
+#include "platform/controls/glyph_button.h"
+#include "platform/controls/image_control.h"
+#include "platform/controls/pro_panel.h"
+#include "platform/controls/progress_bar_3d.h"
+#include "platform/printer.h"
+#include "platform/resources.h"
+#include "platform/screen.h"
+#include "platform/waits.h"
+#include "services/compressed_pictures.h"
+#include "services/feedback.h"
+#include "services/hub.h"
+#include "services/printing.h"
+
+namespace {
+// The glyph of an OK button is 29 pixels wide.
+constexpr int kOkGlyphWidth = 29;
+// A picture lies 7 pixels inside its panel's top left and is 16 smaller.
+constexpr int kPictureInset = 7, kPictureShrink = 16;
+} // namespace
+
+ColouringWindow::ColouringWindow(QWidget* owner) : ActivityForm(owner, 640, 461) {
+    AdaptToScreen();
+    SetColor(clGray);
+    SetFont(this, DesignFont(QStringLiteral("Arial"), 13));
+}
+
+ProPanel* ColouringWindow::AddPicturePanel(const QString& name, int left, int top, int width,
+                                           int height) {
+    auto* panel = Add<ProPanel>(nullptr, left, top, width, height);
+    panel->setObjectName(name);
+    panel->SetBevelOuter(Bevel::None);
+    panel->SetBevelInner(Bevel::Lowered);
+    panel->SetBevelWidth(2);
+    panel->SetBorderWidth(2);
+    panel->SetSingleBorder(true);
+    panel->SetColor(clSilver);
+    return panel;
+}
+
+ImageControl* ColouringWindow::AddPicture(ProPanel* panel, const QString& name) {
+    const QRect inside = DesignRect(panel);
+    auto* picture =
+        Add<ImageControl>(panel, kPictureInset, kPictureInset, inside.width() - kPictureShrink,
+                          inside.height() - kPictureShrink);
+    picture->setObjectName(name);
+    // A hidden widget hears of its size only when it is first shown; the
+    // paint surface has its size at once, so a picture that is never shown
+    // (a model kept aside) can be drawn on as well.
+    picture->Picture().SetSize(picture->width(), picture->height());
+    return picture;
+}
+
+GlyphButton* ColouringWindow::AddButton(const QString& name, int left, int top, int width,
+                                        int height, const QString& glyph) {
+    auto* button = Add<GlyphButton>(nullptr, left, top, width, height);
+    button->setObjectName(name);
+    button->SetGlyph(Resources::LoadBitmap(glyph));
+    return button;
+}
+
+GlyphButton* ColouringWindow::AddCancelButton(int left, int top, int width, int height) {
+    auto* button = Add<GlyphButton>(nullptr, left, top, width, height);
+    button->setObjectName(QStringLiteral("Button1"));
+    button->SetVisible(false);
+    SetCancelButton(button);
+    return button;
+}
+
+ProgressBar3D* ColouringWindow::AddClock(const QString& name, int left, int top, int width,
+                                         int height) {
+    auto* clock = Add<ProgressBar3D>(nullptr, left, top, width, height);
+    clock->setObjectName(name);
+    clock->SetBarColor(clBlue);
+    clock->SetBackColor(clYellow);
+    clock->SetBorderColor(clSilver);
+    clock->SetVisible(false);
+    return clock;
+}
+
+ProPanel* ColouringWindow::AddColourPanel(const QString& name, int left, int top, int width,
+                                          int height) {
+    auto* panel = Add<ProPanel>(nullptr, left, top, width, height);
+    panel->setObjectName(name);
+    panel->SetBevelOuter(Bevel::Lowered);
+    panel->SetSingleBorder(true);
+    panel->SetColor(clAqua);
+    panel->SetFontColor(clBlack);
+    SetFont(panel, DesignFont(QStringLiteral("Arial"), 21, true));
+    return panel;
+}
+
+void ColouringWindow::SetOkGlyphMargin(GlyphButton* ok) {
+    if (ScreenWidth() == 640)
+        return;
+    const auto* window = qobject_cast<const Form*>(ok->window());
+    if (!window)
+        return;
+    ok->SetMargin((window->DesignRect(ok).width() - kOkGlyphWidth) / 2);
+}
+
+void ColouringWindow::LoadWork(const QString& source, const UnpackMessages& messages,
+                               const char* memoryText) {
+    LaadPlaat(work_, source, messages, memoryText);
+}
+
+void ColouringWindow::ShowWork(ImageControl* picture) {
+    Bitmap& surface = picture->Picture();
+    surface.GetCanvas().StretchDraw(TRect{0, 0, surface.Width(), surface.Height()}, work_);
+}
+
+void ColouringWindow::Play(const QString& melody) {
+    PlayMelody(melody);
+}
+
+void ColouringWindow::PrintWork(PrintDialog& dialog, const QString& kind) {
+    PrintPicture(this, dialog, kind, [this]() -> const Bitmap& { return work_; });
+}
+
+bool ColouringWindow::FlashWrongArea(ImageControl* copy, const Bitmap& model, QPoint p) {
+    const QPointer<ColouringWindow> self(this);
+    const FlashWait wait = [self](int ms) {
+        if (!self || self->closeAfterFlash_)
+            return; // closing: the remaining flashes go by at once
+        if (self->flashWait_)
+            self->flashWait_(ms);
+        else
+            WaitMs(ms);
+    };
+    flashing_ = true;
+    const bool ended = Knipper(copy, model, p, wait);
+    if (!self)
+        return false;
+    flashing_ = false;
+    if (closeAfterFlash_) {
+        done(*closeAfterFlash_);
+        return false;
+    }
+    return ended;
+}
+
+void ColouringWindow::done(int result) {
+    if (flashing_) {
+        closeAfterFlash_ = result;
+        return;
+    }
+    closeAfterFlash_.reset();
+    ActivityForm::done(result);
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The frame the three colouring windows share (colour in a plate, copy the
+// colouring, memorise and recolour): a grey 640 x 461 window adapted to the
+// screen, the work bitmap that holds the drawing as loaded from its file,
+// pictures fitted into their silver panels, and the buttons, clock and
+// colour panel built the same way in each, and the flashing of a wrong area.
+#include <QPoint>
+#include <QString>
+#include <optional>
+
+#include "activity_kit/activity_form.h"
+#include "activity_kit/paint_surface.h"
+#include "platform/bitmap.h"
+
+class GlyphButton;
+class ImageControl;
+class PrintDialog;
+class ProgressBar3D;
+class ProPanel;
+struct UnpackMessages;
+
+class ColouringWindow : public ActivityForm {
+    Q_OBJECT
+  public:
+    // The drawing as it came from its file, without the child's colours.
+    const Bitmap& WorkBitmap() const { return work_; }
+
+    qint16 Level() const { return Inputs().level; }
+    qint16 TimeLimit() const { return Inputs().timeLimit; }
+
+    // A wrong area is flashing. The window takes no other input than Stop and
+    // Escape meanwhile: a colour, a press, another OK or another drawing in
+    // the middle of it would be painted over, or undone, when the child's
+    // colour comes back. Each input handler but Stop's returns at once while
+    // this is true.
+    bool Flashing() const { return flashing_; }
+    // How the flashing waits between two flashes (tests hold it); the real
+    // 0.2 s when empty.
+    void SetFlashWait(FlashWait wait) { flashWait_ = std::move(wait); }
+
+    // A close asked for while an area flashes (Stop, Escape, the close box)
+    // cuts the remaining flashes short and closes the window once the
+    // flashing is over, so the window is never freed under the handler that
+    // flashes.
+    void done(int result) override;
+
+  protected:
+    // The screen adaptation comes first: controls added afterwards are
+    // placed by the window's scale as they are added.
+    explicit ColouringWindow(QWidget* owner);
+
+    // The panel a picture lies in: lowered inner bevel, bevel and border
+    // width 2, a single border, silver.
+    ProPanel* AddPicturePanel(const QString& name, int left, int top, int width, int height);
+    // A picture filling its panel but for 7 pixels at the left and top and 9
+    // at the right and bottom (the panel minus 16, at 7, 7). Its bitmap is
+    // the paint surface, at the picture's size on the screen from the start,
+    // also while the window or the picture is hidden.
+    ImageControl* AddPicture(ProPanel* panel, const QString& name);
+    // A glyph-only button with an embedded glyph.
+    GlyphButton* AddButton(const QString& name, int left, int top, int width, int height,
+                           const QString& glyph);
+    // The never-visible button that Escape presses.
+    GlyphButton* AddCancelButton(int left, int top, int width, int height);
+    // The level-3 clock: no text, a blue bar on yellow, a silver border;
+    // hidden until a level-3 start shows it.
+    ProgressBar3D* AddClock(const QString& name, int left, int top, int width, int height);
+    // The panel that shows the current colour (and the seconds): lowered
+    // outer bevel, a single border, aqua until a colour is chosen.
+    ProPanel* AddColourPanel(const QString& name, int left, int top, int width, int height);
+    // The windows with an OK button centre its glyph on a scaled window.
+    static void SetOkGlyphMargin(GlyphButton* ok);
+
+    // Loads `source` into the work bitmap (LaadPlaat: EInstallError on failure).
+    void LoadWork(const QString& source, const UnpackMessages& messages, const char* memoryText);
+    // Stretches the work bitmap over the whole of `picture`.
+    void ShowWork(ImageControl* picture);
+
+    // Plays the success tune or the failure tone.
+    static void Play(const QString& melody);
+    // The print button: the password check, the print dialog, then the work
+    // bitmap printed as a plate of kind `kind`.
+    void PrintWork(PrintDialog& dialog, const QString& kind);
+
+    // Flashes the area at `p` of `copy` in the colour of `model` there
+    // (Knipper), with Flashing() true meanwhile. True when the flashing ran
+    // to its end; false when the window closed instead, and then the caller
+    // touches nothing more.
+    bool FlashWrongArea(ImageControl* copy, const Bitmap& model, QPoint p);
+
+  private:
+    Bitmap work_;
+    bool flashing_ = false;
+    std::optional<int> closeAfterFlash_;
+    FlashWait flashWait_;
+};

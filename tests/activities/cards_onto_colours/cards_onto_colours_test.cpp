@@ -1,0 +1,457 @@
+// screens: 640x480 1024x768
+#include <QtTest>
+
+#include <QSet>
+
+#include "activities/cards_onto_colours/cards_onto_colours.h"
+#include "language/catalogue.h"
+#include "platform/beep.h"
+#include "platform/controls/glyph_button.h"
+#include "platform/controls/image_control.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "services/melodies.h"
+#include "support/activity_harness.h"
+#include "support/test_main.h"
+#include "support/window_clicks.h"
+
+// The cards game played through its window: a click on a card picks it up,
+// the mouse carries it over the (scaled) window, a second click puts it
+// down; OK checks.
+class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
+    Q_OBJECT
+
+    QPointer<TFOptie5> window;
+
+    void open(int level, qint16 soundMode = 1, quint32 seed = 12345) {
+        hub->SoundMode = soundMode;
+        window = new TFOptie5(nullptr);
+        RandSeed(seed);
+        window->SetInputs({qint16(level), 0, false});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(window->Dealt());
+        QCOMPARE(window->CardCount(), level == 1 ? 1 : level == 2 ? 3 : 6);
+        media.clear();
+        beeps = 0;
+    }
+
+    void clickAt(QPoint design) { testsupport::ClickAtDesign(window.data(), design); }
+    void moveTo(QPoint design) { QTest::mouseMove(window.data(), window->ToWidget(design)); }
+
+    // Picks card k up at its middle and puts it down with its centre at `centre`.
+    void drag(int k, QPoint centre) {
+        const QPoint grab = window->Card(k).Centre();
+        clickAt(grab);
+        QCOMPARE(window->HeldCard(), k);
+        moveTo(grab + QPoint(7, 5)); // on the way
+        moveTo(centre);
+        QCOMPARE(window->Card(k).Centre(), centre);
+        clickAt(centre);
+        QVERIFY(!window->Holding());
+    }
+    // A free square of `code`, 0 when none; `taken` lists squares in use.
+    int squareOf(const QString& code, const QSet<int>& taken) const {
+        for (int j = 1; j <= 9; ++j)
+            if (window->SquareCode(j) == code && !taken.contains(j))
+                return j;
+        return 0;
+    }
+    // Puts every card on a free square of its colour; returns the squares used.
+    QList<int> placeAllRight() {
+        QList<int> used;
+        for (int k = 1; k <= window->CardCount(); ++k) {
+            const int j = squareOf(window->CardCode(k), QSet<int>(used.begin(), used.end()));
+            used << j;
+            drag(k, TFOptie5::SquareRect(j).center());
+        }
+        return used;
+    }
+    int opened(const QString& wave) const {
+        int n = 0;
+        for (const QString& line : media)
+            n += line.startsWith(QStringLiteral("open")) && line.endsWith(wave);
+        return n;
+    }
+    TColor shown(QPoint design) const {
+        return window->Surface->Picture().GetCanvas().Pixel(design.x(), design.y());
+    }
+    // A point of the design where card k is see-through (its mask is white)
+    // well inside the card.
+    QPoint seeThroughPoint(int k) const {
+        const TSprite& card = window->Card(k);
+        for (int y = 12; y < 108; ++y)
+            for (int x = 12; x < 88; ++x)
+                if (card.Mask.GetCanvas().Pixel(x, y) == clWhite)
+                    return QPoint(card.X + 2 + x, card.Y + 2 + y);
+        return {};
+    }
+
+  private slots:
+    void init() { Init(); }
+    void cleanup() { Cleanup(window); }
+
+    void dealFollowsTheLevel_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("cards");
+        QTest::newRow("level 1") << 1 << 1;
+        QTest::newRow("level 2") << 2 << 3;
+        QTest::newRow("level 3") << 3 << 6;
+    }
+    void dealFollowsTheLevel() {
+        QFETCH(int, level);
+        QFETCH(int, cards);
+        open(level);
+        QSet<QString> firstNames;
+        for (int game = 0; game < 12; ++game) {
+            QCOMPARE(window->CardCount(), cards);
+            // The board: four colours twice, square j + 5 like square j, white in the middle.
+            QSet<QString> colours;
+            for (int j = 1; j <= 4; ++j) {
+                QCOMPARE(window->SquareCode(j + 5), window->SquareCode(j));
+                colours << window->SquareCode(j);
+                QCOMPARE(shown(TFOptie5::SquareRect(j).center() + QPoint(0, 60)),
+                         cards::CodeColour(window->SquareCode(j)));
+            }
+            QCOMPARE(colours, QSet<QString>({"ro", "ge", "gr", "bl"}));
+            QCOMPARE(window->SquareCode(5), QString("wi"));
+            // The cards: at home, different pictures, at most two of a colour,
+            // their silver parts in their colour.
+            QMap<QString, int> perColour;
+            QSet<QString> names;
+            for (int k = 1; k <= cards; ++k) {
+                QCOMPARE(QPoint(window->Card(k).X, window->Card(k).Y), window->HomeOf(k));
+                QVERIFY(TFOptie5::TrayRect().contains(
+                    QRect(window->Card(k).X + 2, window->Card(k).Y + 2, 100, 120)));
+                names << window->CardName(k);
+                ++perColour[window->CardCode(k)];
+                const Bitmap& picture = window->Card(k).Picture;
+                const TColor colour = cards::CodeColour(window->CardCode(k));
+                int coloured = 0;
+                for (int y = 0; y < picture.Height(); ++y)
+                    for (int x = 0; x < picture.Width(); ++x) {
+                        QVERIFY(picture.GetCanvas().Pixel(x, y) != clSilver);
+                        coloured += picture.GetCanvas().Pixel(x, y) == colour;
+                    }
+                QVERIFY(coloured > 300);
+            }
+            QCOMPARE(names.size(), cards);
+            for (int n : perColour)
+                QVERIFY(n <= 2);
+            firstNames << window->CardName(1);
+            window->OpNieuw();
+        }
+        // The pictures change from deal to deal.
+        QVERIFY(firstNames.size() >= 6);
+        QVERIFY(!window->OK->Visible());
+    }
+
+    void allRightShowsTheClownAndPlaysTheTune_data() { dealFollowsTheLevel_data(); }
+    void allRightShowsTheClownAndPlaysTheTune() {
+        QFETCH(int, level);
+        QFETCH(int, cards);
+        open(level);
+        const QList<int> used = placeAllRight();
+        QCOMPARE(beeps, 2 * cards); // up and down
+        for (int k = 1; k <= cards; ++k) {
+            QCOMPARE(window->RecordedCard(used[k - 1]), k);
+            QVERIFY(window->Occupied(used[k - 1]));
+        }
+        // On its own colour the see-through parts show the card's colour.
+        for (int k = 1; k <= cards; ++k)
+            QCOMPARE(shown(seeThroughPoint(k)), cards::CodeColour(window->CardCode(k)));
+        QVERIFY(window->OK->Visible());
+        testsupport::ClickControl(window.data(), "OK");
+        QVERIFY(window->Zapla->Visible());
+        QCOMPARE(opened("bingo.wav"), 1);
+        QCOMPARE(hub->Melody, kSuccessTune);
+
+        // While the clown shows, the board takes no clicks (it only beeps).
+        const QPoint card1 = window->Card(1).Centre();
+        beeps = 0;
+        clickAt(QPoint(60, 60));
+        clickAt(card1);
+        QVERIFY(!window->Holding());
+        QCOMPARE(beeps, 2);
+        // OK now deals a new game.
+        testsupport::ClickControl(window.data(), "OK");
+        QVERIFY(!window->Zapla->Visible());
+        QVERIFY(!window->OK->Visible());
+        QCOMPARE(QPoint(window->Card(1).X, window->Card(1).Y), window->HomeOf(1));
+        for (int j = 1; j <= 9; ++j)
+            QCOMPARE(window->RecordedCard(j), 0);
+    }
+
+    void wrongCardsGoBackRightOnesStay() {
+        open(3);
+        QList<int> used = placeAllRight();
+        // Card 2 moves to the white centre, card 5 to a square of another colour.
+        drag(2, TFOptie5::SquareRect(5).center());
+        int wrong = 0;
+        for (int j = 1; j <= 9 && !wrong; ++j)
+            if (window->SquareCode(j) != window->CardCode(5) && !window->Occupied(j) &&
+                j != used[1])
+                wrong = j;
+        QVERIFY(wrong);
+        drag(5, TFOptie5::SquareRect(wrong).center());
+        QCOMPARE(window->RecordedCard(used[1]), 0); // left behind
+        QCOMPARE(window->RecordedCard(5), 2);
+        QCOMPARE(window->RecordedCard(wrong), 5);
+
+        testsupport::ClickControl(window.data(), "OK");
+        QVERIFY(!window->Zapla->Visible());
+        QCOMPARE(opened("ohoh.wav"), 1);
+        QCOMPARE(QPoint(window->Card(2).X, window->Card(2).Y), window->HomeOf(2));
+        QCOMPARE(QPoint(window->Card(5).X, window->Card(5).Y), window->HomeOf(5));
+        QCOMPARE(window->RecordedCard(5), 0);
+        QCOMPARE(window->RecordedCard(wrong), 0);
+        for (int k : {1, 3, 4, 6}) {
+            QCOMPARE(window->Card(k).Centre(), TFOptie5::SquareRect(used[k - 1]).center());
+            QCOMPARE(window->RecordedCard(used[k - 1]), k);
+        }
+        // The cards that went back show in the tray again.
+        QCOMPARE(shown(window->Card(2).Centre() + QPoint(0, 50)),
+                 window->Card(2).Picture.GetCanvas().Pixel(52, 113));
+        // OK stays; with cards in the tray it fails again.
+        QVERIFY(window->OK->Visible());
+        testsupport::ClickControl(window.data(), "OK");
+        QCOMPARE(opened("ohoh.wav"), 2);
+        QVERIFY(!window->Zapla->Visible());
+    }
+
+    void movedFromAWrongSquareToARightOne() {
+        open(1);
+        const QString code = window->CardCode(1);
+        int wrong = 0, right = 0;
+        for (int j = 1; j <= 9; ++j) {
+            if (!wrong && window->SquareCode(j) != code)
+                wrong = j;
+            if (!right && window->SquareCode(j) == code)
+                right = j;
+        }
+        drag(1, TFOptie5::SquareRect(wrong).center());
+        QVERIFY(window->OK->Visible());
+        drag(1, TFOptie5::SquareRect(right).center() + QPoint(20, -30));
+        QCOMPARE(window->RecordedCard(wrong), 0);
+        QVERIFY(!window->Occupied(wrong));
+        testsupport::ClickControl(window.data(), "OK");
+        QVERIFY(window->Zapla->Visible());
+    }
+
+    void putDownOffTheSquaresGoesHome_data() {
+        QTest::addColumn<QPoint>("centre");
+        QTest::newRow("tray") << QPoint(500, 200);
+        QTest::newRow("grey margin") << QPoint(6, 440);
+        // The squares' interiors are strict: the board's outer lines belong to none.
+        QTest::newRow("left line") << QPoint(12, 200);
+        QTest::newRow("top line") << QPoint(80, 12);
+        QTest::newRow("right line") << QPoint(421, 80);
+        QTest::newRow("bottom line") << QPoint(300, 421);
+    }
+    void putDownOffTheSquaresGoesHome() {
+        QFETCH(QPoint, centre);
+        open(2);
+        drag(2, centre);
+        QCOMPARE(QPoint(window->Card(2).X, window->Card(2).Y), window->HomeOf(2));
+        for (int j = 1; j <= 9; ++j)
+            QVERIFY(!window->Occupied(j));
+        QVERIFY(!window->OK->Visible());
+    }
+
+    void sharedLineBelongsToTheNextSquare() {
+        // Square 1 ends where square 4 begins: x 148 is inside 1, x 149 inside 4.
+        open(2);
+        drag(1, QPoint(148, 80));
+        QCOMPARE(window->RecordedCard(1), 1);
+        drag(2, QPoint(149, 80));
+        QCOMPARE(window->RecordedCard(4), 2);
+    }
+
+    void anOccupiedSquareSendsTheCardHome() {
+        open(2);
+        drag(1, QPoint(80, 80));
+        drag(2, QPoint(100, 60)); // square 1 holds card 1
+        QCOMPARE(QPoint(window->Card(2).X, window->Card(2).Y), window->HomeOf(2));
+        QCOMPARE(window->RecordedCard(1), 1);
+        QVERIFY(window->Occupied(1));
+    }
+
+    void overlapInTheTrayTakesTheLowerNumberedCard() {
+        // Cards 1 and 4 share the column x = 531 in the tray; card 4 is drawn on top.
+        open(3);
+        const int x = window->Card(4).X + 1;
+        QVERIFY(window->Card(1).Contains(x, 70) && window->Card(4).Contains(x, 70));
+        clickAt(QPoint(x, 70));
+        QCOMPARE(window->HeldCard(), 1);
+    }
+
+    void noSuccessWithTheCardOnTheMouse() {
+        // The one card lies right; taken up again by its right half and
+        // carried onto OK, it is not on the board: no clown, no tune.
+        open(1);
+        placeAllRight();
+        QVERIFY(window->OK->Visible());
+        const TSprite& card = window->Card(1);
+        clickAt(QPoint(card.X + card.Width - 4, card.Y + card.Height / 2));
+        QVERIFY(window->Holding());
+        const QPoint ok =
+            window->ToDesign(window->OK->mapTo(window.data(), window->OK->rect().center()));
+        moveTo(ok + QPoint(0, -3));
+        moveTo(ok);
+        testsupport::ClickControl(window.data(), "OK");
+        QVERIFY(!window->Zapla->Visible());
+        QCOMPARE(opened("bingo.wav"), 0);
+        QVERIFY(window->Holding());
+        // Put down there, it goes home.
+        clickAt(QPoint(ok.x() - 60, ok.y()));
+        QVERIFY(!window->Holding());
+        QCOMPARE(QPoint(card.X, card.Y), window->HomeOf(1));
+    }
+
+    void okDoesNothingWhileACardIsCarried() {
+        // Card 1 lies on a wrong square, so the cards as they lie fail the
+        // check; card 2, taken by its right half, is carried onto OK. Its
+        // left part then hangs over the board, but a carried card is on no
+        // square: the press neither wins nor fails, and the card stays on
+        // the mouse until a click on the board puts it down.
+        open(2);
+        const QPoint ok =
+            window->ToDesign(window->OK->mapTo(window.data(), window->OK->rect().center()));
+        drag(1, TFOptie5::SquareRect(5).center()); // the white centre
+        QList<int> used{5};
+        for (int k = 2; k <= 3; ++k) {
+            const int j = squareOf(window->CardCode(k), QSet<int>(used.begin(), used.end()));
+            used << j;
+            drag(k, TFOptie5::SquareRect(j).center());
+        }
+        QVERIFY(window->OK->Visible());
+        const TSprite& card = window->Card(2);
+        clickAt(QPoint(card.X + card.Width - 4, card.Y + card.Height / 2));
+        QCOMPARE(window->HeldCard(), 2);
+        moveTo(ok + QPoint(-5, 0));
+        moveTo(ok);
+        QVERIFY(card.X <= 421); // where the board's edge once counted as on the board
+        // The carried card shows in the grey margin below the board, left of OK.
+        const QRect margin = QRect(card.X, 423, 480 - card.X, 36);
+        int cardPixels = 0;
+        for (int y = margin.top(); y <= margin.bottom(); ++y)
+            for (int x = margin.left(); x <= margin.right(); ++x)
+                cardPixels += shown(QPoint(x, y)) != clGray;
+        QVERIFY(cardPixels > 50);
+
+        media.clear();
+        beeps = 0;
+        hub->Melody.clear();
+        testsupport::ClickControl(window.data(), "OK");
+        QVERIFY(!window->Zapla->Visible());
+        QVERIFY(media.isEmpty());
+        QCOMPARE(hub->Melody, QString());
+        QCOMPARE(beeps, 0);
+        QCOMPARE(window->HeldCard(), 2);
+        QCOMPARE(window->RecordedCard(5), 1); // nothing was sent home
+
+        // Carried on and put down on the board, the card leaves no trace
+        // where it hung.
+        const int free = squareOf(window->CardCode(2), QSet<int>({used[0], used[2]}));
+        moveTo(TFOptie5::SquareRect(free).center() + QPoint(10, 10));
+        moveTo(TFOptie5::SquareRect(free).center());
+        for (int y = margin.top(); y <= margin.bottom(); ++y)
+            for (int x = margin.left(); x <= margin.right(); ++x)
+                if (!QRect(card.X, card.Y, card.Width + 2, card.Height + 2).contains(x, y))
+                    QCOMPARE(shown(QPoint(x, y)), clGray);
+        clickAt(TFOptie5::SquareRect(free).center());
+        QVERIFY(!window->Holding());
+        QCOMPARE(window->RecordedCard(free), 2);
+        for (int y = margin.top(); y <= margin.bottom(); ++y)
+            for (int x = margin.left(); x <= margin.right(); ++x)
+                if (!QRect(card.X, card.Y, card.Width + 2, card.Height + 2).contains(x, y))
+                    QCOMPARE(shown(QPoint(x, y)), clGray);
+        // Only a check with every card on a square of its colour wins.
+        testsupport::ClickControl(window.data(), "OK");
+        QVERIFY(!window->Zapla->Visible());
+        QCOMPARE(opened("ohoh.wav"), 1);
+        drag(1, TFOptie5::SquareRect(squareOf(window->CardCode(1), QSet<int>({free, used[2]})))
+                    .center());
+        testsupport::ClickControl(window.data(), "OK");
+        QVERIFY(window->Zapla->Visible());
+    }
+
+    void aHeldCardMovesWhole() {
+        open(1);
+        const QPoint start = window->Card(1).Centre();
+        clickAt(start);
+        // Picked up, the card has left its home.
+        QCOMPARE(shown(start), clSilver);
+        moveTo(start + QPoint(-60, 40));
+        moveTo(QPoint(200, 200));
+        // The card shows at its new place, its far edge too (it moved left by
+        // more than its width); its old place shows the tray again.
+        const TSprite& card = window->Card(1);
+        QCOMPARE(card.Centre(), QPoint(200, 200));
+        for (const QPoint p : {QPoint(3, 60), QPoint(98, 60), QPoint(50, 118)}) {
+            QPoint at = QPoint(card.X + 2, card.Y + 2) + p;
+            QCOMPARE(shown(at), card.Picture.GetCanvas().Pixel(p.x(), p.y()));
+        }
+        QCOMPARE(shown(start), clSilver);
+        // A repaint of the window keeps the game as it is.
+        const QString name = window->CardName(1);
+        window->repaint();
+        QCOMPARE(window->CardName(1), name);
+        QVERIFY(window->Holding());
+    }
+
+    void silentWithSoundOff() {
+        open(2, 2);
+        placeAllRight();
+        testsupport::ClickControl(window.data(), "OK");
+        QVERIFY(window->Zapla->Visible());
+        QCOMPARE(beeps, 0);
+        QVERIFY(media.isEmpty());
+    }
+
+    void stopControls_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Stoppen") << false << int(mrOk);
+        QTest::newRow("Escape") << true << int(mrCancel);
+    }
+    void stopControls() {
+        QFETCH(bool, escape);
+        QFETCH(int, result);
+        open(1);
+        if (escape)
+            QTest::keyClick(window.data(), Qt::Key_Escape);
+        else
+            testsupport::ClickControl(window.data(), "Stoppen");
+        QCOMPARE(window->result(), result);
+        QCOMPARE(beeps, escape ? 0 : 1);
+    }
+
+    void captionAndHintsPerLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("okHint");
+        QTest::newRow("nl") << 0 << "Schuif de kaartjes op de juiste kleur !!"
+                            << "Controleer de kleuren.";
+        QTest::newRow("de") << 1 << "Karten auf die richtige Farbe schieben."
+                            << QString::fromUtf8("Die Farben überprüfen.");
+        QTest::newRow("en") << 2 << "Arranging cards based on colour."
+                            << "Control the colours.";
+        QTest::newRow("fr") << 3 << QString::fromUtf8("Déplacer l`image sur la bonne couleur.")
+                            << QString::fromUtf8("Contrôler les couleurs.");
+    }
+    void captionAndHintsPerLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        QFETCH(QString, okHint);
+        Taal = static_cast<qint8>(language);
+        open(1);
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(window->OK->Hint(), okHint);
+        QCOMPARE(window->Start[5]->Hint(), window->Start[0]->Hint());
+        QVERIFY(!window->Start[0]->Hint().isEmpty());
+    }
+};
+
+SMODDER_TEST_MAIN(CardsOntoColoursTest)
+#include "cards_onto_colours_test.moc"

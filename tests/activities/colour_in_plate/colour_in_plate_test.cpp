@@ -1,0 +1,515 @@
+// screens: 640x480 1024x768
+// Colouring in a plate, played through the window as a child plays it: clicks
+// on the pots, the plate and the buttons at their places on the (scaled)
+// window, on hand-made plates and on the real ones.
+#include "support/activity_harness.h"
+#include "support/printed_pdf.h"
+#include "support/test_main.h"
+#include "support/window_clicks.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
+#include <set>
+
+#include "activities/colour_in_plate/colour_in_plate.h"
+#include "activity_kit/paint_surface.h"
+#include "app/activity_frame.h"
+#include "language/catalogue.h"
+#include "platform/beep.h"
+#include "platform/controls/glyph_button.h"
+#include "platform/controls/image_control.h"
+#include "platform/controls/pro_panel.h"
+#include "platform/controls/progress_bar_3d.h"
+#include "platform/controls/timer.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/printer.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "services/melodies.h"
+
+namespace {
+
+// The pots: the click area's name, its design rectangle and its colour.
+struct Pot {
+    const char* name;
+    QRect area;
+    TColor colour;
+};
+const Pot kPots[9] = {
+    {"P1", {467, 144, 57, 65}, clRed},    {"P2", {435, 200, 57, 65}, clYellow},
+    {"P3", {467, 264, 57, 65}, clBlue},   {"P4", {523, 324, 57, 57}, clFuchsia},
+    {"P5", {491, 208, 57, 57}, clLime},   {"P6", {379, 323, 57, 57}, clGreen},
+    {"P7", {522, 263, 57, 65}, clMaroon}, {"P8", {411, 262, 57, 57}, clAqua},
+    {"P9", {456, 320, 57, 57}, clGray},
+};
+const std::set<TColor> kStartColours = {clRed,  clYellow, clBlue,   clFuchsia,
+                                        clLime, clGreen,  clMaroon, clAqua};
+
+// A hand-made plate of the plate's own size. Its areas: a box in the top
+// left corner that holds the first grid point (5, 5) and no other point of
+// the level-1 walk; the background; rooms A and B inside a frame with a
+// 3-pixel outline; and a one-pixel pocket at (27, 27) that no grid point
+// hits, at 640 x 480 nor scaled. Plate n has n black marks in room A.
+Bitmap handMadePlate(int n) {
+    Bitmap b(344, 416);
+    Canvas& c = b.GetCanvas();
+    c.BrushColor = clBlack;
+    c.FillRect({9, 0, 11, 11}); // the corner box
+    c.FillRect({0, 9, 11, 11});
+    c.FillRect({26, 26, 29, 29}); // the pocket
+    c.SetPixel(27, 27, clWhite);
+    c.FillRect({40, 40, 304, 43}); // the frame
+    c.FillRect({40, 373, 304, 376});
+    c.FillRect({40, 40, 43, 376});
+    c.FillRect({301, 40, 304, 376});
+    c.FillRect({172, 40, 175, 376}); // between A and B
+    for (int i = 0; i < n; ++i)
+        c.FillRect({50 + 12 * i, 350, 56 + 12 * i, 356});
+    return b;
+}
+
+// Points of the hand-made plate, in the plate's pixels.
+const QPoint kBox(4, 4), kBackground(20, 200), kRoomA(100, 200), kRoomB(250, 200),
+    kOutline(41, 200), kPocket(27, 27);
+
+// Design position of a point of the plate: Panel1 at 3, 16, Plaat at 7, 7 in it.
+QPoint onPlate(QPoint p) {
+    return p + QPoint(10, 23);
+}
+
+} // namespace
+
+class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
+    Q_OBJECT
+
+    QTemporaryDir program; // a program directory with the hand-made plates
+    QPointer<TFOptie1> window;
+
+    void useHandMadePlates() {
+        Paths::SetProgramForTesting(program.path() + u'/', QStringLiteral("smodder"));
+    }
+    void useRealPlates() {
+        Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
+    }
+
+    // A fresh window as the menu opens it, shown and activated.
+    void open(qint16 level, qint16 timeLimit = 600) {
+        window = new TFOptie1(nullptr);
+        window->SetInputs({level, timeLimit, false});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(window->windowTitle(), QStringLiteral("Kleur de kleurplaat in !"));
+        media.clear();
+        beeps = 0;
+    }
+
+    template <class W = QWidget> W* control(const QString& name) const {
+        return testsupport::Control<W>(window, name);
+    }
+    ImageControl* plaat() const { return control<ImageControl>(QStringLiteral("Plaat")); }
+    Bitmap& surface() const { return plaat()->Picture(); }
+    Timer* timer() const { return window->findChild<Timer*>(QStringLiteral("Timer1")); }
+    ProgressBar3D* gauge() const { return control<ProgressBar3D>(QStringLiteral("Gauge")); }
+    ProPanel* teller() const { return control<ProPanel>(QStringLiteral("Teller")); }
+    bool zaplaShown() const { return control<ImageControl>(QStringLiteral("Zapla"))->Visible(); }
+
+    void clickAt(QPoint design, Qt::MouseButton button = Qt::LeftButton) {
+        testsupport::ClickAtDesign(window.data(), design, button);
+    }
+    void click(const QString& name) { testsupport::ClickControl(window.data(), name); }
+    void clickPlate(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+        clickAt(onPlate(p), button);
+    }
+    // The colour on screen at a point of the hand-made plate.
+    TColor colourAt(QPoint p) const {
+        const QPoint w = plaat()->mapFrom(window.data(), window->ToWidget(onPlate(p)));
+        return surface().GetCanvas().Pixel(w.x(), w.y());
+    }
+    // The plate on show is plate n, fresh from its file.
+    void goTo(int n) {
+        for (int i = 0; i < 10 && window->PictureNumber() != n; ++i)
+            click(QStringLiteral("Rechts"));
+        QCOMPARE(window->PictureNumber(), n);
+    }
+    // The level-3 clock is driven by hand: the window's own ticks are put
+    // off, so only the test's ticks count.
+    void holdTheClock() { timer()->SetInterval(24 * 3600 * 1000); }
+    void tick(int n) {
+        for (int i = 0; i < n; ++i)
+            timer()->OnTimer();
+    }
+    void colourEverything() {
+        for (QPoint p : {kBox, kBackground, kRoomA, kRoomB})
+            clickPlate(p);
+    }
+
+  private slots:
+    void initTestCase() {
+        for (int n = 1; n <= 10; ++n)
+            QVERIFY(handMadePlate(n).Image().save(
+                program.filePath(QStringLiteral("1klplt%1.bmp").arg(n)), "BMP"));
+    }
+    void init() {
+        Init();
+        useHandMadePlates();
+    }
+    void cleanup() { Cleanup(window); }
+
+    // The pots picture has each pot's colour under its click area, and a
+    // click there chooses that colour; P9 paints grey.
+    void pots_data() {
+        QTest::addColumn<int>("pot");
+        for (int i = 0; i < 9; ++i)
+            QTest::newRow(kPots[i].name) << i;
+    }
+    void pots() {
+        QFETCH(int, pot);
+        const Pot& p = kPots[pot];
+        const Bitmap picture = Resources::LoadBitmap(QStringLiteral("verfpotten"));
+        const QPoint body = p.area.center() - QPoint(378, 136) + QPoint(0, 8);
+        QCOMPARE(picture.GetCanvas().Pixel(body.x(), body.y()), p.colour);
+
+        open(2);
+        click(QLatin1String(p.name));
+        QCOMPARE(window->CurrentColour(), p.colour);
+        QCOMPARE(teller()->Color(), p.colour);
+        QCOMPARE(beeps, 1);
+        clickPlate(kRoomA);
+        QCOMPARE(colourAt(kRoomA), p.colour);
+    }
+
+    // The start colour is one of pots 1 to 8, never the grey of P9, and
+    // the colour panel shows it.
+    void startColour() {
+        open(2);
+        std::set<TColor> seen;
+        for (quint32 seed = 1; seed <= 200; ++seed) {
+            RandSeed(seed);
+            window->Opnieuw();
+            QVERIFY(kStartColours.count(window->CurrentColour()));
+            QCOMPARE(teller()->Color(), window->CurrentColour());
+            seen.insert(window->CurrentColour());
+        }
+        QCOMPARE(seen, kStartColours);
+    }
+
+    // Any mouse button fills; a press on the outline fills nothing and does
+    // not beep, yet at level 3 it starts the clock.
+    void pressOnTheOutline() {
+        open(3);
+        click(QStringLiteral("P1"));
+        beeps = 0;
+        const Bitmap before = surface();
+        clickPlate(kOutline);
+        QCOMPARE(surface().Image(), before.Image());
+        QCOMPARE(beeps, 0);
+        QVERIFY(timer()->Enabled());
+        clickPlate(kRoomA, Qt::RightButton);
+        QCOMPARE(colourAt(kRoomA), clRed);
+        QCOMPARE(beeps, 1);
+    }
+
+    // A coloured area takes the new colour all over, up to its outline.
+    void refillingAnArea() {
+        open(2);
+        click(QStringLiteral("P1"));
+        clickPlate(kRoomA);
+        click(QStringLiteral("P3"));
+        clickPlate(kRoomA + QPoint(50, 100));
+        QCOMPARE(colourAt(kRoomA), clBlue);
+        QCOMPARE(colourAt(QPoint(44, 44)), clBlue);
+        QCOMPARE(colourAt(QPoint(171, 372)), clBlue);
+        QCOMPARE(colourAt(kRoomB), clWhite);
+        QCOMPARE(colourAt(QPoint(173, 200)), clBlack);
+    }
+
+    // The fill that leaves no white grid point shows the logo and plays the
+    // success tune; the pocket no grid point hits may stay white.
+    void finishingAPlate() {
+        open(2);
+        click(QStringLiteral("P5"));
+        for (QPoint p : {kBox, kBackground, kRoomA}) {
+            clickPlate(p);
+            QVERIFY(!zaplaShown());
+        }
+        QVERIFY(media.isEmpty());
+        clickPlate(kRoomB);
+        QVERIFY(zaplaShown());
+        QCOMPARE(colourAt(kPocket), clWhite);
+        QCOMPARE(hub->Melody, kSuccessTune);
+        QVERIFY(media.filter(QStringLiteral("bingo.wav")).size() == 1);
+        // Every later fill celebrates again.
+        clickPlate(kRoomB);
+        QCOMPARE(media.filter(QStringLiteral("bingo.wav")).size(), 2);
+    }
+
+    // Level 1 colours a few areas in advance at random, in pot colours; the
+    // first white point met (in the corner box) is never one of them.
+    void levelOnePreColouring() {
+        open(1);
+        int coloured = 0;
+        for (quint32 seed = 1; seed <= 60; ++seed) {
+            window->findChild<GlyphButton*>(QStringLiteral("Vuil"))->Click(); // a clean plate
+            RandSeed(seed);
+            window->Opnieuw();
+            QCOMPARE(colourAt(kBox), clWhite);
+            for (QPoint p : {kBackground, kRoomA, kRoomB}) {
+                const TColor c = colourAt(p);
+                if (c != clWhite) {
+                    QVERIFY(kStartColours.count(c));
+                    ++coloured;
+                }
+            }
+        }
+        QVERIFY(coloured > 10);
+        // Pre-coloured areas count as coloured: the box alone finishes it.
+        const auto allButTheBox = [this] {
+            return colourAt(kBackground) != clWhite && colourAt(kRoomA) != clWhite &&
+                   colourAt(kRoomB) != clWhite;
+        };
+        for (int i = 0; i < 200 && !allButTheBox(); ++i) {
+            window->findChild<GlyphButton*>(QStringLiteral("Vuil"))->Click();
+            window->Opnieuw();
+        }
+        QVERIFY(allButTheBox());
+        clickPlate(kBox);
+        QVERIFY(zaplaShown());
+    }
+
+    // Level 3: time up with white left plays the failure tone and wipes the
+    // colours; the clock does not start again, and presses paint white
+    // until a pot is chosen, while the colour panel still shows the old one.
+    void timeUpWithWhiteLeft() {
+        open(3, 25);
+        QVERIFY(gauge()->Visible());
+        QCOMPARE(gauge()->MaxValue(), 25);
+        click(QStringLiteral("P2"));
+        clickPlate(kRoomA);
+        clickPlate(kBox);
+        holdTheClock();
+        tick(24);
+        QCOMPARE(teller()->Caption(), QStringLiteral("2"));
+        QVERIFY(!window->TimeUp());
+        QVERIFY(media.isEmpty());
+        tick(1);
+        QVERIFY(window->TimeUp());
+        QVERIFY(!timer()->Enabled());
+        QCOMPARE(hub->Melody, kFailureTone);
+        QCOMPARE(media.filter(QStringLiteral("ohoh.wav")).size(), 1);
+        QCOMPARE(colourAt(kRoomA), clWhite);
+        QCOMPARE(colourAt(kBox), clWhite);
+        QCOMPARE(window->CurrentColour(), clWhite);
+        QCOMPARE(teller()->Color(), clYellow);
+
+        clickPlate(kRoomB);
+        QVERIFY(!timer()->Enabled());
+        QCOMPARE(colourAt(kRoomB), clWhite);
+        click(QStringLiteral("P1"));
+        clickPlate(kRoomB);
+        QCOMPARE(colourAt(kRoomB), clRed);
+        // Vuil returns the clock to its start.
+        click(QStringLiteral("Vuil"));
+        QVERIFY(!window->TimeUp());
+        QCOMPARE(gauge()->Progress(), 0);
+        clickPlate(kRoomA);
+        QVERIFY(timer()->Enabled());
+    }
+
+    // A plate finished at level 3 stops the clock and hides the gauge; the
+    // next press starts it again from where it stood, and when that time
+    // runs out on the finished plate it is celebrated again.
+    void timeUpOnAFinishedPlate() {
+        open(3, 30);
+        click(QStringLiteral("P4"));
+        clickPlate(kBox);
+        holdTheClock();
+        tick(12);
+        clickPlate(kBackground);
+        clickPlate(kRoomA);
+        clickPlate(kRoomB);
+        QVERIFY(zaplaShown());
+        QVERIFY(!timer()->Enabled());
+        QVERIFY(!gauge()->Visible());
+        QCOMPARE(gauge()->Progress(), 12);
+        media.clear();
+        clickPlate(kOutline);
+        QVERIFY(timer()->Enabled());
+        holdTheClock();
+        tick(18);
+        QCOMPARE(media.filter(QStringLiteral("bingo.wav")).size(), 1);
+        QCOMPARE(media.filter(QStringLiteral("ohoh.wav")).size(), 0);
+        QVERIFY(!window->TimeUp());
+        QCOMPARE(colourAt(kRoomA), clFuchsia);
+    }
+
+    void nextAndPrevious_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("to");
+        QTest::newRow("Rechts on plate 10") << 10 << "Rechts" << 1;
+        QTest::newRow("Links on plate 1") << 1 << "Links" << 10;
+        QTest::newRow("Rechts") << 4 << "Rechts" << 5;
+        QTest::newRow("Links") << 4 << "Links" << 3;
+    }
+    void nextAndPrevious() {
+        QFETCH(int, from);
+        QFETCH(QString, button);
+        QFETCH(int, to);
+        open(3);
+        goTo(from);
+        clickPlate(kRoomA);
+        holdTheClock();
+        tick(7);
+        beeps = 0;
+        click(button);
+        QCOMPARE(window->PictureNumber(), to);
+        QCOMPARE(window->WorkBitmap().Image(), handMadePlate(to).Image());
+        QCOMPARE(colourAt(kRoomA), clWhite);
+        QCOMPARE(beeps, 1);
+        QVERIFY(!timer()->Enabled());
+        QCOMPARE(gauge()->Progress(), 0);
+    }
+
+    // Vuil reloads the same plate clean, keeps the current colour and does
+    // not pre-colour again at level 1.
+    void vuilKeepsTheCurrentColour() {
+        open(1);
+        const int plate = window->PictureNumber();
+        click(QStringLiteral("P7"));
+        colourEverything();
+        QVERIFY(zaplaShown());
+        beeps = 0;
+        click(QStringLiteral("Vuil"));
+        QCOMPARE(beeps, 1);
+        QVERIFY(!zaplaShown());
+        QCOMPARE(window->PictureNumber(), plate);
+        for (QPoint p : {kBox, kBackground, kRoomA, kRoomB})
+            QCOMPARE(colourAt(p), clWhite);
+        QCOMPARE(window->CurrentColour(), clMaroon);
+        QCOMPARE(teller()->Color(), clMaroon);
+    }
+
+    // The print is the plate as it came from its file, without the child's
+    // colours, as kind "1", from a dialog that starts on printing to a file.
+    void printingGivesTheUncolouredPlate() {
+        testsupport::PdfPrintout printout;
+        open(2);
+        click(QStringLiteral("P1"));
+        colourEverything();
+        click(QStringLiteral("Print"));
+        QCOMPARE(printout.Dialogs(), 1);
+        QVERIFY(printout.StartedOnFile());
+        QCOMPARE(hub->PrintKind, QStringLiteral("1"));
+        QCOMPARE(printout.Colours(), std::set<QRgb>({ToQRgb(clBlack), ToQRgb(clWhite)}));
+        QCOMPARE(colourAt(kRoomA), clRed); // the screen keeps its colours
+    }
+
+    // A missing plate shows the source-open message; the plate on screen
+    // stays as it was, with its colours, while the number has moved on.
+    void missingPlate() {
+        open(2);
+        goTo(2);
+        click(QStringLiteral("P1"));
+        clickPlate(kRoomA);
+        const QImage before = surface().Image();
+        const QString third = program.filePath(QStringLiteral("1klplt3.bmp"));
+        QVERIFY(QFile::rename(third, third + QStringLiteral(".away")));
+        click(QStringLiteral("Rechts"));
+        QVERIFY(QFile::rename(third + QStringLiteral(".away"), third));
+        QVERIFY2(boxes.contains(QStringLiteral("Fout bronbestand (LZopen# -2)")),
+                 qPrintable(boxes.join(u'|')));
+        QCOMPARE(window->PictureNumber(), 3);
+        QCOMPARE(surface().Image(), before);
+        QVERIFY(window->isVisible());
+    }
+
+    // Stop and Escape close the window with the clock reset.
+    void stopAndEscape_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Stop") << false;
+        QTest::newRow("Escape") << true;
+    }
+    void stopAndEscape() {
+        QFETCH(bool, escape);
+        open(3);
+        clickPlate(kRoomA);
+        beeps = 0;
+        if (escape)
+            QTest::keyClick(window.data(), Qt::Key_Escape);
+        else
+            click(QStringLiteral("Stop"));
+        QVERIFY(!window || !window->isVisible());
+        QCOMPARE(beeps, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+    }
+
+    // Texts of the four languages: the caption and a few hints.
+    void languages_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("linksHint");
+        QTest::newRow("nl") << 0 << "Kleur de kleurplaat in !"
+                            << "Ga naar de vorige kleurplaat.";
+        QTest::newRow("de") << 1 << "Die Zeichnung ausmalen."
+                            << "Zur vorigen Zeichnung.";
+        QTest::newRow("en") << 2 << "Colouring in a drawing."
+                            << "Go to the last drawing.";
+        QTest::newRow("fr") << 3 << "Colorier un image." << QString::fromUtf8("Image précédente.");
+    }
+    void languages() {
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        QFETCH(QString, linksHint);
+        Taal = qint8(language);
+        window = new TFOptie1(nullptr);
+        window->SetInputs({2, 600, true});
+        window->show();
+        QTRY_COMPARE(window->windowTitle(), caption);
+        QCOMPARE(control(QStringLiteral("Links"))->toolTip(), linksHint);
+        QCOMPARE(control(QStringLiteral("P9"))->toolTip(),
+                 control(QStringLiteral("P1"))->toolTip());
+    }
+
+    // The real plates, at levels 1 and 2: clicking every white area the
+    // grid finds colours each plate, and the last fill shows the logo.
+    void everyRealPlateCanBeFinished_data() {
+        QTest::addColumn<qint16>("level");
+        QTest::newRow("level 1") << qint16(1);
+        QTest::newRow("level 2") << qint16(2);
+    }
+    void everyRealPlateCanBeFinished() {
+        QFETCH(qint16, level);
+        useRealPlates();
+        open(level);
+        for (int plate = 1; plate <= 10; ++plate) {
+            goTo(plate);
+            QVERIFY(!zaplaShown());
+            int clicks = 0;
+            while (ZoekWit(surface()) && clicks < 400) {
+                QPoint white;
+                for (int x = kGridStart; x < surface().Width() && white.isNull(); x += kGridStep)
+                    for (int y = kGridStart; y < surface().Height(); y += kGridStep)
+                        if (surface().GetCanvas().Pixel(x, y) == clWhite) {
+                            white = QPoint(x, y);
+                            break;
+                        }
+                click(QLatin1String(kPots[clicks % 9].name));
+                QTest::mouseClick(plaat(), Qt::LeftButton, {}, white);
+                ++clicks;
+            }
+            QVERIFY2(zaplaShown(), qPrintable(QStringLiteral("plate %1").arg(plate)));
+            QVERIFY(clicks > 5);
+        }
+    }
+
+    // The menu's activity table opens this window.
+    void registeredInTheMenu() {
+        QVERIFY(Activity(1).create);
+        QCOMPARE(Activity(1).timeLimit, TimeLimitUnit::Tenths);
+    }
+};
+
+SMODDER_TEST_MAIN(ColourInPlateTest)
+#include "colour_in_plate_test.moc"

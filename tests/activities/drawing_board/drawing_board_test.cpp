@@ -1,0 +1,524 @@
+// screens: 640x480 1024x768
+#include <QtTest>
+
+#include "activities/drawing_board/drawing_board.h"
+#include "language/catalogue.h"
+#include "platform/beep.h"
+#include "platform/controls/image_control.h"
+#include "platform/controls/pro_panel.h"
+#include "support/activity_harness.h"
+#include "support/printed_pdf.h"
+#include "support/test_main.h"
+#include "support/window_clicks.h"
+
+using Tool = TFOptie3::Tool;
+Q_DECLARE_METATYPE(TFOptie3::Tool)
+
+namespace {
+// The pixel colour of `image` at (x, y).
+TColor at(const Bitmap& b, QPoint p) {
+    return b.GetCanvas().Pixel(p.x(), p.y());
+}
+// What a not-xor pen of `pen` leaves on `under`.
+TColor notXor(TColor pen, TColor under) {
+    return ~(pen ^ under) & 0xFFFFFFu;
+}
+} // namespace
+
+// The drawing board played through its window: clicks on the tools, the
+// colours and the buttons, presses and moves on the sheet, on the (scaled)
+// window as the child makes them.
+class DrawingBoardTest : public QObject, testsupport::ActivityHarness {
+    Q_OBJECT
+
+    QPointer<TFOptie3> window;
+
+    void open(qint16 soundMode = 1) {
+        hub->SoundMode = soundMode;
+        window = new TFOptie3(nullptr);
+        window->SetInputs({1, 0, false});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(window->windowTitle(), QString("Tekenen maar !"));
+        beeps = 0;
+    }
+
+    template <class W = QWidget> W* control(const QString& name) const {
+        return testsupport::Control<W>(window, name);
+    }
+    QWidget* plaat() const { return control(QStringLiteral("Plaat")); }
+    void click(const QString& name) { testsupport::ClickControl(window, name); }
+    // A design point of the sheet in the sheet's own (scaled) pixels.
+    QPoint sheetPoint(int x, int y) const {
+        return {int(x * window->Scale()), int(y * window->Scale())};
+    }
+    void press(QPoint p) { QTest::mouseClick(plaat(), Qt::LeftButton, {}, p); }
+    void move(QPoint p) { QTest::mouseMove(plaat(), p); }
+    QImage sheet() const { return window->Sheet().Image(); }
+
+    // A shape from `from` to `to` with the current tool: the starting click,
+    // the first move (no preview yet), a move to `to`, the ending click.
+    void shape(QPoint from, QPoint to) {
+        press(from);
+        move(from);
+        move(to);
+        press(to);
+    }
+    void choose(int colourTag) { click(QStringLiteral("btn%1").arg(colourTag)); }
+
+  private slots:
+    void init() { Init(); }
+    void cleanup() { Cleanup(window); }
+
+    void activationState() {
+        open();
+        QCOMPARE(window->SelectedTool(), Tool::FilledRect);
+        QCOMPARE(window->ChosenColour(), clRed);
+        QCOMPARE(control<ProPanel>("pnlvierkantz")->BevelOuter(), Bevel::Lowered);
+        QCOMPARE(window->Sheet().Width(), plaat()->width());
+        // A blank white sheet, also in the snapshot.
+        QImage white(sheet().size(), QImage::Format_RGB32);
+        white.fill(Qt::white);
+        QCOMPARE(sheet(), white);
+        QCOMPARE(window->Snapshot().Image(), white);
+    }
+
+    void toolButtons_data() {
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<Tool>("tool");
+        QTest::newRow("straight line") << "ImgLijn"
+                                       << "pnllijn" << Tool::Line;
+        QTest::newRow("freehand") << "ImgStreep"
+                                  << "pnlstreep" << Tool::Freehand;
+        QTest::newRow("filled rect") << "ImgVierkantZ"
+                                     << "pnlvierkantz" << Tool::FilledRect;
+        QTest::newRow("empty rect") << "ImgVierkantw"
+                                    << "pnlvierkantw" << Tool::EmptyRect;
+        QTest::newRow("filled ellipse") << "imgcirkelz"
+                                        << "pnlcirkelz" << Tool::FilledEllipse;
+        QTest::newRow("empty ellipse") << "imgcirkelw"
+                                       << "pnlcirkelw" << Tool::EmptyEllipse;
+        QTest::newRow("area fill") << "imgtover"
+                                   << "pnltover" << Tool::Fill;
+    }
+    void toolButtons() {
+        QFETCH(QString, icon);
+        QFETCH(QString, frame);
+        QFETCH(Tool, tool);
+        open();
+        click(icon);
+        QCOMPARE(window->SelectedTool(), tool);
+        QCOMPARE(beeps, 1);
+        // Exactly the chosen tool's frame is lowered; the frames are bevels
+        // alone, with no black line around them.
+        for (ProPanel* f : window->findChildren<ProPanel*>(QRegularExpression("^pnl."))) {
+            const bool lowered = f->objectName() == frame;
+            QCOMPARE(f->BevelOuter() == Bevel::Lowered, lowered);
+            QCOMPARE(FromQRgb(f->grab().toImage().pixel(0, 0)), lowered ? clGray : clWhite);
+        }
+    }
+
+    // The corner click area lies mostly under the sheet's frame: its visible
+    // strip selects the empty ellipse, the covered part is the frame's.
+    void cornerArea() {
+        open();
+        testsupport::ClickAtDesign(window, {19, 20});
+        QCOMPARE(window->SelectedTool(), Tool::FilledRect);
+        testsupport::ClickAtDesign(window, {2, 20});
+        QCOMPARE(window->SelectedTool(), Tool::EmptyEllipse);
+        QCOMPARE(control<ProPanel>("pnlcirkelw")->BevelOuter(), Bevel::Lowered);
+    }
+
+    void colourButtons_data() {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<TColor>("colour");
+        const TColor colours[14] = {clRed,  clYellow, clBlue,   clLime,   clFuchsia,
+                                    clAqua, clGray,   clPurple, clMaroon, clGreen,
+                                    clNavy, clTeal,   clBlack,  clSilver};
+        for (int t = 1; t <= 14; ++t)
+            QTest::addRow("btn%d", t) << t << colours[t - 1];
+    }
+    void colourButtons() {
+        QFETCH(int, tag);
+        QFETCH(TColor, colour);
+        open();
+        auto* button = control<ProPanel>(QStringLiteral("btn%1").arg(tag));
+        QCOMPARE(button->Color(), colour);
+        QCOMPARE(button->Hint(), QString("Kies deze kleur."));
+        choose(tag);
+        QCOMPARE(window->ChosenColour(), colour);
+        QCOMPARE(control<ProPanel>("Pnl1")->Color(), colour);
+    }
+
+    // A rectangle or ellipse on white, started, moved and ended: a filled
+    // shape keeps no preview outline, an empty one keeps the outline in the
+    // chosen colour.
+    void figures_data() {
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<TColor>("inside");
+        QTest::addColumn<TColor>("outline");
+        QTest::newRow("filled rect") << "ImgVierkantZ" << clBlue << clWhite;
+        QTest::newRow("empty rect") << "ImgVierkantw" << clWhite << clBlue;
+        QTest::newRow("filled ellipse") << "imgcirkelz" << clBlue << clWhite;
+        QTest::newRow("empty ellipse") << "imgcirkelw" << clWhite << clBlue;
+    }
+    void figures() {
+        QFETCH(QString, icon);
+        QFETCH(TColor, inside);
+        QFETCH(TColor, outline);
+        open();
+        click(icon);
+        choose(3);
+        const QPoint a = sheetPoint(100, 80), b = sheetPoint(300, 240);
+        shape(a, b);
+        const Bitmap& s = window->Sheet();
+        const QPoint middle = (a + b) / 2;
+        QCOMPARE(at(s, middle), inside);
+        // The left edge at half height: on the outline of both figures.
+        QCOMPARE(at(s, {a.x(), middle.y()}), outline);
+        QCOMPARE(at(s, a - QPoint(3, 3)), clWhite);
+        QCOMPARE(at(s, b + QPoint(3, 3)), clWhite);
+        QVERIFY(!window->InProgress(TFOptie3::RectShape));
+        QVERIFY(!window->InProgress(TFOptie3::EllipseShape));
+        // Moves after the ending click draw nothing.
+        const QImage done = sheet();
+        move(sheetPoint(50, 50));
+        QCOMPARE(sheet(), done);
+    }
+
+    // The preview follows the mouse and leaves nothing behind where it was.
+    void previewFollowsTheMouse() {
+        open();
+        click("ImgVierkantw");
+        const QPoint a = sheetPoint(100, 80);
+        press(a);
+        move(a);
+        move(sheetPoint(300, 240));
+        move(sheetPoint(200, 160));
+        QCOMPARE(at(window->Sheet(), sheetPoint(299, 160)), clWhite);
+        QCOMPARE(at(window->Sheet(), {a.x(), sheetPoint(0, 120).y()}), clRed);
+        QVERIFY(window->InProgress(TFOptie3::RectShape));
+    }
+
+    // An empty figure across a coloured area shows there the not-xor of the
+    // chosen colour and the area's colour; a straight line likewise.
+    void notXorOverColour_data() {
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("empty rect") << "ImgVierkantw";
+        QTest::newRow("empty ellipse") << "imgcirkelw";
+        QTest::newRow("straight line") << "ImgLijn";
+    }
+    void notXorOverColour() {
+        QFETCH(QString, icon);
+        open();
+        click("imgtover");
+        choose(2); // yellow over the whole sheet
+        press(sheetPoint(10, 10));
+        click(icon);
+        choose(1);
+        const QPoint a = sheetPoint(100, 100), b = sheetPoint(300, 101 + 100);
+        shape(a, b);
+        // Straight lines run from corner to corner; the figures' left edge
+        // crosses half height.
+        const QPoint probe = icon == "ImgLijn" ? a : QPoint(a.x(), (a.y() + b.y()) / 2);
+        QCOMPARE(at(window->Sheet(), probe), notXor(clRed, clYellow));
+        QCOMPARE(notXor(clRed, clYellow), clFuchsia);
+        QCOMPARE(at(window->Sheet(), b + QPoint(5, 5)), clYellow);
+    }
+
+    void straightLine() {
+        open();
+        click("ImgLijn");
+        choose(10);
+        const QPoint a = sheetPoint(50, 50), b = sheetPoint(250, 50);
+        press(a);
+        move(a);
+        QCOMPARE(sheet(), window->Snapshot().Image()); // the first move draws nothing
+        move(sheetPoint(50, 200));
+        move(b);
+        press(b);
+        const Bitmap& s = window->Sheet();
+        QCOMPARE(at(s, sheetPoint(150, 50)), clGreen);
+        QCOMPARE(at(s, sheetPoint(50, 150)), clWhite); // the earlier preview is gone
+        // The pen is two pixels wide on every screen.
+        int thickness = 0;
+        for (int y = a.y() - 8; y <= a.y() + 8; ++y)
+            thickness += at(s, {sheetPoint(150, 0).x(), y}) == clGreen;
+        QCOMPARE(thickness, 2);
+        QVERIFY(!window->InProgress(TFOptie3::LineShape));
+    }
+
+    // A freehand line draws from the second move after its starting click
+    // until the ending click.
+    void freehandLine() {
+        open();
+        click("ImgStreep");
+        choose(11);
+        const QImage blank = sheet();
+        press(sheetPoint(40, 40));
+        move(sheetPoint(60, 60));
+        QCOMPARE(sheet(), blank);
+        move(sheetPoint(160, 60));
+        QCOMPARE(at(window->Sheet(), sheetPoint(60, 60)), clNavy);
+        QCOMPARE(at(window->Sheet(), sheetPoint(120, 60)), clNavy);
+        QCOMPARE(at(window->Sheet(), sheetPoint(40, 40)), clWhite);
+        move(sheetPoint(160, 160));
+        QCOMPARE(at(window->Sheet(), sheetPoint(160, 120)), clNavy);
+        press(sheetPoint(160, 160));
+        const QImage ended = sheet();
+        move(sheetPoint(300, 300));
+        QCOMPARE(sheet(), ended);
+    }
+
+    void areaFill_data() {
+        QTest::addColumn<int>("colourTag");
+        QTest::addColumn<bool>("changes");
+        QTest::newRow("white region") << 4 << true;
+        QTest::newRow("already that colour") << 1 << false;
+    }
+    // The fill takes the connected region of the clicked colour: inside a red
+    // rectangle it stops at the red, on the red itself it does nothing when
+    // that is the chosen colour.
+    void areaFill() {
+        QFETCH(int, colourTag);
+        QFETCH(bool, changes);
+        open();
+        const QPoint a = sheetPoint(100, 100), b = sheetPoint(200, 200);
+        shape(a, b); // a red rectangle on white
+        click("imgtover");
+        choose(colourTag);
+        const QImage before = sheet();
+        const QPoint target = changes ? sheetPoint(10, 10) : (a + b) / 2;
+        press(target);
+        const Bitmap& s = window->Sheet();
+        if (!changes) {
+            QCOMPARE(sheet(), before);
+            return;
+        }
+        QCOMPARE(at(s, target), clLime);
+        QCOMPARE(at(s, {s.Width() - 1, s.Height() - 1}), clLime);
+        QCOMPARE(at(s, (a + b) / 2), clRed);
+        QCOMPARE(window->Snapshot().Image(), before);
+    }
+
+    void undo() {
+        open();
+        shape(sheetPoint(20, 20), sheetPoint(120, 120));
+        const QImage one = sheet();
+        shape(sheetPoint(200, 200), sheetPoint(300, 300));
+        QVERIFY(sheet() != one);
+        click("NOK");
+        QCOMPARE(sheet(), one);
+        click("NOK"); // one step only: the same snapshot again
+        QCOMPARE(sheet(), one);
+    }
+
+    // Undo while a shape is in progress abandons it: the sheet is as before
+    // it started and the mouse draws nothing more.
+    void undoAbandonsAShape_data() {
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("rect") << "ImgVierkantw";
+        QTest::newRow("ellipse") << "imgcirkelz";
+        QTest::newRow("straight line") << "ImgLijn";
+        QTest::newRow("freehand") << "ImgStreep";
+    }
+    void undoAbandonsAShape() {
+        QFETCH(QString, icon);
+        open();
+        shape(sheetPoint(20, 20), sheetPoint(120, 120));
+        const QImage before = sheet();
+        click(icon);
+        press(sheetPoint(150, 150));
+        move(sheetPoint(150, 150));
+        move(sheetPoint(250, 250));
+        QVERIFY(sheet() != before);
+        click("NOK");
+        QCOMPARE(sheet(), before);
+        move(sheetPoint(300, 200));
+        QCOMPARE(sheet(), before);
+        for (int k = 0; k < TFOptie3::kShapeKinds; ++k)
+            QVERIFY(!window->InProgress(TFOptie3::Shape(k)));
+    }
+
+    void wipeThenUndo() {
+        open();
+        shape(sheetPoint(20, 20), sheetPoint(120, 120));
+        const QImage drawing = sheet();
+        beeps = 0;
+        click("Vuil");
+        QCOMPARE(beeps, 1);
+        QImage white(drawing.size(), QImage::Format_RGB32);
+        white.fill(Qt::white);
+        QCOMPARE(sheet(), white);
+        click("NOK");
+        QCOMPARE(sheet(), drawing);
+    }
+
+    // Ending a filled figure with no move since its starting click (a double
+    // click) draws nothing, in particular not the previous figure again.
+    void endingWithoutAMove_data() {
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("filled rect") << "ImgVierkantZ";
+        QTest::newRow("filled ellipse") << "imgcirkelz";
+    }
+    void endingWithoutAMove() {
+        QFETCH(QString, icon);
+        open();
+        click(icon);
+        shape(sheetPoint(20, 20), sheetPoint(120, 120));
+        const QImage before = sheet();
+        press(sheetPoint(200, 200));
+        press(sheetPoint(200, 200));
+        QCOMPARE(sheet(), before);
+        // The next figure is drawn as usual.
+        shape(sheetPoint(200, 200), sheetPoint(300, 300));
+        QCOMPARE(at(window->Sheet(), sheetPoint(250, 250)), clRed);
+    }
+
+    // Over the frame around the sheet the preview still follows the pointer
+    // exactly, in the sheet's coordinates.
+    void previewOverTheFrame() {
+        open();
+        click("ImgVierkantw");
+        QWidget* panel = control("Panel1");
+        const QPoint a = sheetPoint(200, 200);
+        press(a);
+        move(a);
+        const int y = sheetPoint(0, 100).y();
+        QTest::mouseMove(panel, plaat()->pos() + QPoint(-1, y));
+        const Bitmap& s = window->Sheet();
+        QCOMPARE(at(s, {sheetPoint(100, 0).x(), y}), clRed);
+        QCOMPARE(at(s, {sheetPoint(100, 0).x(), y + plaat()->y()}), clWhite);
+    }
+
+    // A shape in progress survives a change of tool: the rectangle's preview
+    // goes on following the mouse while the fill tool is selected.
+    void shapeSurvivesAToolChange() {
+        open();
+        const QPoint a = sheetPoint(100, 100);
+        press(a);
+        move(a);
+        click("imgtover");
+        move(sheetPoint(200, 200));
+        QCOMPARE(at(window->Sheet(), {a.x(), sheetPoint(0, 150).y()}), clRed);
+        click("ImgVierkantZ");
+        press(sheetPoint(200, 200));
+        QCOMPARE(at(window->Sheet(), sheetPoint(150, 150)), clRed);
+        QVERIFY(!window->InProgress(TFOptie3::RectShape));
+    }
+
+    void print_data() {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("confirmed") << true;
+        QTest::newRow("dialog cancelled") << false;
+    }
+    void print() {
+        QFETCH(bool, confirm);
+        testsupport::PdfPrintout printout;
+        printout.Answer(confirm);
+        hub->PrintKind = QStringLiteral("1");
+        open();
+        shape(sheetPoint(20, 20), sheetPoint(120, 120));
+        const QImage drawing = sheet();
+        click("Print");
+        QCOMPARE(printout.Printed(), confirm);
+        QCOMPARE(hub->PrintKind, QString(confirm ? "3" : "1"));
+        if (!confirm)
+            return;
+        QCOMPARE(window->PrintBitmap().Image(), drawing);
+        // The printed drawing is now the undo snapshot.
+        click("NOK");
+        QCOMPARE(sheet(), drawing);
+    }
+
+    void beepsOnlyWithSound_data() {
+        QTest::addColumn<qint16>("soundMode");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("just started") << qint16(0) << 0;
+        QTest::newRow("sound on") << qint16(1) << 3;
+        QTest::newRow("sound off") << qint16(2) << 0;
+    }
+    void beepsOnlyWithSound() {
+        QFETCH(qint16, soundMode);
+        QFETCH(int, expected);
+        open(soundMode);
+        click("ImgLijn");
+        choose(5);
+        press(sheetPoint(50, 50));
+        QCOMPARE(beeps, expected);
+    }
+
+    void escapeCloses() {
+        open();
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(window.isNull());
+        QCOMPARE(beeps, 1);
+    }
+
+    void captionAndHintsPerLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("fillHint");
+        QTest::newRow("Dutch") << 0 << "Tekenen maar !"
+                               << "Vlak vullen met gekozen kleur";
+        QTest::newRow("German") << 1 << "Anfertigen einer Zeichnung mit Formen und Strichen."
+                                << "Fläche mit dieser Farbe ausmalen.";
+        QTest::newRow("English") << 2 << "Making a coloured drawing using shapes and lines."
+                                 << "Fill with chosen color";
+        QTest::newRow("French") << 3 << "Faire un dessin colorié avec des formes et des lignes."
+                                << "Coloriage de la surface.";
+    }
+    void captionAndHintsPerLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        QFETCH(QString, fillHint);
+        Taal = qint8(language);
+        window = new TFOptie3(nullptr);
+        window->show();
+        QTRY_COMPARE(window->windowTitle(), caption);
+        QCOMPARE(control<ImageControl>("imgtover")->Hint(), fillHint);
+        QCOMPARE(control<ProPanel>("btn14")->Hint(), control<ProPanel>("btn1")->Hint());
+    }
+
+    // The tool pictures are what they show: black on silver, the empty
+    // figures white inside, the wand's star yellow. With SMODDER_GRAB_DIR
+    // set, the window with a drawing is saved there as a PNG to look at.
+    void looks() {
+        open();
+        const struct {
+            const char* icon;
+            TColor centre;
+        } icons[] = {{"ImgVierkantZ", clBlack},
+                     {"ImgVierkantw", clWhite},
+                     {"imgcirkelz", clBlack},
+                     {"imgcirkelw", clWhite}};
+        for (const auto& i : icons) {
+            const Bitmap& p = control<ImageControl>(i.icon)->Picture();
+            QCOMPARE(at(p, {p.Width() / 2, p.Height() / 2}), i.centre);
+            QCOMPARE(at(p, {0, 0}), clSilver);
+        }
+        click("imgcirkelz");
+        choose(2);
+        shape(sheetPoint(40, 40), sheetPoint(200, 180));
+        click("ImgVierkantZ");
+        choose(3);
+        shape(sheetPoint(240, 200), sheetPoint(420, 340));
+        click("ImgLijn");
+        choose(10);
+        shape(sheetPoint(30, 360), sheetPoint(450, 20));
+        const QImage shot = window->grab().toImage();
+        if (const QByteArray d = qgetenv("SMODDER_GRAB_DIR"); !d.isEmpty())
+            shot.save(
+                QString::fromLocal8Bit(d) +
+                QStringLiteral("/drawing-%1x%2.png").arg(window->width()).arg(window->height()));
+        // The sheet on screen is the sheet's picture, pixel for pixel.
+        const QPoint origin = plaat()->mapTo(window, QPoint(0, 0));
+        const QPoint p = sheetPoint(120, 110);
+        QCOMPARE(FromQRgb(shot.pixel(origin + p)), at(window->Sheet(), p));
+        QCOMPARE(at(window->Sheet(), p), clYellow);
+    }
+};
+
+SMODDER_TEST_MAIN(DrawingBoardTest)
+#include "drawing_board_test.moc"

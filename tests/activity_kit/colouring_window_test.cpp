@@ -1,0 +1,83 @@
+// screens: 640x480 1024x768
+// The set-up the colouring windows share: pictures fitted into their panels,
+// the drawing stretched over a picture, and the OK glyph kept centred on a
+// scaled window.
+#include "support/test_hub.h"
+#include "support/test_main.h"
+
+#include <QTemporaryDir>
+
+#include "activity_kit/colouring_window.h"
+#include "platform/controls/glyph_button.h"
+#include "platform/controls/image_control.h"
+#include "platform/controls/pro_panel.h"
+#include "platform/screen.h"
+#include "services/compressed_pictures.h"
+
+namespace {
+
+// The smallest colouring window: a panel with a picture and an OK button.
+class Window : public ColouringWindow {
+  public:
+    Window() : ColouringWindow(nullptr) {
+        panel = AddPicturePanel(QStringLiteral("Panel1"), 1, 2, 318, 369);
+        picture = AddPicture(panel, QStringLiteral("Plaat"));
+        ok = AddButton(QStringLiteral("OK"), 364, 402, 63, 49, QStringLiteral("btnok"));
+        SetOkGlyphMargin(ok);
+    }
+    using ColouringWindow::LoadWork;
+    using ColouringWindow::ShowWork;
+    ProPanel* panel;
+    ImageControl* picture;
+    GlyphButton* ok;
+};
+
+} // namespace
+
+class ColouringWindowTest : public QObject {
+    Q_OBJECT
+
+    testsupport::TestHub hub;
+    QTemporaryDir data;
+
+  private slots:
+    void initTestCase() { hub->DataDir = data.path(); }
+
+    void pictureInItsPanel() {
+        Window w;
+        QCOMPARE(w.DesignRect(w.picture), QRect(7, 7, 302, 353));
+        QCOMPARE(w.picture->Picture().Width(), w.picture->width());
+        QCOMPARE(w.picture->Picture().Height(), w.picture->height());
+        QCOMPARE(w.Color(), clGray);
+        QCOMPARE(w.DesignSize(), QSize(640, 461));
+    }
+
+    // The drawing covers the whole picture, whatever the window's scale; the
+    // work bitmap keeps the drawing as it came from its file.
+    void drawingStretchedOverThePicture() {
+        Window w;
+        Bitmap drawing(302, 353);
+        drawing.GetCanvas().BrushColor = clBlack;
+        drawing.GetCanvas().FillRect({0, 0, 302, 2});
+        drawing.GetCanvas().FillRect({0, 351, 302, 353});
+        const QString file = data.filePath(QStringLiteral("drawing.bmp"));
+        QVERIFY(drawing.Image().save(file, "BMP"));
+        w.LoadWork(file, MessagesOptie1And2, NotEnoughMemoryDot);
+        w.ShowWork(w.picture);
+        const Bitmap& shown = w.picture->Picture();
+        const Canvas& c = shown.GetCanvas();
+        QCOMPARE(c.Pixel(0, 0), clBlack);
+        QCOMPARE(c.Pixel(shown.Width() - 1, shown.Height() - 1), clBlack);
+        QCOMPARE(c.Pixel(shown.Width() / 2, shown.Height() / 2), clWhite);
+        QCOMPARE(w.WorkBitmap().Image(), drawing.Image());
+    }
+
+    // (63 - 29) div 2 on a scaled window; the platform's own placing at 640.
+    void okGlyphMargin() {
+        Window w;
+        QCOMPARE(w.ok->Margin(), ScreenWidth() == 640 ? -1 : 17);
+    }
+};
+
+SMODDER_TEST_MAIN(ColouringWindowTest)
+#include "colouring_window_test.moc"

@@ -1,0 +1,252 @@
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+#include "language/catalogue.h"
+#include "platform/ini_file.h"
+#include "platform/paths.h"
+#include "services/hub.h"
+#include "support/test_main.h"
+
+namespace {
+QString readAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll());
+}
+void writeAll(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+}
+} // namespace
+
+class SettingsFileTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString programDir() const { return dir.path() + QLatin1Char('/'); }
+
+    std::unique_ptr<TFMuziek> makeHub(const QString& name = QStringLiteral("smodder")) {
+        Paths::SetProgramForTesting(programDir(), name);
+        return std::make_unique<TFMuziek>();
+    }
+
+  private slots:
+    void init() {
+        QVERIFY(dir.isValid());
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        Taal = 0;
+    }
+
+    void firstStartWritesSectionDataAndLanguage() {
+        auto hub = makeHub();
+        QCOMPARE(hub->SoundMode, qint16(0));
+        QCOMPARE(hub->SectionName, QStringLiteral("SMODDER"));
+        QCOMPARE(hub->IniFileName, programDir() + QStringLiteral("SMODDER.ini"));
+        QVERIFY(!QFile::exists(programDir() + QStringLiteral("create.tst")));
+        hub->ReadIniFile();
+        hub->WriteIniFile();
+        const QString text = readAll(hub->IniFileName);
+        QVERIFY2(text.contains(QStringLiteral("[SMODDER]")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Data=") + hub->WindowsDir), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Taal=0")), qPrintable(text));
+        QCOMPARE(hub->DataDir, hub->WindowsDir);
+        QCOMPARE(hub->PrintPassword, QStringLiteral(" "));
+    }
+
+    void unwritableProgramDirectoryUsesTheDataDirectory() {
+        // A directory that cannot take the test file (root may write even
+        // read-only directories, so use one that does not exist).
+        Paths::SetProgramForTesting(programDir() + QStringLiteral("missing/"),
+                                    QStringLiteral("smodder"));
+        TFMuziek hub;
+        QCOMPARE(hub.IniFileName, hub.WindowsDir + QStringLiteral("/SMODDER.ini"));
+    }
+
+    void sectionFollowsTheProgramName_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("section");
+        QTest::newRow("plain") << "smodder"
+                               << "SMODDER";
+        QTest::newRow("copy") << "verf"
+                              << "VERF";
+        QTest::newRow("old name") << "VERF.EXE"
+                                  << "VERF";
+        QTest::newRow("digits kept") << "smod2"
+                                     << "SMOD2";
+    }
+    void sectionFollowsTheProgramName() {
+        QFETCH(QString, program);
+        QFETCH(QString, section);
+        auto hub = makeHub(program);
+        QCOMPARE(hub->SectionName, section);
+        QCOMPARE(hub->IniFileName, programDir() + section + QStringLiteral(".ini"));
+    }
+
+    void readsKeys_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("hex language") << QByteArray("[SMODDER]\nTaal=0x2\n") << 2 << " ";
+        QTest::newRow("not a number") << QByteArray("[SMODDER]\nTaal=Engels\n") << 0 << " ";
+        QTest::newRow("out of range") << QByteArray("[SMODDER]\nTaal=7\n") << 0 << " ";
+        QTest::newRow("negative") << QByteArray("[SMODDER]\nTaal=-1\n") << 0 << " ";
+        QTest::newRow("any case") << QByteArray("[smodder]\nTAAL=3\npwrd=Geheim\n") << 3
+                                  << "Geheim";
+        QTest::newRow("long password cut to 24")
+            << QByteArray("[SMODDER]\nPWrd=ABCDEFGHIJKLMNOPQRSTUVWXYZ0123\n") << 0
+            << "ABCDEFGHIJKLMNOPQRSTUVWX";
+        QTest::newRow("other section ignored") << QByteArray("[VERF]\nTaal=2\n") << 0 << " ";
+    }
+    void readsKeys() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, taal);
+        QFETCH(QString, password);
+        writeAll(programDir() + QStringLiteral("SMODDER.ini"), file);
+        auto hub = makeHub();
+        hub->ReadIniFile();
+        QCOMPARE(int(Taal), taal);
+        QCOMPARE(hub->PrintPassword, password);
+    }
+
+    // Without a "Taal" key the language comes from the desktop's locale; a
+    // file that has the key keeps it, whatever the locale.
+    void firstStartFollowsTheDesktopLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QByteArray>("file"); // empty: no settings file at all
+        QTest::addColumn<int>("taal");
+        const struct {
+            const char* locale;
+            int taal;
+        } locales[] = {
+            {"de_DE", 1}, {"de_AT", 1}, {"de_CH", 1}, {"en_GB", 2}, {"en_US", 2},
+            {"fr_FR", 3}, {"fr_BE", 3}, {"fr_CA", 3}, {"nl_NL", 0}, {"nl_BE", 0},
+            {"es_ES", 0}, {"ja_JP", 0}, {"C", 0},
+        };
+        for (const auto& l : locales) {
+            QTest::addRow("%s, no file", l.locale) << l.locale << QByteArray() << l.taal;
+            QTest::addRow("%s, file without Taal", l.locale)
+                << l.locale << QByteArray("[SMODDER]\nPWrd=Zon\n") << l.taal;
+            QTest::addRow("%s, Taal in another section", l.locale)
+                << l.locale << QByteArray("[VERF]\nTaal=3\n") << l.taal;
+        }
+        QTest::newRow("Taal=0 kept on a German desktop")
+            << "de_DE" << QByteArray("[SMODDER]\nTaal=0\n") << 0;
+        QTest::newRow("Taal=2 kept on a French desktop")
+            << "fr_FR" << QByteArray("[SMODDER]\nTaal=2\n") << 2;
+        QTest::newRow("unreadable Taal is Dutch on an English desktop")
+            << "en_GB" << QByteArray("[SMODDER]\nTaal=Engels\n") << 0;
+        QTest::newRow("empty Taal is Dutch on a German desktop")
+            << "de_DE" << QByteArray("[SMODDER]\nTaal=\n") << 0;
+    }
+    void firstStartFollowsTheDesktopLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QByteArray, file);
+        QFETCH(int, taal);
+        const QString ini = programDir() + QStringLiteral("SMODDER.ini");
+        if (!file.isEmpty())
+            writeAll(ini, file);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        auto hub = makeHub();
+        hub->ReadIniFile();
+        QLocale::setDefault(before);
+        QCOMPARE(int(Taal), taal);
+        // Written to the file as the language always is.
+        hub->WriteIniFile();
+        QVERIFY2(readAll(ini).contains(QStringLiteral("Taal=%1").arg(taal)),
+                 qPrintable(readAll(ini)));
+    }
+
+    void outOfRangeLanguageLeavesTheFileUntilTheNextWrite() {
+        const QString ini = programDir() + QStringLiteral("SMODDER.ini");
+        writeAll(ini, "[SMODDER]\nTaal=9\n");
+        auto hub = makeHub();
+        hub->ReadIniFile();
+        QVERIFY(readAll(ini).contains(QStringLiteral("Taal=9")));
+        hub->WriteIniFile();
+        QVERIFY(readAll(ini).contains(QStringLiteral("Taal=0")));
+    }
+
+    void dataDirectory() {
+        const QString ini = programDir() + QStringLiteral("SMODDER.ini");
+        QDir().mkpath(dir.path() + QStringLiteral("/pictures"));
+        const QString existing = dir.path() + QStringLiteral("/pictures");
+        writeAll(ini, ("[SMODDER]\nData=" + existing + "/\n").toUtf8());
+        {
+            auto hub = makeHub();
+            hub->ReadIniFile();
+            QCOMPARE(hub->DataDir, existing + QLatin1Char('/'));
+        }
+        writeAll(ini, "[SMODDER]\nData=/no/such/place\n");
+        auto hub = makeHub();
+        hub->ReadIniFile();
+        QCOMPARE(hub->DataDir, hub->WindowsDir);
+        QVERIFY(readAll(ini).contains(QStringLiteral("Data=") + hub->WindowsDir));
+    }
+
+    void dataValues_data() {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("the root") << "/" << true;
+        QTest::newRow("a blank") << " " << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("a backslash is part of the name")
+            << dir.path() + QStringLiteral("\\") << false;
+    }
+    void dataValues() {
+        QFETCH(QString, data);
+        QFETCH(bool, kept);
+        writeAll(programDir() + QStringLiteral("SMODDER.ini"),
+                 ("[SMODDER]\nData=" + data + "\n").toUtf8());
+        auto hub = makeHub();
+        hub->ReadIniFile();
+        QCOMPARE(hub->DataDir, kept ? data : hub->WindowsDir);
+    }
+
+    void writeKeepsTheRestOfTheFile() {
+        const QString ini = programDir() + QStringLiteral("SMODDER.ini");
+        writeAll(ini, "; written by hand\n[Other]\nKey=Value\n\n[SMODDER]\nPWrd=ZON\nTaal=1\n");
+        auto hub = makeHub();
+        hub->ReadIniFile();
+        Taal = 3;
+        hub->WriteIniFile();
+        const QString text = readAll(ini);
+        QVERIFY2(text.contains(QStringLiteral("; written by hand")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("[Other]")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Key=Value")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("PWrd=ZON")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Taal=3")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Taal=1")), qPrintable(text));
+        // Nothing but the file itself is left behind by the atomic write.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"SMODDER.ini"});
+    }
+
+    void failedWriteNamesThePath() {
+        auto hub = makeHub();
+        hub->IniFileName = dir.path() + QStringLiteral("/gone/SMODDER.ini");
+        try {
+            hub->ReadIniFile();
+            QFAIL("the write of Data should have failed");
+        } catch (const EIniFileError& e) {
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("Unable to write to ") + hub->IniFileName);
+        }
+    }
+
+    // The write of "Data" fails (the file's name leaves no room for the name
+    // of the new file that replaces it), and the password is still in force.
+    void failedWriteKeepsThePassword() {
+        auto hub = makeHub();
+        hub->IniFileName = programDir() + QString(250, QLatin1Char('s')) + QStringLiteral(".ini");
+        writeAll(hub->IniFileName, "[SMODDER]\nData=/no/such/place\nPWrd=Geheim\n");
+        QVERIFY_THROWS_EXCEPTION(EIniFileError, hub->ReadIniFile());
+        QCOMPARE(hub->PrintPassword, QStringLiteral("Geheim"));
+    }
+};
+
+SMODDER_TEST_MAIN(SettingsFileTest)
+#include "settings_file_test.moc"
