@@ -16,8 +16,6 @@ namespace {
 // bevels of two pixels, so the sheet starts 5 pixels in.
 constexpr int kSheetInset = 5;
 constexpr int kSheetWidth = 475, kSheetHeight = 383;
-// The sheet's pen keeps this width on every screen; only the controls scale.
-constexpr int kPenWidth = 2;
 
 struct ColourButton {
     int left, top; // in ProPanel1, or on the window when onWindow
@@ -84,8 +82,7 @@ TFOptie3::TFOptie3(QWidget* owner) : ActivityForm(owner, 640, 458) {
     Plaat->setObjectName(QStringLiteral("Plaat"));
     Plaat->OnMouseDown = [this](Qt::MouseButton, int x, int y) { PlaatMouseDown(x, y); };
     Plaat->OnMouseMove = [this](int x, int y) { Panel1MouseMove(x, y); };
-    sheet().PenWidth = kPenWidth;
-    sheet().BrushColor = clRed;
+    board_ = std::make_unique<drawing::DrawingBoard>(Plaat->Picture());
 
     ProPanel1 = Add<ProPanel>(nullptr, 496, 8, 137, 337);
     ProPanel1->setObjectName(QStringLiteral("ProPanel1"));
@@ -152,12 +149,10 @@ TFOptie3::TFOptie3(QWidget* owner) : ActivityForm(owner, 640, 458) {
     DoeTaal();
 }
 
+TFOptie3::~TFOptie3() = default;
+
 const Bitmap& TFOptie3::Sheet() const {
     return Plaat->Picture();
-}
-
-Canvas& TFOptie3::sheet() {
-    return Plaat->Picture().GetCanvas();
 }
 
 void TFOptie3::DoeTaal() {
@@ -197,11 +192,8 @@ void TFOptie3::DoeTaal() {
 void TFOptie3::FormActivate() {
     for (int i = 0; i < kColours; ++i)
         colours_[i] = kColourButtons[i].colour;
-    chosenColour_ = clRed;
-    sheet().PenColor = clBlack;
     DoeResetVorm();
-    tool_ = Tool::FilledRect;
-    takeSnapshot();
+    board_->Begin();
     frames_[toolIndex(Tool::FilledRect)]->SetBevelOuter(Bevel::Lowered);
     setWindowTitle(PerTaalString("Tekenen maar !",
                                  "Anfertigen einer Zeichnung mit Formen und Strichen.",
@@ -209,17 +201,7 @@ void TFOptie3::FormActivate() {
                                  "Faire un dessin colorié avec des formes et des lignes."));
 }
 
-void TFOptie3::takeSnapshot() {
-    PlaatSave = Plaat->Picture();
-}
-
-void TFOptie3::clearShapes() {
-    for (ShapeState& s : shapes_)
-        s.inProgress = false;
-}
-
 void TFOptie3::DoeResetVorm() {
-    tool_ = Tool::None;
     for (ProPanel* frame : frames_)
         if (frame->BevelOuter() == Bevel::Lowered)
             frame->SetBevelOuter(Bevel::Raised);
@@ -229,169 +211,41 @@ void TFOptie3::selectTool(Tool tool) {
     ClickBeep();
     DoeResetVorm();
     frames_[toolIndex(tool)]->SetBevelOuter(Bevel::Lowered);
-    tool_ = tool;
+    board_->SelectTool(tool);
 }
 
 void TFOptie3::btn1Click(int tag) {
     ClickBeep();
-    chosenColour_ = colours_[tag - 1];
-    Pnl1->SetColor(chosenColour_);
+    board_->ChooseColour(colours_[tag - 1]);
+    Pnl1->SetColor(board_->ChosenColour());
 }
 
 void TFOptie3::PlaatMouseDown(int px, int py) {
     ClickBeep();
-    switch (tool_) {
-    case Tool::Freehand:
-        shapes_[FreehandShape].firstMovePending = true;
-        shapes_[FreehandShape].inProgress = !shapes_[FreehandShape].inProgress;
-        if (shapes_[FreehandShape].inProgress)
-            takeSnapshot();
-        break;
-    case Tool::Line:
-        toggleLine(LineShape);
-        break;
-    case Tool::FilledRect:
-    case Tool::EmptyRect:
-        toggleFigure(RectShape, tool_ == Tool::FilledRect);
-        break;
-    case Tool::FilledEllipse:
-    case Tool::EmptyEllipse:
-        toggleFigure(EllipseShape, tool_ == Tool::FilledEllipse);
-        break;
-    case Tool::Fill:
-        areaFill(px, py);
-        break;
-    case Tool::None:
-        break;
-    }
-    sheet().PenColor = clBlack;
-}
-
-void TFOptie3::toggleLine(Shape kind) {
-    ShapeState& s = shapes_[kind];
-    s.firstMovePending = true;
-    s.inProgress = !s.inProgress;
-    if (s.inProgress)
-        takeSnapshot();
-    else
-        sheet().Mode = PenMode::Black;
-}
-
-void TFOptie3::toggleFigure(Shape kind, bool filled) {
-    ShapeState& s = shapes_[kind];
-    // A shape ended before any move has no preview, and so no corners of
-    // its own yet: it ends without drawing.
-    const bool previewed = s.inProgress && !s.firstMovePending;
-    s.firstMovePending = true;
-    s.inProgress = !s.inProgress;
-    if (s.inProgress) {
-        takeSnapshot();
-        return;
-    }
-    if (filled && previewed) {
-        // Drawn over the last preview in not-xor: the outline goes away and
-        // the inside takes the colour.
-        sheet().BrushColor = chosenColour_;
-        drawFigure(kind);
-    }
-    sheet().Mode = PenMode::Black;
-}
-
-void TFOptie3::drawFigure(Shape kind) {
-    Canvas& c = sheet();
-    if (kind == RectShape)
-        c.Rectangle(start_.x(), start_.y(), end_.x(), end_.y());
-    else
-        c.Ellipse(start_.x(), start_.y(), end_.x(), end_.y());
-}
-
-void TFOptie3::areaFill(int px, int py) {
-    takeSnapshot();
-    Canvas& c = sheet();
-    c.BrushColor = chosenColour_;
-    Pnl1->SetColor(chosenColour_);
-    // The sheet holds exact colours, so one fill gives the clicked pixel the
-    // chosen colour; a pixel that has it already changes nothing.
-    const TColor here = c.Pixel(px, py);
-    if (here != chosenColour_ && here != clInvalid)
-        c.FloodFill(px, py, here, FillStyle::Surface);
-}
-
-void TFOptie3::previewStart(int mx, int my) {
-    Canvas& c = sheet();
-    c.Mode = PenMode::NotXor;
-    c.PenColor = chosenColour_;
-    start_ = end_ = QPoint(mx, my);
+    board_->Press(px, py);
+    if (board_->SelectedTool() == Tool::Fill)
+        Pnl1->SetColor(board_->ChosenColour());
 }
 
 void TFOptie3::Panel1MouseMove(int mx, int my) {
-    Canvas& c = sheet();
-    const QPoint m(mx, my);
-    if (tool_ == Tool::Freehand && shapes_[FreehandShape].inProgress) {
-        ShapeState& s = shapes_[FreehandShape];
-        if (s.firstMovePending) {
-            c.Mode = PenMode::Copy;
-            c.PenColor = chosenColour_;
-            s.firstMovePending = false;
-        } else {
-            c.MoveTo(start_.x(), start_.y());
-            c.LineTo(mx, my);
-        }
-        start_ = m;
-    } else if (tool_ == Tool::Line && shapes_[LineShape].inProgress) {
-        ShapeState& s = shapes_[LineShape];
-        if (s.firstMovePending) {
-            previewStart(mx, my);
-            s.firstMovePending = false;
-        } else {
-            c.MoveTo(start_.x(), start_.y());
-            c.LineTo(end_.x(), end_.y());
-            c.MoveTo(start_.x(), start_.y());
-            c.LineTo(mx, my);
-            end_ = m;
-        }
-    } else if (shapes_[RectShape].inProgress || shapes_[EllipseShape].inProgress) {
-        const Shape kind = shapes_[RectShape].inProgress ? RectShape : EllipseShape;
-        ShapeState& s = shapes_[kind];
-        if (s.firstMovePending) {
-            previewStart(mx, my);
-            s.firstMovePending = false;
-        } else {
-            // A white brush in not-xor leaves the inside as it is.
-            c.BrushColor = clWhite;
-            drawFigure(kind);
-            end_ = m;
-            drawFigure(kind);
-        }
-    }
+    board_->Move(mx, my);
 }
 
 void TFOptie3::NOKClick() {
-    clearShapes();
-    sheet().Draw(0, 0, PlaatSave);
-    sheet().PenWidth = kPenWidth;
+    board_->Undo();
 }
 
 void TFOptie3::VuilClick() {
-    clearShapes();
-    takeSnapshot();
+    board_->Wipe();
     ClickBeep();
-    Canvas& c = sheet();
-    c.PenColor = clWhite;
-    c.Mode = PenMode::White;
-    c.BrushColor = clWhite;
-    c.Rectangle(0, 0, Sheet().Width(), Sheet().Height());
-    c.PenColor = clBlack;
-    c.Mode = PenMode::Black;
-    c.PenWidth = kPenWidth;
 }
 
 void TFOptie3::PrintClick() {
     PrintPicture(this, PrintDialog1, QStringLiteral("3"), [this]() -> const Bitmap& {
-        takeSnapshot();
+        board_->TakeSnapshot();
         printBitmap_.SetSize(Sheet().Width(), Sheet().Height());
         printBitmap_.GetCanvas().StretchDraw(
-            TRect{0, 0, printBitmap_.Width(), printBitmap_.Height()}, PlaatSave);
+            TRect{0, 0, printBitmap_.Width(), printBitmap_.Height()}, board_->Snapshot());
         return printBitmap_;
     });
 }

@@ -8,9 +8,10 @@
 // click ends it. One step of undo, a dustbin that wipes the sheet, and
 // printing behind the print password. No goal, no check; the only sound is
 // the click beep.
-#include <QPoint>
 #include <array>
+#include <memory>
 
+#include "activities/drawing_board/drawing_board_game.h"
 #include "activity_kit/activity_form.h"
 #include "platform/bitmap.h"
 #include "platform/printer.h"
@@ -23,33 +24,25 @@ template <class QtBase> class Control;
 class TFOptie3 : public ActivityForm {
     Q_OBJECT
   public:
-    enum class Tool {
-        None,
-        Line,          // straight line
-        Freehand,      // freehand line
-        FilledRect,    // filled rectangle
-        EmptyRect,     // empty rectangle
-        FilledEllipse, // filled ellipse
-        EmptyEllipse,  // empty ellipse
-        Fill,          // area fill
-    };
-    // The kinds of shape a click starts; both rectangle tools share one kind,
-    // and both ellipse tools another.
-    enum Shape { LineShape, RectShape, EllipseShape, FreehandShape, kShapeKinds };
+    using Tool = drawing::Tool;
+    using Shape = drawing::Shape;
+    using enum drawing::Shape;
 
     static constexpr int kColours = 14;
 
     explicit TFOptie3(QWidget* owner);
+    ~TFOptie3() override;
 
     void DoeTaal();
 
     // What the board holds, for those who watch it.
-    Tool SelectedTool() const { return tool_; }
-    TColor ChosenColour() const { return chosenColour_; }
-    bool InProgress(Shape kind) const { return shapes_[kind].inProgress; }
+    const drawing::DrawingBoard& Board() const { return *board_; }
+    Tool SelectedTool() const { return board_->SelectedTool(); }
+    TColor ChosenColour() const { return board_->ChosenColour(); }
+    bool InProgress(Shape kind) const { return board_->InProgress(kind); }
     // The sheet, in its own (scaled) pixels, and the undo snapshot.
     const Bitmap& Sheet() const;
-    const Bitmap& Snapshot() const { return PlaatSave; }
+    const Bitmap& Snapshot() const { return board_->Snapshot(); }
     // The picture last handed to the printer.
     const Bitmap& PrintBitmap() const { return printBitmap_; }
 
@@ -57,11 +50,6 @@ class TFOptie3 : public ActivityForm {
     void FormActivate() override;
 
   private:
-    struct ShapeState {
-        bool inProgress = false;
-        bool firstMovePending = false; // no preview drawn yet
-    };
-
     void DoeResetVorm();
     void selectTool(Tool tool);
     void btn1Click(int tag);
@@ -71,15 +59,6 @@ class TFOptie3 : public ActivityForm {
     void VuilClick();
     void PrintClick();
     void BtnStopClick();
-
-    Canvas& sheet();
-    void takeSnapshot();
-    void clearShapes();
-    void previewStart(int mx, int my);
-    void toggleLine(Shape kind);
-    void toggleFigure(Shape kind, bool filled);
-    void drawFigure(Shape kind);
-    void areaFill(int px, int py);
 
     ProPanel* Panel1;
     ImageControl* Plaat;
@@ -96,11 +75,7 @@ class TFOptie3 : public ActivityForm {
     Control<QWidget>* Img1;
     PrintDialog PrintDialog1;
 
-    Bitmap PlaatSave; // the one-step undo snapshot
+    std::unique_ptr<drawing::DrawingBoard> board_; // draws on Plaat's picture
     Bitmap printBitmap_;
     std::array<TColor, kColours> colours_{};
-    TColor chosenColour_ = clRed;
-    Tool tool_ = Tool::None;
-    std::array<ShapeState, kShapeKinds> shapes_{};
-    QPoint start_, end_; // the current preview's corners; freehand: the last point drawn
 };

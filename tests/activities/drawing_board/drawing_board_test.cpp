@@ -152,15 +152,15 @@ class DrawingBoardTest : public QObject, testsupport::ActivityHarness {
     }
 
     // A rectangle or ellipse on white, started, moved and ended: a filled
-    // shape keeps no preview outline, an empty one keeps the outline in the
-    // chosen colour.
+    // shape is the chosen colour inside and on its outline, an empty one
+    // keeps the outline in the chosen colour.
     void figures_data() {
         QTest::addColumn<QString>("icon");
         QTest::addColumn<TColor>("inside");
         QTest::addColumn<TColor>("outline");
-        QTest::newRow("filled rect") << "ImgVierkantZ" << clBlue << clWhite;
+        QTest::newRow("filled rect") << "ImgVierkantZ" << clBlue << clBlue;
         QTest::newRow("empty rect") << "ImgVierkantw" << clWhite << clBlue;
-        QTest::newRow("filled ellipse") << "imgcirkelz" << clBlue << clWhite;
+        QTest::newRow("filled ellipse") << "imgcirkelz" << clBlue << clBlue;
         QTest::newRow("empty ellipse") << "imgcirkelw" << clWhite << clBlue;
     }
     void figures() {
@@ -392,20 +392,125 @@ class DrawingBoardTest : public QObject, testsupport::ActivityHarness {
         QCOMPARE(at(s, {sheetPoint(100, 0).x(), y + plaat()->y()}), clWhite);
     }
 
-    // A shape in progress survives a change of tool: the rectangle's preview
-    // goes on following the mouse while the fill tool is selected.
-    void shapeSurvivesAToolChange() {
+    // A shape in progress is abandoned when another tool is chosen: its
+    // preview goes, and the new tool draws its own figure only, exactly as
+    // it would on the sheet without the abandoned shape.
+    void toolChangeAbandonsTheShape_data() {
+        QTest::addColumn<QString>("firstIcon");
+        QTest::addColumn<QString>("nextIcon");
+        QTest::addColumn<Tool>("nextTool");
+        const struct {
+            const char* icon;
+            Tool tool;
+        } tools[] = {{"ImgLijn", Tool::Line},
+                     {"ImgStreep", Tool::Freehand},
+                     {"ImgVierkantZ", Tool::FilledRect},
+                     {"ImgVierkantw", Tool::EmptyRect},
+                     {"imgcirkelz", Tool::FilledEllipse},
+                     {"imgcirkelw", Tool::EmptyEllipse},
+                     {"imgtover", Tool::Fill}};
+        for (const auto& first : tools)
+            for (const auto& next : tools)
+                if (first.tool != Tool::Fill && first.tool != next.tool)
+                    QTest::addRow("%s then %s", first.icon, next.icon)
+                        << first.icon << next.icon << next.tool;
+    }
+    void toolChangeAbandonsTheShape() {
+        QFETCH(QString, firstIcon);
+        QFETCH(QString, nextIcon);
+        QFETCH(Tool, nextTool);
         open();
-        const QPoint a = sheetPoint(100, 100);
+        choose(3);
+        shape(sheetPoint(20, 20), sheetPoint(200, 200)); // a blue rectangle
+        QImage before = sheet();
+        click(firstIcon);
+        choose(1);
+        press(sheetPoint(150, 150));
+        move(sheetPoint(150, 150));
+        move(sheetPoint(260, 240));
+        move(sheetPoint(300, 250));
+        QVERIFY(sheet() != before);
+        click(nextIcon);
+        if (firstIcon == "ImgStreep")
+            before = sheet(); // a freehand line is drawing, not a preview: it stays
+        QCOMPARE(sheet(), before);
+        for (int k = 0; k < TFOptie3::kShapeKinds; ++k)
+            QVERIFY(!window->InProgress(TFOptie3::Shape(k)));
+        // The mouse moves on: nothing is drawn until the new tool's press.
+        move(sheetPoint(320, 260));
+        QCOMPARE(sheet(), before);
+        choose(10);
+
+        // The new tool's own figure, on the sheet and on a copy of the sheet
+        // as it was before the abandoned shape.
+        Bitmap expected(window->Sheet().Width(), window->Sheet().Height());
+        expected.Image() = before;
+        drawing::DrawingBoard reference(expected);
+        reference.Begin();
+        reference.SelectTool(nextTool);
+        reference.ChooseColour(clGreen);
+        const QPoint points[] = {sheetPoint(100, 300), sheetPoint(100, 300), sheetPoint(240, 120),
+                                 sheetPoint(380, 330), sheetPoint(380, 330)};
+        press(points[0]);
+        reference.Press(points[0].x(), points[0].y());
+        if (nextTool != Tool::Fill) {
+            for (int i = 1; i < 4; ++i) {
+                move(points[i]);
+                reference.Move(points[i].x(), points[i].y());
+            }
+            press(points[4]);
+            reference.Press(points[4].x(), points[4].y());
+        }
+        QVERIFY(sheet() != before);
+        QCOMPARE(sheet(), expected.Image());
+    }
+
+    // A filled figure ends in the chosen colour, inside and on its outline,
+    // over white, over its own colour and over another colour alike.
+    void filledFiguresTakeTheChosenColour_data() {
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<int>("under"); // colour button of the sheet, 0 for white
+        for (const char* icon : {"ImgVierkantZ", "imgcirkelz"}) {
+            QTest::addRow("%s over white", icon) << icon << 0;
+            QTest::addRow("%s over red", icon) << icon << 1;
+            QTest::addRow("%s over blue", icon) << icon << 3;
+            QTest::addRow("%s over black", icon) << icon << 13;
+        }
+    }
+    void filledFiguresTakeTheChosenColour() {
+        QFETCH(QString, icon);
+        QFETCH(int, under);
+        open();
+        TColor background = clWhite;
+        if (under) {
+            click("imgtover");
+            choose(under);
+            press(sheetPoint(10, 10));
+            background = window->ChosenColour();
+        }
+        click(icon);
+        choose(1);
+        const QPoint a = sheetPoint(100, 80), b = sheetPoint(300, 240);
         press(a);
         move(a);
-        click("imgtover");
-        move(sheetPoint(200, 200));
-        QCOMPARE(at(window->Sheet(), {a.x(), sheetPoint(0, 150).y()}), clRed);
-        click("ImgVierkantZ");
-        press(sheetPoint(200, 200));
-        QCOMPARE(at(window->Sheet(), sheetPoint(150, 150)), clRed);
-        QVERIFY(!window->InProgress(TFOptie3::RectShape));
+        move(sheetPoint(200, 300));
+        move(b);
+        press(b);
+        const Bitmap& s = window->Sheet();
+        const QPoint middle = (a + b) / 2;
+        QCOMPARE(at(s, middle), clRed);
+        for (const QPoint edge : {QPoint(a.x(), middle.y()), QPoint(a.x() + 1, middle.y()),
+                                  QPoint(b.x() - 1, middle.y()), QPoint(middle.x(), a.y()),
+                                  QPoint(middle.x(), b.y() - 1)})
+            QCOMPARE(at(s, edge), clRed);
+        // Only the figure changed.
+        for (const QPoint out : {a - QPoint(1, 1), b, QPoint(a.x() - 1, middle.y()),
+                                 QPoint(b.x(), middle.y()), sheetPoint(10, 10)})
+            QCOMPARE(at(s, out), background);
+        int red = 0;
+        for (int x = 0; x < s.Width(); ++x)
+            red += at(s, {x, middle.y()}) == clRed;
+        QCOMPARE(red, under == 1 ? s.Width() : b.x() - a.x());
     }
 
     void print_data() {
