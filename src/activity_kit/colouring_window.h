@@ -24,6 +24,10 @@ class ColouringWindow : public ActivityForm {
   public:
     // The drawing as it came from its file, without the child's colours.
     const Bitmap& WorkBitmap() const { return work_; }
+    // A drawing was loaded. Until one is, the picture is blank: presses on
+    // it and checks do nothing, for a blank copy matches a blank model and a
+    // blank plate is one area that a single fill would finish.
+    bool HasPicture() const { return !work_.Empty(); }
 
     qint16 Level() const { return Inputs().level; }
     qint16 TimeLimit() const { return Inputs().timeLimit; }

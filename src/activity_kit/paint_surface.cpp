@@ -123,14 +123,26 @@ void MaakWit(Bitmap& surface) {
     });
 }
 
-void KleurRond(Bitmap& surface, const PotColours& table, int step, int k) {
+int KleurRond(Bitmap& surface, const PotColours& table, int step, int k, QSize design) {
+    const int width = surface.Width(), height = surface.Height();
+    if (design.isEmpty())
+        design = QSize(width, height);
+    // The surface pixel whose centre lies in design pixel `d` (the inverse
+    // of the nearest-neighbour stretch); `d` itself when the sizes agree.
+    const auto onSurface = [](int d, int designSize, int surfaceSize) {
+        return static_cast<int>((2 * static_cast<qint64>(d) + 1) * surfaceSize /
+                                (2 * static_cast<qint64>(designSize)));
+    };
     const Canvas& canvas = surface.GetCanvas();
-    EachGridPoint(surface.Width(), surface.Height(), kGridStart, step, [&](int x, int y) {
+    EachGridPoint(design.width(), design.height(), kGridStart, step, [&](int dx, int dy) {
+        const int x = onSurface(dx, design.width(), width);
+        const int y = onSurface(dy, design.height(), height);
         if (canvas.Pixel(x, y) != clWhite)
             return;
         FillWith(surface, x, y, table.at(k));
         k = k % 8 + 1;
     });
+    return k;
 }
 
 void KlokTik(ProgressBar3D& gauge, ProPanel& teller, Timer& timer, bool& timeUp,

@@ -11,6 +11,7 @@
 // x outer, y inner: x = s with every y from s upward, then x = s + d, and so
 // on. The checks use s = 5 and d = 10 unless they say otherwise.
 #include <QPoint>
+#include <QSize>
 #include <functional>
 #include <map>
 #include <optional>
@@ -74,8 +75,14 @@ void MaakWit(Bitmap& surface);
 // hits, the colours taken in turn from table[k], table[k + 1], ... with 1
 // after 8, starting at pot `k` (1 to 8). An area is filled at its first grid
 // point; an area that no point hits stays white. The brush keeps the last
-// colour used.
-void KleurRond(Bitmap& surface, const PotColours& table, int step, int k);
+// colour used. Returns the pot that would come next.
+//
+// With a `design` size the grid lies on the picture as it was drawn, at that
+// size, and each of its points is taken to the surface pixel that shows it
+// when the picture is stretched over the surface: the same areas are
+// coloured, in the same order, at every screen size. Without one the grid
+// lies on the surface's own pixels.
+int KleurRond(Bitmap& surface, const PotColours& table, int step, int k, QSize design = {});
 
 // One 100 ms tick of the level-3 clock: the gauge grows by one tenth of a
 // second, `teller` shows the whole seconds, and when the gauge reaches its

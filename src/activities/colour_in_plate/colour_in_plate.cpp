@@ -130,14 +130,10 @@ void TFOptie1::FormActivate() {
     loadPlate();
     Plaat->Picture().GetCanvas().BrushClear = false;
     Timer1->SetEnabled(false);
-    if (Level() == 3) {
-        Gauge->SetProgress(0);
-        timeUp_ = false;
-        Gauge->SetVisible(true);
-        Gauge->SetMaxValue(TimeLimit());
-    } else {
+    if (Level() == 3)
+        resetClock();
+    else
         Gauge->SetVisible(false);
-    }
     Opnieuw();
     setWindowTitle(PerTaalString("Kleur de kleurplaat in !", "Die Zeichnung ausmalen.",
                                  "Colouring in a drawing.", "Colorier un image."));
@@ -182,8 +178,13 @@ void TFOptie1::KleurClick(int tag) {
 }
 
 void TFOptie1::PlaatMouseDown(int x, int y) {
-    // Any press starts the clock, also one on an outline.
-    if (Level() == 3 && !Timer1->Enabled() && !timeUp_)
+    // Without a plate there is nothing to colour (a blank surface would be
+    // one area, finished by a single fill).
+    if (!HasPicture())
+        return;
+    // Any press starts the clock, also one on an outline; a finished plate
+    // has no time left to count.
+    if (Level() == 3 && !Timer1->Enabled() && !timeUp_ && ZoekWit(Plaat->Picture()))
         Timer1->SetEnabled(true);
     if (!FillAtClick(Plaat->Picture(), x, y))
         return;
@@ -198,8 +199,11 @@ void TFOptie1::Timer1Timer() {
             return;
         }
         Play(kFailureTone);
-        // The brush is left white; Teller still shows the colour chosen last.
+        // The plate is wiped; the colour chosen last stays the brush's, as
+        // Teller shows it.
+        const TColor chosen = CurrentColour();
         MaakWit(Plaat->Picture());
+        setColour(chosen);
     });
 }
 
@@ -212,9 +216,13 @@ void TFOptie1::DoeZapla() {
 }
 
 void TFOptie1::resetClock() {
+    // Each plate starts with a full clock on show, also after one that was
+    // finished (which hid it).
     Timer1->SetEnabled(false);
     timeUp_ = false;
     Gauge->SetProgress(0);
+    Gauge->SetMaxValue(TimeLimit());
+    Gauge->SetVisible(true);
 }
 
 void TFOptie1::LinksClick() {
@@ -245,7 +253,9 @@ void TFOptie1::VuilClick() {
 }
 
 void TFOptie1::BtnStopClick() {
-    resetClock();
+    Gauge->SetProgress(0);
+    Timer1->SetEnabled(false);
+    timeUp_ = false;
     SetModalResult(mrOk);
 }
 

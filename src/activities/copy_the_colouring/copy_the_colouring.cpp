@@ -200,7 +200,7 @@ void TFOptie2::DoePot(int tag) {
 }
 
 void TFOptie2::Plaat2MouseDown(int x, int y) {
-    if (Flashing())
+    if (Flashing() || !HasPicture())
         return;
     // Any press starts the clock, also one on an outline.
     startClockOnFirstAction();
@@ -211,7 +211,7 @@ void TFOptie2::Plaat2MouseDown(int x, int y) {
 }
 
 void TFOptie2::OKClick() {
-    if (Flashing())
+    if (Flashing() || !HasPicture())
         return;
     DoeKontrole();
 }
@@ -249,8 +249,11 @@ void TFOptie2::DoeEindKontrole() {
     // At the end of the time every sample point counts, white ones too.
     if (ZoekVerschil(Plaat2->Picture(), Plaat1->Picture(), kGridStart, true)) {
         Play(kFailureTone);
-        // The brush is left white; Teller still shows the colour chosen last.
+        // The copy is wiped; the colour chosen last stays the brush's, as
+        // Teller shows it.
+        const TColor chosen = CurrentColour();
         MaakWit(Plaat2->Picture());
+        setColour(chosen);
         return;
     }
     // The time-up flag stays set: the clock does not start again.
@@ -306,7 +309,7 @@ void TFOptie2::PrintClick() {
 }
 
 void TFOptie2::startClockOnFirstAction() {
-    if (Level() == 3 && !Timer1->Enabled() && !timeUp_)
+    if (Level() == 3 && HasPicture() && !Timer1->Enabled() && !timeUp_)
         Timer1->SetEnabled(true);
 }
 

@@ -189,7 +189,13 @@ void TFOptie6::OpNieuw() {
     recolouring_ = false;
     Gauge->SetProgress(0);
     Teller->SetCaption(QStringLiteral("0"));
-    KleurRond(Plaat->Picture(), colours_, kColouringStep, 1 + Random(8));
+    // The coarse grid lies on the drawing as it was drawn, so the same areas
+    // take the same colours on every screen; an area that only the finer
+    // check grid reaches takes the colours that follow, so that everything
+    // the check judges has a colour a brush can give.
+    const QSize drawn(WorkBitmap().Width(), WorkBitmap().Height());
+    const int next = KleurRond(Plaat->Picture(), colours_, kColouringStep, 1 + Random(8), drawn);
+    KleurRond(Plaat->Picture(), colours_, kGridStep, next);
     // The coloured drawing is on screen before the clock starts.
     Plaat->repaint();
     Timer1->SetEnabled(true);
@@ -217,7 +223,7 @@ void TFOptie6::KleurClick(int tag) {
 }
 
 void TFOptie6::PlaatMouseDown(int x, int y) {
-    if (Flashing())
+    if (Flashing() || !HasPicture())
         return;
     FillAtClick(Plaat->Picture(), x, y);
     // While the child looks at the model a fill only changes the screen.
@@ -228,7 +234,7 @@ void TFOptie6::PlaatMouseDown(int x, int y) {
 }
 
 void TFOptie6::OKClick() {
-    if (Flashing())
+    if (Flashing() || !HasPicture())
         return;
     recolouring_ = true;
     if (Timer1->Enabled()) {

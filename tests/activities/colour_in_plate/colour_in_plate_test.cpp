@@ -1,4 +1,4 @@
-// screens: 640x480 1024x768
+// screens: 640x480 1024x768 1366x768
 // Colouring in a plate, played through the window as a child plays it: clicks
 // on the pots, the plate and the buttons at their places on the (scaled)
 // window, on hand-made plates and on the real ones.
@@ -156,8 +156,9 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
     }
     void cleanup() { Cleanup(window); }
 
-    // The pots picture has each pot's colour under its click area, and a
-    // click there chooses that colour; P9 paints grey.
+    // Each click area lies over its own pot: at the middle of the pot's body
+    // the window shows the pot's colour, and a click there chooses that
+    // colour; P9 paints grey.
     void pots_data() {
         QTest::addColumn<int>("pot");
         for (int i = 0; i < 9; ++i)
@@ -166,12 +167,12 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
     void pots() {
         QFETCH(int, pot);
         const Pot& p = kPots[pot];
-        const Bitmap picture = Resources::LoadBitmap(QStringLiteral("verfpotten"));
-        const QPoint body = p.area.center() - QPoint(378, 136) + QPoint(0, 8);
-        QCOMPARE(picture.GetCanvas().Pixel(body.x(), body.y()), p.colour);
-
         open(2);
-        click(QLatin1String(p.name));
+        const QPoint body = p.area.center() + QPoint(0, 8);
+        const QImage shown = window->grab().toImage();
+        const QPoint at = window->ToWidget(body) * shown.devicePixelRatio();
+        QCOMPARE(FromQRgb(shown.pixel(at)), p.colour);
+        clickAt(body);
         QCOMPARE(window->CurrentColour(), p.colour);
         QCOMPARE(teller()->Color(), p.colour);
         QCOMPARE(beeps, 1);
@@ -277,15 +278,19 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(zaplaShown());
     }
 
-    // Level 3: time up with white left plays the failure tone and wipes the
-    // colours; the clock does not start again, and presses paint white
-    // until a pot is chosen, while the colour panel still shows the old one.
+    // Level 3: the clock ticks every 100 ms from the first press. Time up
+    // with white left plays the failure tone and wipes the colours; the
+    // clock does not start again, and the colour chosen last stays both the
+    // brush's and the one the colour panel shows.
     void timeUpWithWhiteLeft() {
         open(3, 25);
         QVERIFY(gauge()->Visible());
         QCOMPARE(gauge()->MaxValue(), 25);
         click(QStringLiteral("P2"));
+        QVERIFY(!timer()->Enabled());
         clickPlate(kRoomA);
+        QVERIFY(timer()->Enabled());
+        QCOMPARE(timer()->Interval(), 100);
         clickPlate(kBox);
         holdTheClock();
         tick(24);
@@ -299,12 +304,12 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         QCOMPARE(media.filter(QStringLiteral("ohoh.wav")).size(), 1);
         QCOMPARE(colourAt(kRoomA), clWhite);
         QCOMPARE(colourAt(kBox), clWhite);
-        QCOMPARE(window->CurrentColour(), clWhite);
+        QCOMPARE(window->CurrentColour(), clYellow);
         QCOMPARE(teller()->Color(), clYellow);
 
         clickPlate(kRoomB);
         QVERIFY(!timer()->Enabled());
-        QCOMPARE(colourAt(kRoomB), clWhite);
+        QCOMPARE(colourAt(kRoomB), clYellow);
         click(QStringLiteral("P1"));
         clickPlate(kRoomB);
         QCOMPARE(colourAt(kRoomB), clRed);
@@ -316,10 +321,10 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(timer()->Enabled());
     }
 
-    // A plate finished at level 3 stops the clock and hides the gauge; the
-    // next press starts it again from where it stood, and when that time
-    // runs out on the finished plate it is celebrated again.
-    void timeUpOnAFinishedPlate() {
+    // A plate finished at level 3 stops the clock and hides the gauge; no
+    // press on the finished plate starts the clock again (a fill still
+    // celebrates it), so no later time-up plays the tune unasked.
+    void aFinishedPlateKeepsItsClockStopped() {
         open(3, 30);
         click(QStringLiteral("P4"));
         clickPlate(kBox);
@@ -334,13 +339,70 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         QCOMPARE(gauge()->Progress(), 12);
         media.clear();
         clickPlate(kOutline);
-        QVERIFY(timer()->Enabled());
-        holdTheClock();
-        tick(18);
+        QVERIFY(!timer()->Enabled());
+        clickPlate(kRoomA);
+        QVERIFY(!timer()->Enabled());
         QCOMPARE(media.filter(QStringLiteral("bingo.wav")).size(), 1);
-        QCOMPARE(media.filter(QStringLiteral("ohoh.wav")).size(), 0);
-        QVERIFY(!window->TimeUp());
-        QCOMPARE(colourAt(kRoomA), clFuchsia);
+        QCOMPARE(gauge()->Progress(), 12);
+    }
+
+    // Every new plate at level 3 shows its clock again, full time and from
+    // zero, also after a finished plate hid it; its first press starts it.
+    void everyNewPlateShowsTheClock_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Links") << "Links";
+        QTest::newRow("Rechts") << "Rechts";
+        QTest::newRow("Vuil") << "Vuil";
+    }
+    void everyNewPlateShowsTheClock() {
+        QFETCH(QString, button);
+        open(3, 40);
+        holdTheClock();
+        click(QStringLiteral("P1"));
+        clickPlate(kBox);
+        tick(15);
+        colourEverything();
+        QVERIFY(zaplaShown());
+        QVERIFY(!gauge()->Visible());
+        click(button);
+        QVERIFY(gauge()->Visible());
+        QCOMPARE(gauge()->Progress(), 0);
+        QCOMPARE(gauge()->MaxValue(), 40);
+        QVERIFY(!timer()->Enabled());
+        clickPlate(kRoomA);
+        QVERIFY(timer()->Enabled());
+        tick(40);
+        QVERIFY(window->TimeUp());
+        QCOMPARE(media.filter(QStringLiteral("ohoh.wav")).size(), 1);
+    }
+
+    // Without a plate (none could be loaded at the start) the blank surface
+    // is not a plate: a press fills nothing, starts no clock and wins
+    // nothing; the message says what went wrong.
+    void noPlateAtTheStart_data() {
+        QTest::addColumn<qint16>("level");
+        QTest::newRow("level 2") << qint16(2);
+        QTest::newRow("level 3") << qint16(3);
+    }
+    void noPlateAtTheStart() {
+        QFETCH(qint16, level);
+        QTemporaryDir empty;
+        Paths::SetProgramForTesting(empty.path() + u'/', QStringLiteral("smodder"));
+        window = new TFOptie1(nullptr);
+        window->SetInputs({level, 600, false});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY2(boxes.contains(QStringLiteral("Fout bronbestand (LZopen# -2)")),
+                     qPrintable(boxes.join(u'|')));
+        const QImage blank = surface().Image();
+        click(QStringLiteral("P1"));
+        media.clear();
+        clickPlate(kRoomA);
+        clickPlate(kBox);
+        QCOMPARE(surface().Image(), blank);
+        QVERIFY(!zaplaShown());
+        QVERIFY(media.isEmpty());
+        QVERIFY(!timer()->Enabled());
     }
 
     void nextAndPrevious_data() {

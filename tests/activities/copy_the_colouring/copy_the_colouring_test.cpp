@@ -1,4 +1,4 @@
-// screens: 640x480 1024x768
+// screens: 640x480 1024x768 1366x768
 // Copying the colouring, played through the window as a child plays it:
 // clicks on the pots, the copy and the buttons at their places on the
 // (scaled) window, on hand-made drawings and on the real ones.
@@ -379,12 +379,12 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         else
             press(kOutline);
         QCOMPARE(timer()->Enabled(), starts);
+        QCOMPARE(timer()->Interval(), 100);
     }
 
     // Level 3, time up: a copy right everywhere but one white area sounds
-    // the failure tone and is wiped white, and the next presses paint white;
-    // a wrong colour is wiped too; a right copy is celebrated and the clock
-    // does not start again until Vuil.
+    // the failure tone and is wiped white; a wrong colour is wiped too; a right copy is celebrated
+    // and the clock does not start again until Vuil.
     void timeUp_data() {
         QTest::addColumn<int>("fault"); // 0 none, 1 a white area, 2 a wrong colour
         QTest::newRow("right") << 0;
@@ -431,18 +431,18 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(timer()->Enabled());
     }
 
-    // After a wipe at the end of the time, presses paint white until a pot
-    // is chosen, while Teller still shows the colour chosen last.
-    void afterTheWipeTheBrushIsWhite() {
+    // After a wipe at the end of the time the colour chosen last stays the
+    // brush's, as Teller shows it: the next press paints it.
+    void afterTheWipeTheChosenColourStays() {
         open(3, 10);
         holdTheClock();
         paint(kRoomA, onExample(kRoomA));
         tick(10);
         QCOMPARE(onCopy(kRoomA), clWhite);
-        QCOMPARE(window->CurrentColour(), clWhite);
+        QCOMPARE(window->CurrentColour(), onExample(kRoomA));
         QCOMPARE(teller()->Color(), onExample(kRoomA));
         press(kRoomC);
-        QCOMPARE(onCopy(kRoomC), clWhite);
+        QCOMPARE(onCopy(kRoomC), onExample(kRoomA));
     }
 
     // A clock that runs out while an area flashes is judged once the
@@ -547,6 +547,35 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         QCOMPARE(window->PictureNumber(), 3);
         QCOMPARE(copy()->Picture().Image(), before);
         QVERIFY(window->isVisible());
+    }
+
+    // Without a drawing (none could be loaded at the start) the blank copy
+    // and the blank example are no match: a press fills nothing and wins
+    // nothing, OK celebrates nothing and a pot starts no clock.
+    void noDrawingAtTheStart_data() {
+        QTest::addColumn<qint16>("level");
+        QTest::newRow("level 2") << qint16(2);
+        QTest::newRow("level 3") << qint16(3);
+    }
+    void noDrawingAtTheStart() {
+        QFETCH(qint16, level);
+        QTemporaryDir empty;
+        Paths::SetProgramForTesting(empty.path() + u'/', QStringLiteral("smodder"));
+        window = new TFOptie2(nullptr);
+        window->SetInputs({level, 600, false});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY2(boxes.contains(QStringLiteral("Fout bronbestand (LZopen# -2)")),
+                     qPrintable(boxes.join(u'|')));
+        const QImage blank = copy()->Picture().Image();
+        media.clear();
+        pot(1);
+        press(kRoomA);
+        click(QStringLiteral("OK"));
+        QCOMPARE(copy()->Picture().Image(), blank);
+        QVERIFY(!zaplaShown());
+        QCOMPARE(tunes(), 0);
+        QVERIFY(!timer()->Enabled());
     }
 
     // Stop and Escape reset the gauge, beep and close the window.

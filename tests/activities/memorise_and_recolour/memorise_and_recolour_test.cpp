@@ -1,4 +1,4 @@
-// screens: 640x480 1024x768
+// screens: 640x480 800x600 1024x768 1366x768 1280x1024
 // Memorise and recolour, played through the window: the viewing clock, the
 // model the window colours, colouring from memory, OK's check with its
 // flashing, the picture buttons and the failures, on hand-made drawings and
@@ -166,7 +166,7 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
     }
     // Colours every area the model coloured with the model's colour.
     void colourAsTheModel() {
-        for (QPoint p : {kBackground, kRoomA, kRoomB}) {
+        for (QPoint p : {kBackground, kRoomA, kRoomB, kPocket}) {
             choose(modelAt(p));
             clickDrawing(p);
         }
@@ -257,8 +257,9 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
 
     // The model: the areas that the colouring grid hits take the brush
     // colours in turn, from one drawn at random, and the pocket it misses
-    // stays white; what is on screen is the model. Yellow is the colour to
-    // start with, whatever the model uses.
+    // (which the check reaches) takes the colour after them; what is on
+    // screen is the model. Yellow is the colour to start with, whatever the
+    // model uses.
     void theModel() {
         open(1);
         std::set<TColor> firsts;
@@ -269,7 +270,7 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
             firsts.insert(first);
             QCOMPARE(modelAt(kRoomA), nextColour(first));
             QCOMPARE(modelAt(kRoomB), nextColour(nextColour(first)));
-            QCOMPARE(modelAt(kPocket), clWhite);
+            QCOMPARE(modelAt(kPocket), nextColour(nextColour(nextColour(first))));
             QCOMPARE(model().Image(), surface().Image());
             QCOMPARE(window->CurrentColour(), clYellow);
             QCOMPARE(pnl1()->Color(), clYellow);
@@ -342,18 +343,18 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
 
     // Coloured from memory: the fill that makes every sample point match
     // shows the logo and plays the tune, and so does every press after it;
-    // the pocket the model left white has to stay white.
+    // the small pocket counts like every other area.
     void colouringFromMemory() {
         open(2);
         click(QStringLiteral("OK"));
-        choose(modelAt(kBackground));
-        clickDrawing(kBackground);
-        choose(modelAt(kRoomA));
-        clickDrawing(kRoomA);
+        for (QPoint p : {kBackground, kRoomA, kRoomB}) {
+            choose(modelAt(p));
+            clickDrawing(p);
+        }
         QVERIFY(!zaplaShown());
         QCOMPARE(tunes(), 0);
-        choose(modelAt(kRoomB));
-        clickDrawing(kRoomB);
+        choose(modelAt(kPocket));
+        clickDrawing(kPocket);
         QVERIFY(zaplaShown());
         QCOMPARE(tunes(), 1);
         QCOMPARE(hub->Melody, kSuccessTune);
@@ -362,18 +363,24 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
         click(QStringLiteral("OK"));
         QCOMPARE(tunes(), 3);
 
-        // A brush hides the logo; colouring the pocket spoils the match.
-        choose(clRed);
+        // A brush hides the logo; the pocket in another colour spoils the
+        // match, and OK flashes the model's colour in it and gives the
+        // child's back.
+        const TColor right = modelAt(kPocket);
+        const TColor wrong = nextColour(right);
+        choose(wrong);
         QVERIFY(!zaplaShown());
         clickDrawing(kPocket);
         QVERIFY(!zaplaShown());
         QCOMPARE(tunes(), 3);
-        // OK flashes the pocket with the model's white and gives it back red.
         QList<TColor> flashes;
         window->SetFlashWait([&](int) { flashes << colourAt(kPocket); });
         click(QStringLiteral("OK"));
-        QCOMPARE(flashes, QList<TColor>(10, clWhite));
-        QCOMPARE(colourAt(kPocket), clRed);
+        QList<TColor> expected;
+        for (int i = 0; i < 5; ++i)
+            expected << right << clWhite;
+        QCOMPARE(flashes, expected);
+        QCOMPARE(colourAt(kPocket), wrong);
         QCOMPARE(tones(), 1);
     }
 
@@ -387,8 +394,10 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
         const TColor right = modelAt(kRoomA);
         const TColor childsA = wrongColourAt(kRoomA);
         const TColor childsB = wrongColourAt(kRoomB);
-        choose(modelAt(kBackground));
-        clickDrawing(kBackground);
+        for (QPoint p : {kBackground, kPocket}) {
+            choose(modelAt(p));
+            clickDrawing(p);
+        }
         choose(childsA);
         clickDrawing(kRoomA);
         choose(childsB);
@@ -627,6 +636,31 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
             }
             QVERIFY2(zaplaShown(), qPrintable(QStringLiteral("drawing %1").arg(drawing)));
             QVERIFY(clicks > 1);
+        }
+    }
+
+    // On every screen the model of each real drawing has a colour wherever
+    // the check looks at a paintable point: no area the check judges is
+    // left white for a child to colour and never match.
+    void everyAreaTheCheckJudgesHasAColour_data() {
+        QTest::addColumn<qint16>("level");
+        for (qint16 level = 1; level <= 3; ++level)
+            QTest::newRow(qPrintable(QStringLiteral("level %1").arg(level))) << level;
+    }
+    void everyAreaTheCheckJudgesHasAColour() {
+        QFETCH(qint16, level);
+        Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
+        open(level);
+        for (int drawing = 1; drawing <= 10; ++drawing) {
+            goTo(drawing);
+            const Canvas& m = model().GetCanvas();
+            for (int x = kGridStart; x < model().Width(); x += kGridStep)
+                for (int y = kGridStart; y < model().Height(); y += kGridStep)
+                    QVERIFY2(m.Pixel(x, y) != clWhite,
+                             qPrintable(QStringLiteral("drawing %1 white at %2,%3")
+                                            .arg(window->SourceName())
+                                            .arg(x)
+                                            .arg(y)));
         }
     }
 
