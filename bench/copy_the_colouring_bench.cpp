@@ -30,7 +30,7 @@ struct Copy {
             return true;
         }();
         (void)ready;
-        FMuziek->DataDir = data.path();
+        FMuziek->Settings.DataDir = data.path();
         Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
         window = new TFOptie2(nullptr);
         window->SetInputs({level, 600, false});

@@ -58,7 +58,7 @@ TFMuziek& hub() {
     static TFMuziek* h = [] {
         auto* m = new TFMuziek;
         FMuziek = m;
-        m->DataDir = fixture().dir.path();
+        m->Settings.DataDir = fixture().dir.path();
         return m;
     }();
     return *h;

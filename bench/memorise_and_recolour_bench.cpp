@@ -22,7 +22,7 @@ TFOptie6* openWindow() {
     static const bool ready = [] {
         EnsureBenchApplicationOn4kScreen();
         FMuziek = new TFMuziek;
-        FMuziek->DataDir = data.path();
+        FMuziek->Settings.DataDir = data.path();
         Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
         return true;
     }();

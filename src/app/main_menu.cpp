@@ -466,15 +466,15 @@ void TSmodMenu::BtnMuziekClick() {
     if (!FMuziek)
         return;
     if (BtnMuziek->Down()) {
-        FMuziek->SoundMode = 1;
+        FMuziek->Sound.SoundMode = 1;
         OpenSound();
-        FMuziek->Melody = kSuccessTune;
-        FMuziek->Speel();
+        FMuziek->Sound.Melody = kSuccessTune;
+        FMuziek->Sound.Speel();
     } else {
-        FMuziek->SoundMode = 2;
+        FMuziek->Sound.SoundMode = 2;
         OpenSound();
-        FMuziek->Melody = kFailureTone;
-        FMuziek->Speel();
+        FMuziek->Sound.Melody = kFailureTone;
+        FMuziek->Sound.Speel();
         StopSound();
         CloseSound();
     }

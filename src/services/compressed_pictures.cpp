@@ -111,7 +111,7 @@ void LaadPlaat(Bitmap& work, const QString& source, const UnpackMessages& messag
     lz::LZDone();
     if (lz::LZStart() < 0)
         throw EInstallError(QString::fromUtf8(memoryText));
-    const QString temp = TempPicturePath(FMuziek->DataDir);
+    const QString temp = TempPicturePath(FMuziek->Settings.DataDir);
     PakUit(source, temp, messages);
     work.LoadFromFile(temp);
 }

@@ -8,7 +8,7 @@
 
 // Whether sound is on.
 inline bool SoundOn() {
-    return FMuziek && FMuziek->SoundMode == 1;
+    return FMuziek && FMuziek->Sound.SoundMode == 1;
 }
 
 // The click beep, when sound is on.
@@ -22,6 +22,6 @@ inline void ClickBeep() {
 inline void PlayMelody(const QString& melody) {
     if (!FMuziek)
         return;
-    FMuziek->Melody = melody;
-    FMuziek->Speel();
+    FMuziek->Sound.Melody = melody;
+    FMuziek->Sound.Speel();
 }

@@ -1,89 +1,23 @@
 #include "services/hub.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLocale>
-
-#include "language/catalogue.h"
-#include "platform/ini_file.h"
-#include "platform/paths.h"
-
 TFMuziek* FMuziek = nullptr;
 
 TFMuziek::TFMuziek(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DontShowOnScreen);
-    MediaPlayer1 = new MediaPlayer(this);
-    MediaPlayer1->OnNotify = [this](MediaPlayer::NotifyValue v) { MediaPlayer1Notify(v); };
     FormCreate();
 }
 
 TFMuziek::~TFMuziek() = default;
 
 void TFMuziek::FormCreate() {
-    SoundMode = 0;
-    ProgramDir = Paths::ProgramDir();
-
-    // Can the program directory be written? The test file is created (an
-    // existing one emptied) and removed again.
-    const QString testFile = ProgramDir + QStringLiteral("create.tst");
-    QFile probe(testFile);
-    const bool writable = probe.open(QIODevice::WriteOnly | QIODevice::Truncate);
-
-    SectionName = Paths::SectionNameFor(Paths::ProgramFileName());
-    WindowsDir = Paths::WindowsDir();
-
-    if (writable) {
-        IniFileName = ProgramDir + SectionName + QStringLiteral(".ini");
-        probe.close();
-        probe.remove();
-    } else {
-        IniFileName = WindowsDir + QLatin1Char('/') + SectionName + QStringLiteral(".ini");
-    }
+    Sound.SoundMode = 0;
+    Settings.Locate();
 }
-
-namespace {
-// The path, with one trailing '/' ignored, names an existing directory. A
-// backslash is an ordinary character of a name here, and "/" stays the root.
-bool isDirectory(QString path) {
-    if (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    if (path.isEmpty())
-        return false;
-    return QFileInfo(path).isDir();
-}
-} // namespace
 
 void TFMuziek::ReadIniFile() {
-    IniFileObj = std::make_unique<IniFile>(IniFileName);
-
-    // A file without the key (the first start) begins in the desktop's
-    // language; a file that has it keeps its language whatever the desktop.
-    const QString taalKey = QStringLiteral("Taal");
-    int taal = IniFileObj->HasKey(SectionName, taalKey)
-                   ? IniFileObj->ReadInteger(SectionName, taalKey, 0)
-                   : LanguageForLocale(QLocale());
-    // Only 0..3 are languages; anything else is read as Dutch. The file is
-    // left as it is until the language is next written.
-    if (taal < 0 || taal > 3)
-        taal = 0;
-    Taal = static_cast<qint8>(taal);
-
-    DataDir =
-        IniFileObj->ReadString(SectionName, QStringLiteral("Data"), QStringLiteral(" ")).left(128);
-    // The password is read before "Data" may be written back: a settings file
-    // that cannot be written must not lose the password that locks printing.
-    PrintPassword =
-        IniFileObj->ReadString(SectionName, QStringLiteral("PWrd"), QStringLiteral(" ")).left(24);
-
-    if (DataDir == QStringLiteral(" ") || DataDir.isEmpty() || !isDirectory(DataDir)) {
-        DataDir = WindowsDir;
-        IniFileObj->WriteString(SectionName, QStringLiteral("Data"), DataDir);
-    }
+    Settings.Read(Printing.PrintPassword);
 }
 
 void TFMuziek::WriteIniFile() {
-    if (!IniFileObj)
-        IniFileObj = std::make_unique<IniFile>(IniFileName);
-    IniFileObj->WriteInteger(SectionName, QStringLiteral("Taal"), Taal);
+    Settings.Write();
 }

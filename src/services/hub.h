@@ -1,15 +1,12 @@
 #pragma once
-// The hub: the never-shown window that holds what the menu and the activities
-// share for the whole run (settings, sound mode, melody, print kind) and
-// carries the shared services (settings file, sound, printing).
-#include <QString>
+// The hub: the never-shown window that owns what the menu and the activities
+// share for the whole run, the services that each keep their own state: the
+// settings file, the sound feedback and printing.
 #include <QWidget>
-#include <memory>
 
-#include "platform/media_player.h"
-
-class Bitmap;
-class IniFile;
+#include "services/printing.h"
+#include "services/settings_file.h"
+#include "services/sound_feedback.h"
 
 class TFMuziek : public QWidget {
     Q_OBJECT
@@ -17,49 +14,16 @@ class TFMuziek : public QWidget {
     explicit TFMuziek(QWidget* parent = nullptr);
     ~TFMuziek() override;
 
-    // --- settings (start-up and settings file)
-    QString IniFileName; // full path of the settings file
-    QString SectionName; // section in the settings file, e.g. "SMODDER"
-    QString ProgramDir;  // directory of the program, with a trailing '/'
-    QString WindowsDir;  // the user's data directory for the program, no trailing '/'
-    std::unique_ptr<IniFile> IniFileObj;         // opened by ReadIniFile
-    QString DataDir = QStringLiteral(" ");       // key "Data": where kltemp.bmp is written
-    QString PrintPassword = QStringLiteral(" "); // key "PWrd": empty or " " means none
-    QString PrintKind;                           // digit of the activity that prints
+    SettingsFile Settings;
+    SoundFeedback Sound;
+    PrintService Printing;
 
-    // --- sound
-    qint16 SoundMode = 0; // 0 at start, 1 sound on, 2 sound off
-    QString Melody;       // the PLAY string of the next sound
-    MediaPlayer* MediaPlayer1 = nullptr;
-
-    // Working state of the melody player.
-    qint16 tempo = 120;
-    qint16 articulation = 0; // 0 normal, 1 legato, 2 staccato
-    qint16 octave = 3;
-    qint16 defaultLength = 4;
-    qint16 noteValue = 0;
-    qint16 oneShotLength = 0;
-    qint16 dotCount = 0;
-    bool notePending = false;
-    bool accentPending = true;
-    qint16 position = 1;
-    qint16 length = 0;
-    qint16 number = 0;
-
+    // Sound off until the menu's music button is first pressed; the settings
+    // file located.
     void FormCreate();
+    // Reads the settings file, handing its print password to printing.
     void ReadIniFile();
     void WriteIniFile();
-
-    // Sound feedback and the melody player.
-    void Speel();
-    // Handler of MediaPlayer1's notifications: the melody follows the wave.
-    void MediaPlayer1Notify(MediaPlayer::NotifyValue value);
-    void Speaker();
-    void Sendnote();
-    void Getnum();
-
-    // Prints `bitmap` on the printer chosen last, placed by PrintKind.
-    void DrukAf(const Bitmap& bitmap);
 };
 
 // The one hub of the run, created at start.

@@ -1,6 +1,6 @@
 #pragma once
 // The two stock melodies of the sound feedback. "Plays the success tune" is
-// FMuziek->Melody = kSuccessTune; FMuziek->Speel(); and likewise the failure
+// FMuziek->Sound.Melody = kSuccessTune; FMuziek->Sound.Speel(); and likewise the failure
 // tone; the hub picks the wave file by the melody (the failure tone exactly
 // selects "ohoh.wav").
 #include <QString>

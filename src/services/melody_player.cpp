@@ -1,12 +1,13 @@
 // The melody player: a PLAY string read character by character and turned
 // into accents and notes for the speaker voice.
+#include "services/melody_player.h"
+
 #include "platform/errors.h"
 #include "platform/sound_driver.h"
-#include "services/hub.h"
 
 namespace {
 constexpr int Voice = 1;
-constexpr int MaxMelody = 128; // the hub's melody holds no more
+constexpr int MaxMelody = 128; // a melody holds no more
 
 bool isDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -35,16 +36,17 @@ int letterValue(QChar c) {
         return -1;
     }
 }
-
-// The character at the 1-based position; an empty character past the end.
-QChar melodyChar(const TFMuziek& hub, int pos) {
-    return pos >= 1 && pos <= hub.length ? hub.Melody.at(pos - 1) : QChar();
-}
 } // namespace
 
-void TFMuziek::Speaker() {
+// The character at the 1-based position; an empty character past the end.
+QChar MelodyPlayer::At(int pos) const {
+    return pos >= 1 && pos <= length ? melody_.at(pos - 1) : QChar();
+}
+
+void MelodyPlayer::Speaker(const QString& melody) {
+    melody_ = melody;
     SetVoiceQueueSize(Voice, 192);
-    length = static_cast<qint16>(qMin<qsizetype>(Melody.size(), MaxMelody));
+    length = static_cast<qint16>(qMin<qsizetype>(melody_.size(), MaxMelody));
     tempo = 120;
     articulation = 0;
     octave = 3;
@@ -62,7 +64,7 @@ void TFMuziek::Speaker() {
     };
 
     do {
-        const QChar c = melodyChar(*this, position);
+        const QChar c = At(position);
         if (const int value = letterValue(c); value >= 0) {
             Sendnote();
             noteValue = static_cast<qint16>(value);
@@ -85,7 +87,7 @@ void TFMuziek::Speaker() {
         } else if (c == QLatin1Char('M')) {
             Sendnote();
             ++position;
-            const QChar mode = melodyChar(*this, position);
+            const QChar mode = At(position);
             if (mode == QLatin1Char('N'))
                 articulation = 0;
             else if (mode == QLatin1Char('S'))
@@ -112,7 +114,7 @@ void TFMuziek::Speaker() {
     StartSound();
 }
 
-void TFMuziek::Sendnote() {
+void MelodyPlayer::Sendnote() {
     if (accentPending)
         SetVoiceAccent(Voice, tempo, 1, articulation, 0);
     if (notePending) {
@@ -130,16 +132,15 @@ void TFMuziek::Sendnote() {
     accentPending = false;
 }
 
-void TFMuziek::Getnum() {
-    const QChar first = melodyChar(*this, position);
+void MelodyPlayer::Getnum() {
+    const QChar first = At(position);
     if (!isDigit(first))
         throw EConvertError(QStringLiteral("'%1' is not a valid integer value")
                                 .arg(first.isNull() ? QString() : QString(first)));
     number = static_cast<qint16>(first.digitValue());
     for (int more = 0; more < 2; ++more) {
-        if (position < length && isDigit(melodyChar(*this, position + 1))) {
-            number =
-                static_cast<qint16>(number * 10 + melodyChar(*this, position + 1).digitValue());
+        if (position < length && isDigit(At(position + 1))) {
+            number = static_cast<qint16>(number * 10 + At(position + 1).digitValue());
             ++position;
         } else {
             break;

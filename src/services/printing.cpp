@@ -36,7 +36,7 @@ QRect PrintPlace(int pageWidth, int pageHeight, const QString& kind) {
     return QRect(left, top, width, height);
 }
 
-void TFMuziek::DrukAf(const Bitmap& bitmap) {
+void PrintService::DrukAf(const Bitmap& bitmap) {
     Printer& printer = ThePrinter();
     printer.BeginDoc();
     try {
@@ -57,7 +57,7 @@ void TFMuziek::DrukAf(const Bitmap& bitmap) {
 }
 
 bool PrintPasswordAccepted(QWidget* window, PasswordPlace place) {
-    const QString& password = FMuziek->PrintPassword;
+    const QString& password = FMuziek->Printing.PrintPassword;
     if (password.isEmpty() || password == QStringLiteral(" "))
         return true;
 
@@ -83,7 +83,7 @@ bool PrintPicture(QWidget* window, PrintDialog& dialog, const QString& kind,
         return false;
     if (!dialog.Execute(window))
         return false;
-    FMuziek->PrintKind = kind;
-    FMuziek->DrukAf(picture());
+    FMuziek->Printing.PrintKind = kind;
+    FMuziek->Printing.DrukAf(picture());
     return true;
 }

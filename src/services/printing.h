@@ -8,6 +8,17 @@ class Bitmap;
 class PrintDialog;
 class QWidget;
 
+// What printing keeps for the whole run: the password in force and the kind
+// of the last picture printed.
+class PrintService {
+  public:
+    // Prints `bitmap` on the printer chosen last, placed by PrintKind.
+    void DrukAf(const Bitmap& bitmap);
+
+    QString PrintPassword = QStringLiteral(" "); // key "PWrd": empty or " " means none
+    QString PrintKind;                           // digit of the activity that prints
+};
+
 // Where the picture stands on a page of `pageWidth` x `pageHeight` device
 // pixels: one eighth of the page from the left and the top, three quarters of
 // the page wide, and 12/10 of that high for the portrait plates (kinds "1",
@@ -26,8 +37,8 @@ bool PrintPasswordAccepted(QWidget* window, PasswordPlace place);
 
 // A print button's whole work: the password check, the window's print
 // dialog, then PrintKind := `kind` and the picture `picture()` gives (asked
-// for only once the dialog is confirmed) printed by the hub. True when a page
-// was printed.
+// for only once the dialog is confirmed) printed by the hub's printing. True
+// when a page was printed.
 bool PrintPicture(QWidget* window, PrintDialog& dialog, const QString& kind,
                   const std::function<const Bitmap&()>& picture,
                   PasswordPlace place = PasswordPlace::Centred);

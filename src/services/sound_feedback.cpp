@@ -1,11 +1,17 @@
 // The success and failure feedback: the event's wave file, and when it has
 // finished, the event's melody on the speaker voice.
-#include "platform/media_player.h"
+#include "services/sound_feedback.h"
+
 #include "platform/waits.h"
-#include "services/hub.h"
 #include "services/melodies.h"
 
-void TFMuziek::Speel() {
+SoundFeedback::SoundFeedback() : MediaPlayer1(std::make_unique<MediaPlayer>()) {
+    MediaPlayer1->OnNotify = [this](MediaPlayer::NotifyValue v) { MediaPlayer1Notify(v); };
+}
+
+SoundFeedback::~SoundFeedback() = default;
+
+void SoundFeedback::Speel() {
     if (SoundMode != 1)
         return;
     // Sound is a nicety: whatever goes wrong here is passed over in silence.
@@ -24,12 +30,12 @@ void TFMuziek::Speel() {
     }
 }
 
-void TFMuziek::MediaPlayer1Notify(MediaPlayer::NotifyValue value) {
+void SoundFeedback::MediaPlayer1Notify(MediaPlayer::NotifyValue value) {
     ProcessMessages();
     switch (value) {
     case MediaPlayer::NotifyValue::Successful:
     case MediaPlayer::NotifyValue::Failure:
-        Speaker();
+        melodyPlayer_.Speaker(Melody);
         break;
     case MediaPlayer::NotifyValue::Superseded:
     case MediaPlayer::NotifyValue::Aborted:

@@ -41,7 +41,7 @@ class ColouringWindowTest : public QObject {
     QTemporaryDir data;
 
   private slots:
-    void initTestCase() { hub->DataDir = data.path(); }
+    void initTestCase() { hub->Settings.DataDir = data.path(); }
 
     void pictureInItsPanel() {
         Window w;

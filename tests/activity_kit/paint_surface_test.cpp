@@ -111,7 +111,7 @@ class PaintSurfaceTest : public QObject {
         QFETCH(int, soundMode);
         QFETCH(QString, after);
         QFETCH(int, beeps);
-        hub->SoundMode = qint16(soundMode);
+        hub->Sound.SoundMode = qint16(soundMode);
         Bitmap b = rooms('.', 'r');
         b.GetCanvas().BrushColor = clYellow;
         QCOMPARE(FillAtClick(b, press.x(), press.y()), after != QLatin1String(".r"));

@@ -201,7 +201,7 @@ class PlatesTest : public QObject {
     void loadsThroughLaadPlaat() {
         QFETCH(QString, name);
         QVERIFY(dataDir.isValid());
-        hub->DataDir = dataDir.path();
+        hub->Settings.DataDir = dataDir.path();
         const bool memorise = name.startsWith(u'6');
         Bitmap work;
         LaadPlaat(work, compressedPath(name), memorise ? MessagesOptie6 : MessagesOptie1And2,

@@ -50,7 +50,7 @@ class LaadPlaatTest : public QObject {
 
   private slots:
     void init() {
-        hub->DataDir = dir.path();
+        hub->Settings.DataDir = dir.path();
         boxes.clear();
         SetMessageBoxHook([this](const MessageBoxRequest& r) {
             boxes << r.text;
@@ -88,7 +88,7 @@ class LaadPlaatTest : public QObject {
     void blankDataDirMeansTheCurrentDirectory() {
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir.path()));
-        hub->DataDir = QStringLiteral(" ");
+        hub->Settings.DataDir = QStringLiteral(" ");
         QFile::remove(dir.filePath("kltemp.bmp"));
         Bitmap work;
         LaadPlaat(work, compressedPlate(), MessagesOptie1And2, NotEnoughMemoryDot);

@@ -6,7 +6,7 @@
 #include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/sound_driver.h"
-#include "services/hub.h"
+#include "services/melody_player.h"
 #include "support/test_main.h"
 
 namespace {
@@ -41,7 +41,7 @@ class MelodyPlayerTest : public QObject {
 
     QTemporaryDir dir;
     AudioMixer mixer{AudioMixer::Output::Pulled};
-    std::unique_ptr<TFMuziek> hub;
+    std::unique_ptr<MelodyPlayer> player;
     QStringList calls;
     QList<int> results;
 
@@ -49,8 +49,7 @@ class MelodyPlayerTest : public QObject {
     QStringList play(const QString& melody) {
         calls.clear();
         results.clear();
-        hub->Melody = melody;
-        hub->Speaker();
+        player->Speaker(melody);
         return calls;
     }
 
@@ -68,12 +67,12 @@ class MelodyPlayerTest : public QObject {
         SoundDriver::SetMixer(nullptr);
     }
     void init() {
-        hub = std::make_unique<TFMuziek>();
+        player = std::make_unique<MelodyPlayer>();
         OpenSound();
     }
     void cleanup() {
         CloseSound();
-        hub.reset();
+        player.reset();
     }
 
     void callSequences_data() {
@@ -180,9 +179,8 @@ class MelodyPlayerTest : public QObject {
         QFETCH(QString, message);
         QFETCH(QStringList, before);
         calls.clear();
-        hub->Melody = melody;
         try {
-            hub->Speaker();
+            player->Speaker(melody);
             QFAIL("no conversion error");
         } catch (const EConvertError& e) {
             QCOMPARE(QString::fromUtf8(e.what()), message);
@@ -192,8 +190,7 @@ class MelodyPlayerTest : public QObject {
 
     // A length that was read but never used carries over to the next melody.
     void oneShotLengthCarriesOver() {
-        hub->Melody = QStringLiteral("8T");
-        QVERIFY_THROWS_EXCEPTION(EConvertError, hub->Speaker());
+        QVERIFY_THROWS_EXCEPTION(EConvertError, player->Speaker(QStringLiteral("8T")));
         QCOMPARE(play(QStringLiteral("C")),
                  (QStringList{QueueSize, accent(120, 0), note(36, 8, 0), Start}));
     }

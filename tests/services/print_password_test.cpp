@@ -116,7 +116,7 @@ class PrintPasswordTest : public QObject {
     }
     void noPasswordNoWindow() {
         QFETCH(QString, password);
-        hub->PrintPassword = password;
+        hub->Printing.PrintPassword = password;
         onWindow = [](TFPwrd* w) { w->close(); };
         answerWindow();
         QVERIFY(PrintPasswordAccepted(nullptr, PasswordPlace::Centred));
@@ -157,7 +157,7 @@ class PrintPasswordTest : public QObject {
         QFETCH(Leave, leave);
         QFETCH(bool, accepted);
         QFETCH(bool, message);
-        hub->PrintPassword = password;
+        hub->Printing.PrintPassword = password;
         Taal = 2;
         QString shown;
         typeAndLeave(typed, leave, &shown);
@@ -200,7 +200,7 @@ class PrintPasswordTest : public QObject {
         QFETCH(QString, cancel);
         QFETCH(QString, wrong);
         Taal = qint8(language);
-        hub->PrintPassword = QStringLiteral("KLEUR");
+        hub->Printing.PrintPassword = QStringLiteral("KLEUR");
         onWindow = [&](TFPwrd* w) {
             QCOMPARE(w->LPWrd->Caption(), label);
             QCOMPARE(w->BtnAnn->Caption(), cancel);
@@ -224,7 +224,7 @@ class PrintPasswordTest : public QObject {
     }
     void placement() {
         QFETCH(PasswordPlace, place);
-        hub->PrintPassword = QStringLiteral("KLEUR");
+        hub->Printing.PrintPassword = QStringLiteral("KLEUR");
         QRect frame;
         onWindow = [&](TFPwrd* w) {
             frame = w->frameGeometry();
@@ -260,8 +260,9 @@ class PrintPasswordTest : public QObject {
         QFETCH(bool, confirmDialog);
         QFETCH(int, expectedDialogs);
         QFETCH(bool, printed);
-        hub->PrintPassword = typed.isEmpty() ? QStringLiteral(" ") : QStringLiteral("KLEUR");
-        hub->PrintKind = QStringLiteral("1");
+        hub->Printing.PrintPassword =
+            typed.isEmpty() ? QStringLiteral(" ") : QStringLiteral("KLEUR");
+        hub->Printing.PrintKind = QStringLiteral("1");
         printout->Answer(confirmDialog);
         if (!typed.isEmpty())
             typeAndLeave(typed, Leave::OkButton);
@@ -276,7 +277,7 @@ class PrintPasswordTest : public QObject {
         QCOMPARE(result, printed);
         QCOMPARE(printout->Dialogs(), expectedDialogs);
         QCOMPARE(asked, printed ? 1 : 0);
-        QCOMPARE(hub->PrintKind, printed ? QStringLiteral("7") : QStringLiteral("1"));
+        QCOMPARE(hub->Printing.PrintKind, printed ? QStringLiteral("7") : QStringLiteral("1"));
         QCOMPARE(printout->Printed(), printed);
     }
 

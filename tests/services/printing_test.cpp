@@ -113,8 +113,8 @@ class PrintingTest : public QObject {
         QFETCH(QString, kind);
         const QString pdf = dir.filePath("page-" + kind + ".pdf");
         printInto(pdf);
-        hub->PrintKind = kind;
-        hub->DrukAf(quarters());
+        hub->Printing.PrintKind = kind;
+        hub->Printing.DrukAf(quarters());
         QVERIFY(!ThePrinter().Printing());
 
         const QImage page = renderPage(pdf);
@@ -151,9 +151,9 @@ class PrintingTest : public QObject {
     // so the next print works.
     void aFailedPrintLetsTheNextOneBegin() {
         printInto(dir.filePath("no/such/dir/page.pdf"));
-        hub->PrintKind = QStringLiteral("1");
+        hub->Printing.PrintKind = QStringLiteral("1");
         try {
-            hub->DrukAf(quarters());
+            hub->Printing.DrukAf(quarters());
             QFAIL("printing into a missing directory succeeded");
         } catch (const EPrinterError& e) {
             QVERIFY(QString::fromUtf8(e.what()).contains("page.pdf"));
@@ -161,7 +161,7 @@ class PrintingTest : public QObject {
         QVERIFY(!ThePrinter().Printing());
 
         printInto(dir.filePath("again.pdf"));
-        hub->DrukAf(quarters());
+        hub->Printing.DrukAf(quarters());
         QVERIFY(!inkBox(renderPage(dir.filePath("again.pdf"))).isEmpty());
     }
 };

@@ -43,18 +43,19 @@ class SettingsFileTest : public QObject {
 
     void firstStartWritesSectionDataAndLanguage() {
         auto hub = makeHub();
-        QCOMPARE(hub->SoundMode, qint16(0));
-        QCOMPARE(hub->SectionName, QStringLiteral("SMODDER"));
-        QCOMPARE(hub->IniFileName, programDir() + QStringLiteral("SMODDER.ini"));
+        QCOMPARE(hub->Sound.SoundMode, qint16(0));
+        QCOMPARE(hub->Settings.SectionName, QStringLiteral("SMODDER"));
+        QCOMPARE(hub->Settings.IniFileName, programDir() + QStringLiteral("SMODDER.ini"));
         QVERIFY(!QFile::exists(programDir() + QStringLiteral("create.tst")));
         hub->ReadIniFile();
         hub->WriteIniFile();
-        const QString text = readAll(hub->IniFileName);
+        const QString text = readAll(hub->Settings.IniFileName);
         QVERIFY2(text.contains(QStringLiteral("[SMODDER]")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("Data=") + hub->WindowsDir), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Data=") + hub->Settings.WindowsDir),
+                 qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Taal=0")), qPrintable(text));
-        QCOMPARE(hub->DataDir, hub->WindowsDir);
-        QCOMPARE(hub->PrintPassword, QStringLiteral(" "));
+        QCOMPARE(hub->Settings.DataDir, hub->Settings.WindowsDir);
+        QCOMPARE(hub->Printing.PrintPassword, QStringLiteral(" "));
     }
 
     void unwritableProgramDirectoryUsesTheDataDirectory() {
@@ -63,7 +64,8 @@ class SettingsFileTest : public QObject {
         Paths::SetProgramForTesting(programDir() + QStringLiteral("missing/"),
                                     QStringLiteral("smodder"));
         TFMuziek hub;
-        QCOMPARE(hub.IniFileName, hub.WindowsDir + QStringLiteral("/SMODDER.ini"));
+        QCOMPARE(hub.Settings.IniFileName,
+                 hub.Settings.WindowsDir + QStringLiteral("/SMODDER.ini"));
     }
 
     void sectionFollowsTheProgramName_data() {
@@ -82,8 +84,8 @@ class SettingsFileTest : public QObject {
         QFETCH(QString, program);
         QFETCH(QString, section);
         auto hub = makeHub(program);
-        QCOMPARE(hub->SectionName, section);
-        QCOMPARE(hub->IniFileName, programDir() + section + QStringLiteral(".ini"));
+        QCOMPARE(hub->Settings.SectionName, section);
+        QCOMPARE(hub->Settings.IniFileName, programDir() + section + QStringLiteral(".ini"));
     }
 
     void readsKeys_data() {
@@ -109,7 +111,7 @@ class SettingsFileTest : public QObject {
         auto hub = makeHub();
         hub->ReadIniFile();
         QCOMPARE(int(Taal), taal);
-        QCOMPARE(hub->PrintPassword, password);
+        QCOMPARE(hub->Printing.PrintPassword, password);
     }
 
     // Without a "Taal" key the language comes from the desktop's locale; a
@@ -179,13 +181,13 @@ class SettingsFileTest : public QObject {
         {
             auto hub = makeHub();
             hub->ReadIniFile();
-            QCOMPARE(hub->DataDir, existing + QLatin1Char('/'));
+            QCOMPARE(hub->Settings.DataDir, existing + QLatin1Char('/'));
         }
         writeAll(ini, "[SMODDER]\nData=/no/such/place\n");
         auto hub = makeHub();
         hub->ReadIniFile();
-        QCOMPARE(hub->DataDir, hub->WindowsDir);
-        QVERIFY(readAll(ini).contains(QStringLiteral("Data=") + hub->WindowsDir));
+        QCOMPARE(hub->Settings.DataDir, hub->Settings.WindowsDir);
+        QVERIFY(readAll(ini).contains(QStringLiteral("Data=") + hub->Settings.WindowsDir));
     }
 
     void dataValues_data() {
@@ -204,7 +206,7 @@ class SettingsFileTest : public QObject {
                  ("[SMODDER]\nData=" + data + "\n").toUtf8());
         auto hub = makeHub();
         hub->ReadIniFile();
-        QCOMPARE(hub->DataDir, kept ? data : hub->WindowsDir);
+        QCOMPARE(hub->Settings.DataDir, kept ? data : hub->Settings.WindowsDir);
     }
 
     void writeKeepsTheRestOfTheFile() {
@@ -227,13 +229,13 @@ class SettingsFileTest : public QObject {
 
     void failedWriteNamesThePath() {
         auto hub = makeHub();
-        hub->IniFileName = dir.path() + QStringLiteral("/gone/SMODDER.ini");
+        hub->Settings.IniFileName = dir.path() + QStringLiteral("/gone/SMODDER.ini");
         try {
             hub->ReadIniFile();
             QFAIL("the write of Data should have failed");
         } catch (const EIniFileError& e) {
             QCOMPARE(QString::fromUtf8(e.what()),
-                     QStringLiteral("Unable to write to ") + hub->IniFileName);
+                     QStringLiteral("Unable to write to ") + hub->Settings.IniFileName);
         }
     }
 
@@ -241,10 +243,11 @@ class SettingsFileTest : public QObject {
     // of the new file that replaces it), and the password is still in force.
     void failedWriteKeepsThePassword() {
         auto hub = makeHub();
-        hub->IniFileName = programDir() + QString(250, QLatin1Char('s')) + QStringLiteral(".ini");
-        writeAll(hub->IniFileName, "[SMODDER]\nData=/no/such/place\nPWrd=Geheim\n");
+        hub->Settings.IniFileName =
+            programDir() + QString(250, QLatin1Char('s')) + QStringLiteral(".ini");
+        writeAll(hub->Settings.IniFileName, "[SMODDER]\nData=/no/such/place\nPWrd=Geheim\n");
         QVERIFY_THROWS_EXCEPTION(EIniFileError, hub->ReadIniFile());
-        QCOMPARE(hub->PrintPassword, QStringLiteral("Geheim"));
+        QCOMPARE(hub->Printing.PrintPassword, QStringLiteral("Geheim"));
     }
 };
 

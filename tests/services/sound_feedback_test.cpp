@@ -68,7 +68,7 @@ class SoundFeedbackTest : public QObject {
         hub = std::make_unique<TFMuziek>();
         auto fake = std::make_unique<FakeMediaBackend>(&media);
         backend = fake.get();
-        hub->MediaPlayer1->SetBackend(std::move(fake));
+        hub->Sound.MediaPlayer1->SetBackend(std::move(fake));
         media.clear();
         voice.clear();
         boxes = 0;
@@ -93,9 +93,9 @@ class SoundFeedbackTest : public QObject {
     void onlySoundModeOnePlays() {
         QFETCH(int, mode);
         QFETCH(bool, plays);
-        hub->SoundMode = qint16(mode);
-        hub->Melody = SuccessTune;
-        hub->Speel();
+        hub->Sound.SoundMode = qint16(mode);
+        hub->Sound.Melody = SuccessTune;
+        hub->Sound.Speel();
         QCOMPARE(backend->playing, plays);
         if (plays)
             backend->end();
@@ -117,9 +117,9 @@ class SoundFeedbackTest : public QObject {
     void waveFollowsTheMelody() {
         QFETCH(QString, melody);
         QFETCH(QString, file);
-        hub->SoundMode = 1;
-        hub->Melody = melody;
-        hub->Speel();
+        hub->Sound.SoundMode = 1;
+        hub->Sound.Melody = melody;
+        hub->Sound.Speel();
         QCOMPARE(media, (QStringList{wave(file), QStringLiteral("play")}));
         settle();
         QCOMPARE(tunesPlayed(), 0); // not while the wave plays
@@ -129,9 +129,9 @@ class SoundFeedbackTest : public QObject {
     }
 
     void failureIsTheWaveThenOneLowHalfNote() {
-        hub->SoundMode = 1;
-        hub->Melody = FailureTone;
-        hub->Speel();
+        hub->Sound.SoundMode = 1;
+        hub->Sound.Melody = FailureTone;
+        hub->Sound.Speel();
         backend->end();
         settle();
         QCOMPARE(voice, (QStringList{"SetVoiceQueueSize(1,192)", "SetVoiceAccent(1,120,1,0,0)",
@@ -140,9 +140,9 @@ class SoundFeedbackTest : public QObject {
 
     // A play that fails on the way still lets the melody follow.
     void failedWaveStillPlaysTheMelody() {
-        hub->SoundMode = 1;
-        hub->Melody = SuccessTune;
-        hub->Speel();
+        hub->Sound.SoundMode = 1;
+        hub->Sound.Melody = SuccessTune;
+        hub->Sound.Speel();
         backend->end(false);
         settle();
         QCOMPARE(tunesPlayed(), 1);
@@ -151,16 +151,16 @@ class SoundFeedbackTest : public QObject {
     // No wave file: nothing plays, the melody stays silent too, no error.
     void missingWaveSilencesTheTune() {
         QFile::remove(programDir.filePath(QStringLiteral("bingo.wav")));
-        hub->SoundMode = 1;
-        hub->Melody = SuccessTune;
-        hub->Speel();
+        hub->Sound.SoundMode = 1;
+        hub->Sound.Melody = SuccessTune;
+        hub->Sound.Speel();
         settle();
         QCOMPARE(media, QStringList{wave(QStringLiteral("bingo.wav"))});
         QVERIFY(!backend->playing);
         QCOMPARE(tunesPlayed(), 0);
         // The failure sound still works.
-        hub->Melody = FailureTone;
-        hub->Speel();
+        hub->Sound.Melody = FailureTone;
+        hub->Sound.Speel();
         backend->end();
         settle();
         QCOMPARE(tunesPlayed(), 1);
@@ -169,13 +169,13 @@ class SoundFeedbackTest : public QObject {
     // A second Speel while the wave plays: the cut-off wave gives no tune, the
     // close plays the new melody at once, and the new wave's end plays it again.
     void speelDuringAPlayingWave() {
-        hub->SoundMode = 1;
-        hub->Melody = SuccessTune;
-        hub->Speel();
+        hub->Sound.SoundMode = 1;
+        hub->Sound.Melody = SuccessTune;
+        hub->Sound.Speel();
         settle();
-        hub->Melody = FailureTone;
+        hub->Sound.Melody = FailureTone;
         voice.clear();
-        hub->Speel();
+        hub->Sound.Speel();
         QCOMPARE(media, (QStringList{wave("bingo.wav"), "play", "stop", "close", wave("ohoh.wav"),
                                      "play"}));
         QCOMPARE(tunesPlayed(), 1);
@@ -184,7 +184,7 @@ class SoundFeedbackTest : public QObject {
         settle();
         QCOMPARE(tunesPlayed(), 2);
         // Afterwards the switch is off: a new Speel's close reports nothing.
-        hub->Speel();
+        hub->Sound.Speel();
         settle();
         QCOMPARE(tunesPlayed(), 2);
     }
@@ -196,11 +196,11 @@ class SoundFeedbackTest : public QObject {
             QSKIP("this machine has a sound output");
         Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
         TFMuziek real;
-        real.SoundMode = 1;
-        real.Melody = SuccessTune;
-        real.Speel();
+        real.Sound.SoundMode = 1;
+        real.Sound.Melody = SuccessTune;
+        real.Sound.Speel();
         settle();
-        QVERIFY(!real.MediaPlayer1->IsOpen());
+        QVERIFY(!real.Sound.MediaPlayer1->IsOpen());
         QCOMPARE(tunesPlayed(), 0);
         Paths::SetProgramForTesting(programDir.path() + QLatin1Char('/'),
                                     QStringLiteral("smodder"));

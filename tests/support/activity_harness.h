@@ -2,7 +2,7 @@
 // What a test of an activity window needs around the window: the hub with a
 // media player that only records, a data directory of its own, a count of
 // the beeps and the texts of the message boxes. A test class derives from it
-// (so its tests read `beeps`, `media`, `hub->SoundMode` as they are) and
+// (so its tests read `beeps`, `media`, `hub->Sound.SoundMode` as they are) and
 // calls Init() and Cleanup() from its own init() and cleanup().
 #include <QCoreApplication>
 #include <QPointer>
@@ -22,8 +22,8 @@ namespace testsupport {
 class ActivityHarness {
   public:
     ActivityHarness() {
-        hub->DataDir = data.path();
-        hub->MediaPlayer1->SetBackend(std::make_unique<FakeMediaBackend>(&media));
+        hub->Settings.DataDir = data.path();
+        hub->Sound.MediaPlayer1->SetBackend(std::make_unique<FakeMediaBackend>(&media));
     }
     ActivityHarness(const ActivityHarness&) = delete;
     ActivityHarness& operator=(const ActivityHarness&) = delete;
@@ -32,7 +32,7 @@ class ActivityHarness {
     // collected and answered with their escape button.
     void Init() {
         Taal = 0;
-        hub->SoundMode = 1;
+        hub->Sound.SoundMode = 1;
         boxes.clear();
         SetBeepHook([this] { ++beeps; });
         SetMessageBoxHook([this](const MessageBoxRequest& r) {

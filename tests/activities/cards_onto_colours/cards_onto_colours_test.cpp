@@ -24,7 +24,7 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
     QPointer<TFOptie5> window;
 
     void open(int level, qint16 soundMode = 1, quint32 seed = 12345) {
-        hub->SoundMode = soundMode;
+        hub->Sound.SoundMode = soundMode;
         window = new TFOptie5(nullptr);
         RandSeed(seed);
         window->SetInputs({qint16(level), 0, false});
@@ -164,7 +164,7 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
         testsupport::ClickControl(window.data(), "OK");
         QVERIFY(window->Zapla->Visible());
         QCOMPARE(opened("bingo.wav"), 1);
-        QCOMPARE(hub->Melody, kSuccessTune);
+        QCOMPARE(hub->Sound.Melody, kSuccessTune);
 
         // While the clown shows, the board takes no clicks (it only beeps).
         const QPoint card1 = window->Card(1).Centre();
@@ -341,11 +341,11 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
 
         media.clear();
         beeps = 0;
-        hub->Melody.clear();
+        hub->Sound.Melody.clear();
         testsupport::ClickControl(window.data(), "OK");
         QVERIFY(!window->Zapla->Visible());
         QVERIFY(media.isEmpty());
-        QCOMPARE(hub->Melody, QString());
+        QCOMPARE(hub->Sound.Melody, QString());
         QCOMPARE(beeps, 0);
         QCOMPARE(window->HeldCard(), 2);
         QCOMPARE(window->RecordedCard(5), 1); // nothing was sent home

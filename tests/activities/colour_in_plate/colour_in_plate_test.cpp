@@ -238,7 +238,7 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         clickPlate(kRoomB);
         QVERIFY(zaplaShown());
         QCOMPARE(colourAt(kPocket), clWhite);
-        QCOMPARE(hub->Melody, kSuccessTune);
+        QCOMPARE(hub->Sound.Melody, kSuccessTune);
         QVERIFY(media.filter(QStringLiteral("bingo.wav")).size() == 1);
         // Every later fill celebrates again.
         clickPlate(kRoomB);
@@ -300,7 +300,7 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         tick(1);
         QVERIFY(window->TimeUp());
         QVERIFY(!timer()->Enabled());
-        QCOMPARE(hub->Melody, kFailureTone);
+        QCOMPARE(hub->Sound.Melody, kFailureTone);
         QCOMPARE(media.filter(QStringLiteral("ohoh.wav")).size(), 1);
         QCOMPARE(colourAt(kRoomA), clWhite);
         QCOMPARE(colourAt(kBox), clWhite);
@@ -462,7 +462,7 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         click(QStringLiteral("Print"));
         QCOMPARE(printout.Dialogs(), 1);
         QVERIFY(printout.StartedOnFile());
-        QCOMPARE(hub->PrintKind, QStringLiteral("1"));
+        QCOMPARE(hub->Printing.PrintKind, QStringLiteral("1"));
         QCOMPARE(printout.Colours(), std::set<QRgb>({ToQRgb(clBlack), ToQRgb(clWhite)}));
         QCOMPARE(colourAt(kRoomA), clRed); // the screen keeps its colours
     }

@@ -33,8 +33,8 @@ class ColourPairsTest : public QObject {
     // A window at `level`, shown and activated, with the sound mode `sound`.
     void open(int level, qint16 sound = 0, std::uint32_t seed = 12345) {
         hub = std::make_unique<testsupport::TestHub>();
-        (*hub)->SoundMode = sound;
-        (*hub)->MediaPlayer1->SetBackend(std::make_unique<FakeMediaBackend>(&media));
+        (*hub)->Sound.SoundMode = sound;
+        (*hub)->Sound.MediaPlayer1->SetBackend(std::make_unique<FakeMediaBackend>(&media));
         w = new TFOptie8(nullptr);
         RandSeed(seed);
         w->SetInputs({qint16(level), 0, false});
@@ -397,7 +397,7 @@ class ColourPairsTest : public QObject {
         click(a);
         click(partner(a));
         QCOMPARE(soundsOf("bingo.wav"), 1);
-        QCOMPARE((*hub)->Melody, kSuccessTune);
+        QCOMPARE((*hub)->Sound.Melody, kSuccessTune);
         tick();
         // Every card counts as shown now: clicks do nothing.
         const int beepsBefore = beeps;
@@ -414,7 +414,7 @@ class ColourPairsTest : public QObject {
         QCOMPARE(soundsOf("ohoh.wav"), 0);
         tick(1);
         QCOMPARE(soundsOf("ohoh.wav"), 1);
-        QCOMPARE((*hub)->Melody, kFailureTone);
+        QCOMPARE((*hub)->Sound.Melody, kFailureTone);
         tick(2);
         QCOMPARE(soundsOf("ohoh.wav"), 1);
         hit();

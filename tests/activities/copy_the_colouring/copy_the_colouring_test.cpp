@@ -224,7 +224,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         }
         QVERIFY(zaplaShown());
         QVERIFY(!potsShown());
-        QCOMPARE(hub->Melody, kSuccessTune);
+        QCOMPARE(hub->Sound.Melody, kSuccessTune);
         QCOMPARE(tunes(), 1);
         beeps = 0;
         press(kOutline);
@@ -265,7 +265,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         QCOMPARE(onCopy(kRoomC), clWhite);
         QCOMPARE(window->CurrentColour(), clGreen);
         QVERIFY(!window->Flashing());
-        QCOMPARE(hub->Melody, kFailureTone);
+        QCOMPARE(hub->Sound.Melody, kFailureTone);
         QCOMPARE(failures(), 1);
         QVERIFY(!zaplaShown());
     }
@@ -415,7 +415,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
             QVERIFY(zaplaShown());
         } else {
             QCOMPARE(failures(), 1);
-            QCOMPARE(hub->Melody, kFailureTone);
+            QCOMPARE(hub->Sound.Melody, kFailureTone);
             for (QPoint area : kAreas)
                 QCOMPARE(onCopy(area), clWhite);
         }
@@ -526,7 +526,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         click(QStringLiteral("Print"));
         QCOMPARE(printout.Dialogs(), 1);
         QVERIFY(!printout.StartedOnFile());
-        QCOMPARE(hub->PrintKind, QStringLiteral("2"));
+        QCOMPARE(hub->Printing.PrintKind, QStringLiteral("2"));
         QCOMPARE(printout.Colours(), std::set<QRgb>({ToQRgb(clBlack), ToQRgb(clWhite)}));
         QCOMPARE(onCopy(kStrip), clRed); // the screen keeps its colours
     }

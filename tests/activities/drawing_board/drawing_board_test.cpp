@@ -34,7 +34,7 @@ class DrawingBoardTest : public QObject, testsupport::ActivityHarness {
     QPointer<TFOptie3> window;
 
     void open(qint16 soundMode = 1) {
-        hub->SoundMode = soundMode;
+        hub->Sound.SoundMode = soundMode;
         window = new TFOptie3(nullptr);
         window->SetInputs({1, 0, false});
         window->show();
@@ -522,13 +522,13 @@ class DrawingBoardTest : public QObject, testsupport::ActivityHarness {
         QFETCH(bool, confirm);
         testsupport::PdfPrintout printout;
         printout.Answer(confirm);
-        hub->PrintKind = QStringLiteral("1");
+        hub->Printing.PrintKind = QStringLiteral("1");
         open();
         shape(sheetPoint(20, 20), sheetPoint(120, 120));
         const QImage drawing = sheet();
         click("Print");
         QCOMPARE(printout.Printed(), confirm);
-        QCOMPARE(hub->PrintKind, QString(confirm ? "3" : "1"));
+        QCOMPARE(hub->Printing.PrintKind, QString(confirm ? "3" : "1"));
         if (!confirm)
             return;
         QCOMPARE(window->PrintBitmap().Image(), drawing);

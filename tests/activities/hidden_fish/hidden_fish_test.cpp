@@ -44,7 +44,7 @@ class HiddenFishTest : public QObject, testsupport::ActivityHarness {
     // A fresh window at `level` (4: level 3 with the fourth-level toggle),
     // shown and activated, its game drawn again from `seed`.
     void open(int level, quint32 seed = 12345, qint16 soundMode = 1) {
-        hub->SoundMode = soundMode;
+        hub->Sound.SoundMode = soundMode;
         window = new TFOptie4(nullptr);
         window->SetInputs({qint16(level == 4 ? 3 : level), 0, false});
         window->show();
@@ -255,7 +255,7 @@ class HiddenFishTest : public QObject, testsupport::ActivityHarness {
         paintRow(8, rightRow());
         QVERIFY(window->Finished());
         QVERIFY(control("Zapla")->isVisible());
-        QCOMPARE(hub->Melody, kSuccessTune);
+        QCOMPARE(hub->Sound.Melody, kSuccessTune);
         QCOMPARE(opened("bingo.wav"), 1);
         QCOMPARE(opened("ohoh.wav"), 0);
         for (int i = 1; i <= 4; ++i)
@@ -284,7 +284,7 @@ class HiddenFishTest : public QObject, testsupport::ActivityHarness {
                 paintRow(row, wrongRow());
             QVERIFY(!window->Finished());
             QCOMPARE(opened("ohoh.wav"), 1);
-            QCOMPARE(hub->Melody, kFailureTone);
+            QCOMPARE(hub->Sound.Melody, kFailureTone);
             const int shown = level == 1 ? 2 : 4;
             for (int i = 1; i <= 4; ++i) {
                 auto* vis = control<ImageControl>(QStringLiteral("Vis%1").arg(i));

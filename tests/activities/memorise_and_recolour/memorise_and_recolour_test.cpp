@@ -337,7 +337,7 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
         window->SetFlashWait([&](int) { ++waits; });
         click(QStringLiteral("OK"));
         QCOMPARE(tones(), 1);
-        QCOMPARE(hub->Melody, kFailureTone);
+        QCOMPARE(hub->Sound.Melody, kFailureTone);
         QCOMPARE(waits, 10);
     }
 
@@ -357,7 +357,7 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
         clickDrawing(kPocket);
         QVERIFY(zaplaShown());
         QCOMPARE(tunes(), 1);
-        QCOMPARE(hub->Melody, kSuccessTune);
+        QCOMPARE(hub->Sound.Melody, kSuccessTune);
         clickDrawing(kOutline); // fills nothing, still judged
         QCOMPARE(tunes(), 2);
         click(QStringLiteral("OK"));
@@ -539,7 +539,7 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
         click(QStringLiteral("Print"));
         QCOMPARE(printout.Dialogs(), 1);
         QVERIFY(!printout.StartedOnFile()); // the dialog's default options
-        QCOMPARE(hub->PrintKind, QStringLiteral("6"));
+        QCOMPARE(hub->Printing.PrintKind, QStringLiteral("6"));
         // The page holds the drawing stretched to 10 : 12, pixel for pixel.
         const QImage printed = printout.Picture();
         QCOMPARE(printed.width() * 12 / 10, printed.height());
@@ -572,7 +572,7 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
 
     // Without sound nothing beeps and no tune plays.
     void silent() {
-        hub->SoundMode = 2;
+        hub->Sound.SoundMode = 2;
         open(2);
         click(QStringLiteral("OK"));
         colourAsTheModel();

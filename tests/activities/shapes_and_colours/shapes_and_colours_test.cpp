@@ -63,8 +63,8 @@ class ShapesAndColoursTest : public QObject {
         Paths::SetProgramForTesting(programDir->path() + QLatin1Char('/'),
                                     QStringLiteral("smodder"));
         hub = std::make_unique<testsupport::TestHub>();
-        (*hub)->SoundMode = sound;
-        (*hub)->MediaPlayer1->SetBackend(std::make_unique<FakeMediaBackend>(&media));
+        (*hub)->Sound.SoundMode = sound;
+        (*hub)->Sound.MediaPlayer1->SetBackend(std::make_unique<FakeMediaBackend>(&media));
         w = new TFOptie7(nullptr);
         w->SetFlashWait([](int) {});
         RandSeed(5);
@@ -165,7 +165,7 @@ class ShapesAndColoursTest : public QObject {
         colourLinksRight();
         click(w->OK);
         QVERIFY(w->Zapla->isVisible());
-        QCOMPARE((*hub)->Melody, kSuccessTune);
+        QCOMPARE((*hub)->Sound.Melody, kSuccessTune);
     }
 
     // Silver left on a shape is wrong: the first wrong area in column order
@@ -183,7 +183,7 @@ class ShapesAndColoursTest : public QObject {
             seen << QString::number(pixel(square), 16);
         });
         click(w->OK);
-        QCOMPARE((*hub)->Melody, kFailureTone);
+        QCOMPARE((*hub)->Sound.Melody, kFailureTone);
         const QString right = QString::number(slotColour(2), 16);
         const QString silver = QString::number(clSilver, 16);
         QCOMPARE(seen, QStringList({right, silver, right, silver, right, silver, right, silver,
@@ -316,7 +316,7 @@ class ShapesAndColoursTest : public QObject {
         press(at(40, 40));
         testsupport::PdfPrintout printout;
         click(w->Print);
-        QCOMPARE((*hub)->PrintKind, QStringLiteral("7"));
+        QCOMPARE((*hub)->Printing.PrintKind, QStringLiteral("7"));
         QVERIFY(printout.Printed());
         QCOMPARE(pixel(at(40, 40)), clWhite);
         QCOMPARE(pixel(at(182, 44)), clWhite);
