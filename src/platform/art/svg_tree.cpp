@@ -1,4 +1,4 @@
-#include "svg_tree.h"
+#include "platform/art/svg_tree.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

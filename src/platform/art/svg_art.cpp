@@ -1,0 +1,98 @@
+#include "platform/art/svg_art.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+
+#include "platform/art/svg_tree.h"
+
+namespace {
+
+// Samples per pixel side of a crisp rendering.
+constexpr int kCrisp = 8;
+// Samples rendered at once: a crisp picture on a large screen is rendered
+// in bands of rows, so its samples never all sit in memory together.
+constexpr qint64 kBandSamples = 4 << 20;
+
+QImage renderBand(QSvgRenderer& renderer, QSize full, int top, int rows) {
+    QImage band(full.width(), rows, QImage::Format_RGB32);
+    band.fill(Qt::white);
+    QPainter painter(&band);
+    painter.translate(0, -top);
+    renderer.render(&painter, QRectF(QPointF(0, 0), full));
+    return band;
+}
+
+QImage renderSnapped(const QByteArray& svg, QSize size, ArtPalette palette, bool crisp) {
+    QSvgRenderer renderer(svg);
+    if (!crisp) {
+        QImage image = renderBand(renderer, size, 0, size.height());
+        SnapImage(image, palette);
+        return image;
+    }
+    const QSize full = size * kCrisp;
+    const int bandRows = int(
+        std::clamp<qint64>(kBandSamples / std::max(1, full.width()) / kCrisp, 1, size.height()));
+    QImage out(size, QImage::Format_RGB32);
+    for (int row = 0; row < size.height(); row += bandRows) {
+        const int rows = std::min(bandRows, size.height() - row);
+        QImage samples = renderBand(renderer, full, row * kCrisp, rows * kCrisp);
+        SnapImage(samples, palette);
+        const QImage pixels = MajorityDownsample(samples, kCrisp);
+        for (int y = 0; y < rows; ++y)
+            std::copy_n(pixels.constScanLine(y), pixels.bytesPerLine(), out.scanLine(row + y));
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<SvgArt> ReadSvgArt(const QByteArray& source, ArtPalette palette, bool splitMask,
+                                 QString* error) {
+    std::optional<SvgNode> root = parseSvg(source, error);
+    if (!root)
+        return std::nullopt;
+    if (root->name != QLatin1String("svg")) {
+        *error = QStringLiteral("the root element is not <svg>");
+        return std::nullopt;
+    }
+    SvgArt art;
+    const auto attribute = [&](const char* name) {
+        return root->attributes.value(QLatin1String(name)).toString();
+    };
+    art.palette = attribute("data-palette") == QLatin1String("bw") ? ArtPalette::Bw : palette;
+    art.crisp = attribute("data-render") == QLatin1String("crisp");
+    art.maskName = attribute("data-mask-name").toLower();
+    bool okW = false, okH = false;
+    const int width = attribute("width").toInt(&okW);
+    const int height = attribute("height").toInt(&okH);
+    if (!okW || !okH || width <= 0 || height <= 0 || width > 8192 || height > 8192) {
+        *error = QStringLiteral("width and height must be whole pixel sizes");
+        return std::nullopt;
+    }
+    art.size = QSize(width, height);
+    if (!QSvgRenderer(source).isValid()) {
+        *error = QStringLiteral("Qt cannot render this SVG");
+        return std::nullopt;
+    }
+    art.picture = source;
+    if (splitMask) {
+        SvgNode maskOnly = *root;
+        if (!keepOnlyMask(maskOnly)) {
+            *error = QStringLiteral("no element has id \"mask\"");
+            return std::nullopt;
+        }
+        art.mask = serialiseSvg(maskOnly);
+        SvgNode withoutMask = *root;
+        dropMask(withoutMask);
+        art.picture = serialiseSvg(withoutMask);
+    }
+    return art;
+}
+
+QImage RenderSvgArt(const SvgArt& art, QSize size, bool mask) {
+    if (size.isEmpty())
+        return QImage();
+    return mask ? renderSnapped(art.mask, size, ArtPalette::Bw, art.crisp)
+                : renderSnapped(art.picture, size, art.palette, art.crisp);
+}
