@@ -116,8 +116,8 @@ void ColouringWindow::Play(const QString& melody) {
     PlayMelody(melody);
 }
 
-void ColouringWindow::PrintWork(PrintDialog& dialog, const QString& kind) {
-    PrintPicture(this, dialog, kind, [this]() -> const Bitmap& { return work_; });
+void ColouringWindow::PrintWork(PrintDialog& dialog, const ActivityDescription& activity) {
+    PrintPicture(this, dialog, activity, [this]() -> const Bitmap& { return work_; });
 }
 
 bool ColouringWindow::FlashWrongArea(ImageControl* copy, const Bitmap& model, QPoint p) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 
+#include "activity_kit/activity_description.h"
 #include "activity_kit/activity_form.h"
 #include "activity_kit/paint_surface.h"
 #include "platform/bitmap.h"
@@ -83,8 +84,8 @@ class ColouringWindow : public ActivityForm {
     // Plays the success tune or the failure tone.
     static void Play(const QString& melody);
     // The print button: the password check, the print dialog, then the work
-    // bitmap printed as a plate of kind `kind`.
-    void PrintWork(PrintDialog& dialog, const QString& kind);
+    // bitmap printed as the plate of `activity`.
+    void PrintWork(PrintDialog& dialog, const ActivityDescription& activity);
 
     // Flashes the area at `p` of `copy` in the colour of `model` there
     // (Knipper), with Flashing() true meanwhile. True when the flashing ran

@@ -4,22 +4,22 @@
 #include <stdexcept>
 
 namespace {
-std::array<ActivityEntry, 8>& entries() {
-    static std::array<ActivityEntry, 8> e = ActivityTable();
+std::array<ActivityDescription, kActivityCount>& entries() {
+    static std::array<ActivityDescription, kActivityCount> e = ActivityTable();
     return e;
 }
-std::array<QPointer<ActivityForm>, 8>& windows() {
-    static std::array<QPointer<ActivityForm>, 8> w;
+std::array<QPointer<ActivityForm>, kActivityCount>& windows() {
+    static std::array<QPointer<ActivityForm>, kActivityCount> w;
     return w;
 }
 int indexOf(int number) {
-    if (number < 1 || number > 8)
+    if (number < 1 || number > kActivityCount)
         throw std::out_of_range("activity number out of range");
     return number - 1;
 }
 } // namespace
 
-const ActivityEntry& Activity(int number) {
+const ActivityDescription& Activity(int number) {
     return entries()[indexOf(number)];
 }
 

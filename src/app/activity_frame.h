@@ -7,19 +7,17 @@
 #include <array>
 #include <functional>
 
-#include "activity_kit/activity_form.h"
+#include "activity_kit/activity_description.h"
 
-struct ActivityEntry {
-    int number;             // 1..8
-    ActivityFactory create; // empty while the activity is not built: its button is disabled
-    TimeLimitUnit timeLimit;
-};
+// The number of activities in the menu.
+constexpr int kActivityCount = 8;
 
-// The table as built (activity_table.cpp), in activity order.
-const std::array<ActivityEntry, 8>& ActivityTable();
+// The descriptions as built (activity_table.cpp), in activity order.
+const std::array<ActivityDescription, kActivityCount>& ActivityTable();
 
-// The entry of activity `number` (1..8), with any test factory in place.
-const ActivityEntry& Activity(int number);
+// The description of activity `number` (1..kActivityCount), with any test
+// factory in place.
+const ActivityDescription& Activity(int number);
 
 // Tests put a window of their own in place of an activity; an empty factory
 // restores the table's own.

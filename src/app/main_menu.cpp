@@ -40,8 +40,7 @@ int& startWaitMs() {
     return ms;
 }
 
-Bitmap picture(const char* name) {
-    const QString n = QString::fromLatin1(name);
+Bitmap picture(const QString& n) {
     return Resources::Exists(n) ? Resources::LoadBitmap(n) : Bitmap();
 }
 
@@ -97,14 +96,12 @@ TSmodMenu::~TSmodMenu() {
 
 void TSmodMenu::buildControls() {
     // The eight activities: a picture button with its progress bar below.
-    static const char* const pictures[8] = {"optie1", "optie2", "optie3", "optie4",
-                                            "optie5", "optie6", "optie7", "optie8"};
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < kActivityCount; ++i) {
         const int left = 32 + 152 * (i % 4);
         const int top = i < 4 ? 8 : 168;
         SpeedButton* b = Add<SpeedButton>(nullptr, left, top, 121, 117);
-        b->SetGlyph(picture(pictures[i]));
         const int number = i + 1;
+        b->SetGlyph(picture(Activity(number).menuPicture));
         b->SetEnabled(static_cast<bool>(Activity(number).create));
         b->OnClick = [this, number] { StartActivity(number); };
         buttons_[i] = b;
@@ -351,55 +348,27 @@ void TSmodMenu::DoeTaal() {
     // 7. Per language.
     struct Texts {
         const char *flag, *help, *restart, *timer;
-        const char* activities[8];
         const char* background;
     };
     static const Texts texts[4] = {
-        {"vlagned",
-         "SM-NED.html",
-         "Opnieuw",
-         "Stel het maximum aantal seconden in (alleen bij nivo-3).",
-         {"Kleur de kleurplaat in !", "Kleur de tekening na !", "Tekenen maar !",
-          "Zoek de verborgen kleuren van de vissen !", "Schuif de kaartjes op de juiste kleur !!",
-          "Onthoud de kleuren en kleur deze na !!", "Zoek de juiste kleur bij de vormen !!",
-          "Zoek de bij elkaar horende kleuren  !!"},
-         "Kleur de achtergrond."},
-        {"vlagduit",
-         "SM-DTS.html",
-         "Neu",
-         "Stoppuhr einstellen (nur beim 3. Niveau).",
-         {"Die Zeichnung ausmalen.", "Die Zeichnung nachmalen.", "Einfach malen !",
-          "Die versteckten Farben der Fische suchen.", "Karten auf die richtige Farbe schieben.",
-          "Farben merken und Zeichnung nachmalen.", "Die richtige Farbe zur Form suchen.",
-          "Die zusammengehörenden Farben suchen."},
+        {"vlagned", "SM-NED.html", "Opnieuw",
+         "Stel het maximum aantal seconden in (alleen bij nivo-3).", "Kleur de achtergrond."},
+        {"vlagduit", "SM-DTS.html", "Neu", "Stoppuhr einstellen (nur beim 3. Niveau).",
          "Verändert die Hintergrundfarbe"},
-        {"vlageng",
-         "SM-ENG.html",
-         "New",
-         "Play the game with a timer (level 3).",
-         {"Colouring in a drawing.", "Copying a drawing.",
-          "Making a coloured drawing using shapes and lines.", "Finding hidden colours.",
-          "Arranging cards based on colour.", "Memorising and then reproducing a color drawing.",
-          "Combining shapes and colours.", "Searching for circles of the same colour."},
+        {"vlageng", "SM-ENG.html", "New", "Play the game with a timer (level 3).",
          "Change the background."},
-        {"vlagfrs",
-         "SM-FRS.html",
-         "Recommencer",
-         "Au niveau 3 on peut jouer avec le temps",
-         {"Colorier un image.", "Reproduire un coloriage.", "Dessinez vous-même.",
-          "Chercher la couleur cachée.", "Déplacer l`image sur la bonne couleur.",
-          "Retenir les couleurs et les reproduire", "Chercher la bonne couleur des formes.",
-          "Cherchez les couleurs semblables."},
+        {"vlagfrs", "SM-FRS.html", "Recommencer", "Au niveau 3 on peut jouer avec le temps",
          "On peut changer la couleur grise du fond par activer les trois bandes de couleur"},
     };
     // An index outside 0..3 (a hand-edited file) is read as Dutch when the
     // file is read, so one of the four always applies.
-    const Texts& t = texts[(Taal >= 0 && Taal <= 3) ? Taal : 0];
+    const int language = (Taal >= 0 && Taal <= 3) ? Taal : 0;
+    const Texts& t = texts[language];
     SetHelpFile(QString::fromLatin1(t.help));
     Stoppen1->setText(QString::fromUtf8(t.restart));
     SpnTimer->SetHint(QString::fromUtf8(t.timer));
-    for (int i = 0; i < 8; ++i)
-        buttons_[i]->SetHint(QString::fromUtf8(t.activities[i]));
+    for (int i = 0; i < kActivityCount; ++i)
+        buttons_[i]->SetHint(Activity(i + 1).title[language]);
     PnlBlue->SetHint(QString::fromUtf8(t.background));
     // 8.
     setAllHints({PnlLime, PnlRed, SBBlauw, SBLime, SBRed}, PnlBlue->Hint());

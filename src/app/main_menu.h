@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <array>
 
+#include "app/activity_frame.h"
 #include "platform/form.h"
 
 class GlyphButton;
@@ -102,8 +103,8 @@ class TSmodMenu : public Form {
     // the caller goes on.
     template <class F> void guardedSettings(F&& f);
 
-    std::array<SpeedButton*, 8> buttons_{};
-    std::array<ProgressBar3D*, 8> gauges_{};
+    std::array<SpeedButton*, kActivityCount> buttons_{};
+    std::array<ProgressBar3D*, kActivityCount> gauges_{};
     QActionGroup* levels_ = nullptr;
     int red_ = 128, green_ = 128, blue_ = 128;
     bool activating_ = false;

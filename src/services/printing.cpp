@@ -22,13 +22,11 @@ QString capitalsAZ(QString text) {
 
 } // namespace
 
-QRect PrintPlace(int pageWidth, int pageHeight, const QString& kind) {
+QRect PrintPlace(int pageWidth, int pageHeight, PrintOrientation orientation) {
     const int left = pageWidth / 8;
     const int top = pageHeight / 8;
     int width = (pageWidth * 3) / 4;
-    const bool portrait =
-        kind == QLatin1String("1") || kind == QLatin1String("2") || kind == QLatin1String("6");
-    int height = portrait ? width * 12 / 10 : width * 8 / 10;
+    int height = orientation == PrintOrientation::Portrait ? width * 12 / 10 : width * 8 / 10;
     if (width <= 0 || height <= 0) {
         width = pageWidth;
         height = pageHeight;
@@ -40,7 +38,7 @@ void PrintService::DrukAf(const Bitmap& bitmap) {
     Printer& printer = ThePrinter();
     printer.BeginDoc();
     try {
-        const QRect place = PrintPlace(printer.PageWidth(), printer.PageHeight(), PrintKind);
+        const QRect place = PrintPlace(printer.PageWidth(), printer.PageHeight(), Orientation);
         // The picture is stretched here, nearest neighbour and in device
         // pixels, so the printer gets crisp outlines and never smooths them.
         Bitmap page(place.width(), place.height());
@@ -78,12 +76,14 @@ bool PrintPasswordAccepted(QWidget* window, PasswordPlace place) {
 }
 
 bool PrintPicture(QWidget* window, PrintDialog& dialog, const QString& kind,
-                  const std::function<const Bitmap&()>& picture, PasswordPlace place) {
+                  PrintOrientation orientation, const std::function<const Bitmap&()>& picture,
+                  PasswordPlace place) {
     if (!PrintPasswordAccepted(window, place))
         return false;
     if (!dialog.Execute(window))
         return false;
     FMuziek->Printing.PrintKind = kind;
+    FMuziek->Printing.Orientation = orientation;
     FMuziek->Printing.DrukAf(picture());
     return true;
 }

@@ -8,22 +8,27 @@ class Bitmap;
 class PrintDialog;
 class QWidget;
 
+// How a picture stands on the page: the colouring plates upright, the
+// drawings across.
+enum class PrintOrientation { Portrait, Landscape };
+
 // What printing keeps for the whole run: the password in force and the kind
 // of the last picture printed.
 class PrintService {
   public:
-    // Prints `bitmap` on the printer chosen last, placed by PrintKind.
+    // Prints `bitmap` on the printer chosen last, placed by Orientation.
     void DrukAf(const Bitmap& bitmap);
 
     QString PrintPassword = QStringLiteral(" "); // key "PWrd": empty or " " means none
     QString PrintKind;                           // digit of the activity that prints
+    PrintOrientation Orientation = PrintOrientation::Landscape; // of its pictures
 };
 
 // Where the picture stands on a page of `pageWidth` x `pageHeight` device
 // pixels: one eighth of the page from the left and the top, three quarters of
-// the page wide, and 12/10 of that high for the portrait plates (kinds "1",
-// "2", "6") or 8/10 for the landscape drawings (kinds "3", "7").
-QRect PrintPlace(int pageWidth, int pageHeight, const QString& kind);
+// the page wide, and 12/10 of that high for a portrait picture or 8/10 for a
+// landscape one.
+QRect PrintPlace(int pageWidth, int pageHeight, PrintOrientation orientation);
 
 // Where the password window stands: centred, or 4 pixels inside the bottom
 // right corner of the screen (activity 7).
@@ -36,9 +41,9 @@ enum class PasswordPlace { Centred, BottomRight };
 bool PrintPasswordAccepted(QWidget* window, PasswordPlace place);
 
 // A print button's whole work: the password check, the window's print
-// dialog, then PrintKind := `kind` and the picture `picture()` gives (asked
-// for only once the dialog is confirmed) printed by the hub's printing. True
-// when a page was printed.
+// dialog, then PrintKind := `kind`, Orientation := `orientation` and the
+// picture `picture()` gives (asked for only once the dialog is confirmed)
+// printed by the hub's printing. True when a page was printed.
 bool PrintPicture(QWidget* window, PrintDialog& dialog, const QString& kind,
-                  const std::function<const Bitmap&()>& picture,
+                  PrintOrientation orientation, const std::function<const Bitmap&()>& picture,
                   PasswordPlace place = PasswordPlace::Centred);

@@ -263,21 +263,24 @@ class PrintPasswordTest : public QObject {
         hub->Printing.PrintPassword =
             typed.isEmpty() ? QStringLiteral(" ") : QStringLiteral("KLEUR");
         hub->Printing.PrintKind = QStringLiteral("1");
+        hub->Printing.Orientation = PrintOrientation::Portrait;
         printout->Answer(confirmDialog);
         if (!typed.isEmpty())
             typeAndLeave(typed, Leave::OkButton);
         PrintDialog dialog;
         int asked = 0;
         const Bitmap drawing(30, 20);
-        const bool result =
-            PrintPicture(nullptr, dialog, QStringLiteral("7"), [&]() -> const Bitmap& {
-                ++asked;
-                return drawing;
-            });
+        const bool result = PrintPicture(nullptr, dialog, QStringLiteral("7"),
+                                         PrintOrientation::Landscape, [&]() -> const Bitmap& {
+                                             ++asked;
+                                             return drawing;
+                                         });
         QCOMPARE(result, printed);
         QCOMPARE(printout->Dialogs(), expectedDialogs);
         QCOMPARE(asked, printed ? 1 : 0);
         QCOMPARE(hub->Printing.PrintKind, printed ? QStringLiteral("7") : QStringLiteral("1"));
+        QCOMPARE(hub->Printing.Orientation,
+                 printed ? PrintOrientation::Landscape : PrintOrientation::Portrait);
         QCOMPARE(printout->Printed(), printed);
     }
 

@@ -13,8 +13,12 @@
 #include "support/test_hub.h"
 #include "support/test_main.h"
 
+Q_DECLARE_METATYPE(PrintOrientation)
+
 namespace {
 
+constexpr PrintOrientation Portrait = PrintOrientation::Portrait;
+constexpr PrintOrientation Landscape = PrintOrientation::Landscape;
 constexpr int kDpi = 150;
 
 // Sends the next pages of ThePrinter() into `pdf`: A4 without margins, so the
@@ -82,38 +86,36 @@ class PrintingTest : public QObject {
 
     void placeOnThePage_data() {
         QTest::addColumn<QSize>("page");
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<PrintOrientation>("orientation");
         QTest::addColumn<QRect>("expected");
         const QSize page(4800, 6600);
-        QTest::newRow("plate, activity 1") << page << "1" << QRect(600, 825, 3600, 4320);
-        QTest::newRow("plate, activity 2") << page << "2" << QRect(600, 825, 3600, 4320);
-        QTest::newRow("plate, activity 6") << page << "6" << QRect(600, 825, 3600, 4320);
-        QTest::newRow("drawing, activity 3") << page << "3" << QRect(600, 825, 3600, 2880);
-        QTest::newRow("shapes, activity 7") << page << "7" << QRect(600, 825, 3600, 2880);
+        QTest::newRow("plate") << page << Portrait << QRect(600, 825, 3600, 4320);
+        QTest::newRow("drawing") << page << Landscape << QRect(600, 825, 3600, 2880);
         // Integer divisions all the way.
-        QTest::newRow("odd page") << QSize(2479, 3507) << "1" << QRect(309, 438, 1859, 2230);
+        QTest::newRow("odd page") << QSize(2479, 3507) << Portrait << QRect(309, 438, 1859, 2230);
         // Nothing left after the divisions: the whole page, left and top kept.
-        QTest::newRow("tiny page") << QSize(1, 9) << "3" << QRect(0, 1, 1, 9);
+        QTest::newRow("tiny page") << QSize(1, 9) << Landscape << QRect(0, 1, 1, 9);
     }
     void placeOnThePage() {
         QFETCH(QSize, page);
-        QFETCH(QString, kind);
+        QFETCH(PrintOrientation, orientation);
         QFETCH(QRect, expected);
-        QCOMPARE(PrintPlace(page.width(), page.height(), kind), expected);
+        QCOMPARE(PrintPlace(page.width(), page.height(), orientation), expected);
     }
 
     // A real print into a PDF file: the picture stands where PrintPlace puts
     // it, stretched with crisp edges (only the picture's own colours).
     void printsThePictureWhereItBelongs_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("portrait") << "1";
-        QTest::newRow("landscape") << "3";
+        QTest::addColumn<PrintOrientation>("orientation");
+        QTest::newRow("portrait") << Portrait;
+        QTest::newRow("landscape") << Landscape;
     }
     void printsThePictureWhereItBelongs() {
-        QFETCH(QString, kind);
-        const QString pdf = dir.filePath("page-" + kind + ".pdf");
+        QFETCH(PrintOrientation, orientation);
+        const QString pdf =
+            dir.filePath(orientation == Portrait ? "page-portrait.pdf" : "page-landscape.pdf");
         printInto(pdf);
-        hub->Printing.PrintKind = kind;
+        hub->Printing.Orientation = orientation;
         hub->Printing.DrukAf(quarters());
         QVERIFY(!ThePrinter().Printing());
 
@@ -122,7 +124,7 @@ class PrintingTest : public QObject {
         QCOMPARE(ThePrinter().PageWidth(), 1240);
         QCOMPARE(ThePrinter().PageHeight(), 1754);
         QCOMPARE(page.width(), 1240);
-        const QRect place = PrintPlace(1240, 1754, kind);
+        const QRect place = PrintPlace(1240, 1754, orientation);
         // The renderer may cover one more pixel at the far edges, where the
         // page's points fall between its pixels.
         const QRect ink = inkBox(page);
@@ -151,7 +153,7 @@ class PrintingTest : public QObject {
     // so the next print works.
     void aFailedPrintLetsTheNextOneBegin() {
         printInto(dir.filePath("no/such/dir/page.pdf"));
-        hub->Printing.PrintKind = QStringLiteral("1");
+        hub->Printing.Orientation = Portrait;
         try {
             hub->Printing.DrukAf(quarters());
             QFAIL("printing into a missing directory succeeded");

@@ -1,5 +1,7 @@
 #include "activities/colour_in_plate/colour_in_plate.h"
 
+#include "activities/colour_in_plate/description.h"
+
 #include "language/catalogue.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
@@ -260,5 +262,5 @@ void TFOptie1::BtnStopClick() {
 }
 
 void TFOptie1::PrintClick() {
-    PrintWork(*PrintDialog1, QStringLiteral("1"));
+    PrintWork(*PrintDialog1, colour_in_plate::Description());
 }

@@ -1,5 +1,7 @@
 #include "activities/copy_the_colouring/copy_the_colouring.h"
 
+#include "activities/copy_the_colouring/description.h"
+
 #include "language/catalogue.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
@@ -305,7 +307,7 @@ void TFOptie2::BtnStopClick() {
 void TFOptie2::PrintClick() {
     if (Flashing())
         return;
-    PrintWork(*PrintDialog1, QStringLiteral("2"));
+    PrintWork(*PrintDialog1, copy_the_colouring::Description());
 }
 
 void TFOptie2::startClockOnFirstAction() {

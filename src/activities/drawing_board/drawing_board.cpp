@@ -1,5 +1,7 @@
 #include "activities/drawing_board/drawing_board.h"
 
+#include "activities/drawing_board/description.h"
+
 #include "language/catalogue.h"
 #include "platform/beep.h"
 #include "platform/controls/glyph_button.h"
@@ -241,7 +243,7 @@ void TFOptie3::VuilClick() {
 }
 
 void TFOptie3::PrintClick() {
-    PrintPicture(this, PrintDialog1, QStringLiteral("3"), [this]() -> const Bitmap& {
+    PrintPicture(this, PrintDialog1, drawing_board::Description(), [this]() -> const Bitmap& {
         board_->TakeSnapshot();
         printBitmap_.SetSize(Sheet().Width(), Sheet().Height());
         printBitmap_.GetCanvas().StretchDraw(

@@ -1,5 +1,7 @@
 #include "activities/memorise_and_recolour/memorise_and_recolour.h"
 
+#include "activities/memorise_and_recolour/description.h"
+
 #include "language/catalogue.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
@@ -305,5 +307,5 @@ void TFOptie6::BtnStopClick() {
 void TFOptie6::PrintClick() {
     if (Flashing())
         return;
-    PrintWork(*PrintDialog1, QStringLiteral("6"));
+    PrintWork(*PrintDialog1, memorise_and_recolour::Description());
 }

@@ -1,5 +1,7 @@
 #include "activities/shapes_and_colours/shapes_and_colours.h"
 
+#include "activities/shapes_and_colours/description.h"
+
 #include <algorithm>
 
 #include "language/catalogue.h"
@@ -352,7 +354,7 @@ void TFOptie7::LinksClick() {
 
 void TFOptie7::PrintClick() {
     PrintPicture(
-        this, PrintDialog1, QStringLiteral("7"),
+        this, PrintDialog1, shapes_and_colours::Description(),
         [this]() -> const Bitmap& {
             Bitmap& playArea = RImg->Picture();
             const TColor chosen = ChosenColour();

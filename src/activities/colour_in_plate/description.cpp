@@ -1,0 +1,18 @@
+#include "activities/colour_in_plate/description.h"
+
+#include "activities/colour_in_plate/colour_in_plate.h"
+
+namespace colour_in_plate {
+const ActivityDescription& Description() {
+    static const ActivityDescription description{
+        1,
+        CreateActivity<TFOptie1>,
+        TimeLimitUnit::Tenths,
+        QStringLiteral("optie1"),
+        PrintOrientation::Portrait,
+        {QStringLiteral("Kleur de kleurplaat in !"), QStringLiteral("Die Zeichnung ausmalen."),
+         QStringLiteral("Colouring in a drawing."), QStringLiteral("Colorier un image.")},
+    };
+    return description;
+}
+} // namespace colour_in_plate

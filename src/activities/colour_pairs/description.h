@@ -1,0 +1,7 @@
+#pragma once
+// What the menu, the table and printing know of activity 8.
+#include "activity_kit/activity_description.h"
+
+namespace colour_pairs {
+const ActivityDescription& Description();
+} // namespace colour_pairs

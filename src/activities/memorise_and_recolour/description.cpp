@@ -1,0 +1,20 @@
+#include "activities/memorise_and_recolour/description.h"
+
+#include "activities/memorise_and_recolour/memorise_and_recolour.h"
+
+namespace memorise_and_recolour {
+const ActivityDescription& Description() {
+    static const ActivityDescription description{
+        6,
+        CreateActivity<TFOptie6>,
+        TimeLimitUnit::Seconds,
+        QStringLiteral("optie6"),
+        PrintOrientation::Portrait,
+        {QStringLiteral("Onthoud de kleuren en kleur deze na !!"),
+         QStringLiteral("Farben merken und Zeichnung nachmalen."),
+         QStringLiteral("Memorising and then reproducing a color drawing."),
+         QStringLiteral("Retenir les couleurs et les reproduire")},
+    };
+    return description;
+}
+} // namespace memorise_and_recolour

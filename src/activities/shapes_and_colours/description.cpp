@@ -1,0 +1,20 @@
+#include "activities/shapes_and_colours/description.h"
+
+#include "activities/shapes_and_colours/shapes_and_colours.h"
+
+namespace shapes_and_colours {
+const ActivityDescription& Description() {
+    static const ActivityDescription description{
+        7,
+        CreateActivity<TFOptie7>,
+        TimeLimitUnit::None,
+        QStringLiteral("optie7"),
+        PrintOrientation::Landscape,
+        {QStringLiteral("Zoek de juiste kleur bij de vormen !!"),
+         QStringLiteral("Die richtige Farbe zur Form suchen."),
+         QStringLiteral("Combining shapes and colours."),
+         QStringLiteral("Chercher la bonne couleur des formes.")},
+    };
+    return description;
+}
+} // namespace shapes_and_colours
