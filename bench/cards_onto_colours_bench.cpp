@@ -22,7 +22,7 @@ TFOptie5* openWindow(qint16 level) {
 void DealLevel3(benchmark::State& state) {
     TFOptie5* w = openWindow(3);
     for (auto _ : state)
-        w->OpNieuw();
+        w->Opnieuw();
     delete w;
 }
 BENCHMARK(DealLevel3)->Unit(benchmark::kMicrosecond);

@@ -14,6 +14,8 @@
 
 #include "platform/form.h"
 
+class GlyphButton;
+
 // What the menu hands every activity before showing it.
 struct ActivityInputs {
     qint16 level = 1;     // 1, 2 or 3: the menu's level button that is down
@@ -31,6 +33,15 @@ class ActivityForm : public Form {
     // overrides this (and may call the base).
     virtual void SetInputs(const ActivityInputs& inputs) { inputs_ = inputs; }
     const ActivityInputs& Inputs() const { return inputs_; }
+
+  protected:
+    // A glyph button named `name` (may be empty) with the embedded glyph
+    // `glyph`.
+    GlyphButton* AddButton(const QString& name, int left, int top, int width, int height,
+                           const QString& glyph);
+    // The never-visible button named `name` that Escape presses; its click
+    // handler is what Escape does.
+    GlyphButton* AddCancelButton(const QString& name, int left, int top, int width, int height);
 
   private:
     ActivityInputs inputs_;

@@ -54,22 +54,6 @@ ImageControl* ColouringWindow::AddPicture(ProPanel* panel, const QString& name) 
     return picture;
 }
 
-GlyphButton* ColouringWindow::AddButton(const QString& name, int left, int top, int width,
-                                        int height, const QString& glyph) {
-    auto* button = Add<GlyphButton>(nullptr, left, top, width, height);
-    button->setObjectName(name);
-    button->SetGlyph(Resources::LoadBitmap(glyph));
-    return button;
-}
-
-GlyphButton* ColouringWindow::AddCancelButton(int left, int top, int width, int height) {
-    auto* button = Add<GlyphButton>(nullptr, left, top, width, height);
-    button->setObjectName(QStringLiteral("Button1"));
-    button->SetVisible(false);
-    SetCancelButton(button);
-    return button;
-}
-
 ProgressBar3D* ColouringWindow::AddClock(const QString& name, int left, int top, int width,
                                          int height) {
     auto* clock = Add<ProgressBar3D>(nullptr, left, top, width, height);

@@ -62,11 +62,6 @@ class ColouringWindow : public ActivityForm {
     // the paint surface, at the picture's size on the screen from the start,
     // also while the window or the picture is hidden.
     ImageControl* AddPicture(ProPanel* panel, const QString& name);
-    // A glyph-only button with an embedded glyph.
-    GlyphButton* AddButton(const QString& name, int left, int top, int width, int height,
-                           const QString& glyph);
-    // The never-visible button that Escape presses.
-    GlyphButton* AddCancelButton(int left, int top, int width, int height);
     // The level-3 clock: no text, a blue bar on yellow, a silver border;
     // hidden until a level-3 start shows it.
     ProgressBar3D* AddClock(const QString& name, int left, int top, int width, int height);

@@ -75,9 +75,7 @@ TFOptie5::TFOptie5(QWidget* owner) : ActivityForm(owner, kClientWidth, kClientHe
         Zapla->LoadPicture(Resources::LoadBitmap(QStringLiteral("clown")));
     Zapla->SetVisible(false);
 
-    OK = Add<GlyphButton>(nullptr, 480, 400, 63, 49);
-    OK->setObjectName(QStringLiteral("OK"));
-    OK->SetGlyph(Resources::LoadBitmap(QStringLiteral("5ok")));
+    OK = AddButton(QStringLiteral("OK"), 480, 400, 63, 49, QStringLiteral("5ok"));
     // The tick stands in the middle of the button at every scale.
     OK->SetMargin((63 - 29) / 2);
     OK->SetSpacing(0);
@@ -85,16 +83,11 @@ TFOptie5::TFOptie5(QWidget* owner) : ActivityForm(owner, kClientWidth, kClientHe
     OK->SetVisible(false);
     OK->OnClick = [this] { OKClick(); };
 
-    Stoppen = Add<GlyphButton>(nullptr, 552, 400, 65, 49);
-    Stoppen->setObjectName(QStringLiteral("Stoppen"));
-    Stoppen->SetGlyph(Resources::LoadBitmap(QStringLiteral("btnstop")));
+    Stoppen = AddButton(QStringLiteral("Stoppen"), 552, 400, 65, 49, QStringLiteral("btnstop"));
     Stoppen->OnClick = [this] { StoppenClick(); };
 
-    Stop = Add<GlyphButton>(nullptr, 24, -32, 65, 20);
-    Stop->setObjectName(QStringLiteral("Stop"));
-    Stop->SetVisible(false);
+    Stop = AddCancelButton(QStringLiteral("Stop"), 24, -32, 65, 20);
     Stop->SetModalResult(mrCancel);
-    SetCancelButton(Stop);
 
     DoeTaal();
 }
@@ -122,10 +115,10 @@ void TFOptie5::FormActivate() {
     // The first game is dealt when the window first shows; later repaints
     // only show the board as it is.
     if (!dealt_)
-        OpNieuw();
+        Opnieuw();
 }
 
-void TFOptie5::OpNieuw() {
+void TFOptie5::Opnieuw() {
     dealt_ = true;
     game_.Deal(level_);
 
@@ -228,7 +221,7 @@ void TFOptie5::OKClick() {
     if (Zapla->Visible()) {
         Zapla->SetVisible(false);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        OpNieuw();
+        Opnieuw();
         return;
     }
     if (game_.Check() == cards::Verdict::Right) {

@@ -38,7 +38,7 @@ class TFOptie5 : public ActivityForm {
     ~TFOptie5() override;
 
     void DoeTaal();
-    void OpNieuw();
+    void Opnieuw();
     void TekenCanvas();
     void OKClick();
     void StoppenClick();

@@ -72,7 +72,7 @@ TFOptie1::TFOptie1(QWidget* owner) : ColouringWindow(owner) {
     Rechts->OnClick = [this] { RechtsClick(); };
     Stop = AddButton(QStringLiteral("Stop"), 552, 400, 65, 49, QStringLiteral("btnstop"));
     Stop->OnClick = [this] { BtnStopClick(); };
-    Button1 = AddCancelButton(88, -30, 57, 21);
+    Button1 = AddCancelButton(QStringLiteral("Button1"), 88, -30, 57, 21);
     Button1->OnClick = [this] { BtnStopClick(); };
 
     Gauge = AddClock(QStringLiteral("Gauge"), 430, 20, 201, 29);

@@ -94,11 +94,9 @@ TFOptie8::TFOptie8(QWidget* owner) : ActivityForm(owner, 640, 461) {
     modeButton(432, Oog1, ImgOog, 47, 35, "ogendich");
     ImgOog->OnClick = [this] { ImgOogClick(); };
 
-    Nieuw = Add<GlyphButton>(nullptr, 500, 412, 65, kButtonHeight);
-    Nieuw->SetGlyph(Resources::LoadBitmap(QStringLiteral("btnvuil")));
+    Nieuw = AddButton(QString(), 500, 412, 65, kButtonHeight, QStringLiteral("btnvuil"));
     Nieuw->OnClick = [this] { NieuwClick(); };
-    Stoppen = Add<GlyphButton>(nullptr, 568, 412, 65, kButtonHeight);
-    Stoppen->SetGlyph(Resources::LoadBitmap(QStringLiteral("btnstop")));
+    Stoppen = AddButton(QString(), 568, 412, 65, kButtonHeight, QStringLiteral("btnstop"));
     Stoppen->OnClick = [this] { StoppenClick(); };
     // Escape stops the activity as the stop button does.
     SetCancelButton(Stoppen);

@@ -86,7 +86,7 @@ TFOptie2::TFOptie2(QWidget* owner) : ColouringWindow(owner) {
     Stop->OnClick = [this] { BtnStopClick(); };
     Print = AddButton(QStringLiteral("Print"), 572, 371, 45, 31, QStringLiteral("btnprintklein"));
     Print->OnClick = [this] { PrintClick(); };
-    Button1 = AddCancelButton(160, -16, 33, 12);
+    Button1 = AddCancelButton(QStringLiteral("Button1"), 160, -16, 33, 12);
     Button1->OnClick = [this] { BtnStopClick(); };
 
     Teller = AddColourPanel(QStringLiteral("Teller"), 364, 374, 63, 26);

@@ -126,27 +126,19 @@ TFOptie3::TFOptie3(QWidget* owner) : ActivityForm(owner, 640, 458) {
     }
     frames_[toolIndex(Tool::FilledRect)]->SetBevelOuter(Bevel::Lowered);
 
-    const auto button = [this](const char* name, int l, int t, int w, int h, const char* glyph) {
-        GlyphButton* b = Add<GlyphButton>(nullptr, l, t, w, h);
-        b->setObjectName(QLatin1String(name));
-        b->SetGlyph(Resources::LoadBitmap(QLatin1String(glyph)));
-        b->SetLayout(GlyphLayout::Right);
-        return b;
-    };
-    NOK = button("NOK", 426, 400, 57, 49, "nok");
+    NOK = AddButton(QStringLiteral("NOK"), 426, 400, 57, 49, QStringLiteral("nok"));
     NOK->OnClick = [this] { NOKClick(); };
-    Vuil = button("Vuil", 487, 400, 57, 49, "vuil");
+    Vuil = AddButton(QStringLiteral("Vuil"), 487, 400, 57, 49, QStringLiteral("vuil"));
     Vuil->OnClick = [this] { VuilClick(); };
-    Print = button("Print", 496, 352, 132, 41, "btnprint");
+    Print = AddButton(QStringLiteral("Print"), 496, 352, 132, 41, QStringLiteral("btnprint"));
     Print->OnClick = [this] { PrintClick(); };
-    BtnStop = button("BtnStop", 552, 400, 65, 49, "btnstop");
+    BtnStop = AddButton(QStringLiteral("BtnStop"), 552, 400, 65, 49, QStringLiteral("btnstop"));
     BtnStop->OnClick = [this] { BtnStopClick(); };
+    for (GlyphButton* b : {NOK, Vuil, Print, BtnStop})
+        b->SetLayout(GlyphLayout::Right);
 
-    Button1 = Add<GlyphButton>(nullptr, 40, -24, 57, 21);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->SetVisible(false);
+    Button1 = AddCancelButton(QStringLiteral("Button1"), 40, -24, 57, 21);
     Button1->OnClick = [this] { BtnStopClick(); };
-    SetCancelButton(Button1);
 
     DoeTaal();
 }

@@ -130,23 +130,16 @@ TFOptie4::TFOptie4(QWidget* owner) : ActivityForm(owner, 640, 461) {
     SetFont(BtnNivo4, DesignFont(QStringLiteral("Arial"), 32, true));
     BtnNivo4->OnClick = [this] { BtnNivo4Click(); };
 
-    Nieuw = Add<GlyphButton>(nullptr, 478, 400, 65, 49);
-    Nieuw->setObjectName(QStringLiteral("Nieuw"));
-    Nieuw->SetGlyph(Resources::LoadBitmap(QStringLiteral("btnvuil")));
+    Nieuw = AddButton(QStringLiteral("Nieuw"), 478, 400, 65, 49, QStringLiteral("btnvuil"));
     Nieuw->SetLayout(GlyphLayout::Right);
     Nieuw->OnClick = [this] { NieuwClick(); };
 
-    Stop = Add<GlyphButton>(nullptr, 552, 400, 65, 49);
-    Stop->setObjectName(QStringLiteral("Stop"));
-    Stop->SetGlyph(Resources::LoadBitmap(QStringLiteral("btnstop")));
+    Stop = AddButton(QStringLiteral("Stop"), 552, 400, 65, 49, QStringLiteral("btnstop"));
     Stop->SetLayout(GlyphLayout::Right);
     Stop->OnClick = [this] { StopClick(); };
 
-    Button2 = Add<GlyphButton>(nullptr, 32, -24, 33, 12);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->SetVisible(false);
+    Button2 = AddCancelButton(QStringLiteral("Button2"), 32, -24, 33, 12);
     Button2->OnClick = [this] { StopClick(); };
-    SetCancelButton(Button2);
 
     Timer1 = new Timer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

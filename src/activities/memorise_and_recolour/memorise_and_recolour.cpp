@@ -102,7 +102,7 @@ TFOptie6::TFOptie6(QWidget* owner) : ColouringWindow(owner) {
     Rechts->OnClick = [this] { RechtsClick(); };
     Stop = AddButton(QStringLiteral("Stop"), 552, 400, 65, 49, QStringLiteral("btnstop"));
     Stop->OnClick = [this] { BtnStopClick(); };
-    Button1 = AddCancelButton(88, -30, 57, 21);
+    Button1 = AddCancelButton(QStringLiteral("Button1"), 88, -30, 57, 21);
     Button1->OnClick = [this] { BtnStopClick(); };
 
     Teller = AddColourPanel(QStringLiteral("Teller"), 560, 8, 57, 33);
@@ -170,7 +170,7 @@ void TFOptie6::FormActivate() {
     number_ = 1 + Random(kDrawings);
     loadDrawing(NotEnoughMemoryTwoDots);
     Gauge->SetMaxValue(TimeLimit());
-    OpNieuw();
+    Opnieuw();
     setWindowTitle(PerTaalString("Onthoud de kleuren en kleur deze na !!",
                                  "Farben merken und Zeichnung nachmalen.",
                                  "Memorising and then reproducing a colour drawing.",
@@ -187,7 +187,7 @@ void TFOptie6::setColour(TColor colour) {
     Pnl1->SetColor(colour);
 }
 
-void TFOptie6::OpNieuw() {
+void TFOptie6::Opnieuw() {
     recolouring_ = false;
     Gauge->SetProgress(0);
     Teller->SetCaption(QStringLiteral("0"));
@@ -270,7 +270,7 @@ void TFOptie6::LinksClick() {
     ClickBeep();
     number_ = number_ == 1 ? kDrawings : number_ - 1;
     loadDrawing(OnvoldoendeGeheugen);
-    OpNieuw();
+    Opnieuw();
 }
 
 void TFOptie6::RechtsClick() {
@@ -279,7 +279,7 @@ void TFOptie6::RechtsClick() {
     ClickBeep();
     number_ = number_ == kDrawings ? 1 : number_ + 1;
     loadDrawing(OnvoldoendeGeheugen);
-    OpNieuw();
+    Opnieuw();
 }
 
 void TFOptie6::VuilClick() {

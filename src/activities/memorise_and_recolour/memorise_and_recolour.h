@@ -30,7 +30,7 @@ class TFOptie6 : public ColouringWindow {
     ~TFOptie6() override;
 
     void DoeTaal();
-    void OpNieuw();
+    void Opnieuw();
 
     // The drawing on show, 1 to 10, and the file it is loaded from.
     int PictureNumber() const { return number_; }

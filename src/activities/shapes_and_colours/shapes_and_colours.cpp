@@ -106,20 +106,15 @@ TFOptie7::TFOptie7(QWidget* owner) : ActivityForm(owner, 640, 461) {
     Pnl1->SetBevelOuter(Bevel::Lowered);
     Pnl1->SetColor(clRed);
 
-    const auto button = [this](int left, int top, int width, int height, const char* glyph) {
-        GlyphButton* b = Add<GlyphButton>(nullptr, left, top, width, height);
-        b->SetGlyph(Resources::LoadBitmap(QLatin1String(glyph)));
-        return b;
-    };
-    OK = button(372, 408, 61, 49, "7ok");
+    OK = AddButton(QString(), 372, 408, 61, 49, QStringLiteral("7ok"));
     OK->OnClick = [this] { OKClick(); };
-    Nieuw = button(438, 408, 49, 49, "7bak");
+    Nieuw = AddButton(QString(), 438, 408, 49, 49, QStringLiteral("7bak"));
     Nieuw->OnClick = [this] { BtnRetryClick(); };
-    Links = button(489, 408, 37, 49, "7links");
+    Links = AddButton(QString(), 489, 408, 37, 49, QStringLiteral("7links"));
     Links->OnClick = [this] { LinksClick(); };
-    Rechts = button(527, 408, 37, 49, "7rechts");
+    Rechts = AddButton(QString(), 527, 408, 37, 49, QStringLiteral("7rechts"));
     Rechts->OnClick = [this] { RechtsClick(); };
-    Stop = button(568, 408, 65, 49, "btnstop");
+    Stop = AddButton(QString(), 568, 408, 65, 49, QStringLiteral("btnstop"));
     Stop->OnClick = [this] { BtnStopClick(); };
     SetCancelButton(Stop);
 
@@ -128,7 +123,7 @@ TFOptie7::TFOptie7(QWidget* owner) : ActivityForm(owner, 640, 461) {
     Zapla->LoadPicture(Resources::LoadBitmap(QStringLiteral("zapla")));
     Zapla->hide();
     // The printer stays above the logo, so it can still be pressed after a win.
-    Print = button(584, 308, 43, 31, "7print");
+    Print = AddButton(QString(), 584, 308, 43, 31, QStringLiteral("7print"));
     Print->OnClick = [this] { PrintClick(); };
 
     DoeTaal();

@@ -139,7 +139,7 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
             for (int n : perColour)
                 QVERIFY(n <= 2);
             firstNames << window->CardName(1);
-            window->OpNieuw();
+            window->Opnieuw();
         }
         // The pictures change from deal to deal.
         QVERIFY(firstNames.size() >= 6);

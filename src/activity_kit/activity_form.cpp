@@ -1,0 +1,21 @@
+#include "activity_kit/activity_form.h"
+
+#include "platform/controls/glyph_button.h"
+#include "platform/resources.h"
+
+GlyphButton* ActivityForm::AddButton(const QString& name, int left, int top, int width, int height,
+                                     const QString& glyph) {
+    auto* button = Add<GlyphButton>(nullptr, left, top, width, height);
+    button->setObjectName(name);
+    button->SetGlyph(Resources::LoadBitmap(glyph));
+    return button;
+}
+
+GlyphButton* ActivityForm::AddCancelButton(const QString& name, int left, int top, int width,
+                                           int height) {
+    auto* button = Add<GlyphButton>(nullptr, left, top, width, height);
+    button->setObjectName(name);
+    button->SetVisible(false);
+    SetCancelButton(button);
+    return button;
+}
