@@ -40,6 +40,9 @@ void prepareEnvironment() {
         f.close();
     }
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
+    // No sound server unless a test starts its own: tests stay silent on a
+    // developer's desktop and behave the same on a machine without sound.
+    qputenv("PULSE_SERVER", ("unix:" + base + QStringLiteral("/no-sound-server")).toUtf8());
     QStandardPaths::setTestModeEnabled(true);
 }
 
