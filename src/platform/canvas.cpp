@@ -251,6 +251,11 @@ void Canvas::FloodFill(int x, int y, TColor colour, FillStyle style) {
     bitmap_.Changed();
 }
 
+void Canvas::CloseSmallAreas(TColor border, int smallest) {
+    if (::CloseSmallAreas(surface(), ToQRgb(border), smallest) > 0)
+        bitmap_.Changed();
+}
+
 void Canvas::FillRect(const TRect& rect) {
     int l = rect.Left, t = rect.Top, r = rect.Right, b = rect.Bottom;
     normalise(l, t, r, b);

@@ -53,6 +53,9 @@ class Canvas {
     // Surface: the region of `colour` that holds (x, y), nothing when the
     // pixel there has another colour.
     void FloodFill(int x, int y, TColor colour, FillStyle style);
+    // Every area bounded by `border` with fewer than `smallest` pixels takes
+    // the border colour (see CloseSmallAreas in flood_fill.h).
+    void CloseSmallAreas(TColor border, int smallest);
 
     void FillRect(const TRect& r);               // the brush in Copy mode, no outline
     void Rectangle(int l, int t, int r, int b);  // brush inside, pen outline

@@ -296,3 +296,63 @@ void SurfaceFill(QImage& image, int x, int y, QRgb surface, QRgb fill) {
     SurfaceArea area(surface, fill);
     scanlineFill(image, x, y, area);
 }
+
+int CloseSmallAreas(QImage& image, QRgb border, int smallest) {
+    const int w = image.width(), h = image.height();
+    if (w <= 0 || h <= 0 || smallest <= 1)
+        return 0;
+    // The runs of non-border pixels, row by row, joined into areas with a
+    // union-find where runs of neighbouring rows overlap.
+    struct Run {
+        int y, from, to; // [from, to)
+    };
+    std::vector<Run> runs;
+    std::vector<int> parent;
+    const auto find = [&parent](int r) {
+        while (parent[r] != r)
+            r = parent[r] = parent[parent[r]];
+        return r;
+    };
+    int previousBegin = 0, previousEnd = 0;
+    for (int y = 0; y < h; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const int begin = int(runs.size());
+        int above = previousBegin;
+        for (int x = 0; x < w;) {
+            while (x < w && row[x] == border)
+                ++x;
+            if (x == w)
+                break;
+            const int from = x;
+            while (x < w && row[x] != border)
+                ++x;
+            const int r = int(runs.size());
+            runs.push_back({y, from, x});
+            parent.push_back(r);
+            // Runs of the row above that share a column with this one.
+            while (above < previousEnd && runs[above].to <= from)
+                ++above;
+            for (int a = above; a < previousEnd && runs[a].from < x; ++a) {
+                const int ra = find(a), rr = find(r);
+                if (ra != rr)
+                    parent[std::max(ra, rr)] = std::min(ra, rr);
+            }
+        }
+        previousBegin = begin;
+        previousEnd = int(runs.size());
+    }
+    std::vector<long long> size(runs.size(), 0);
+    for (int r = 0; r < int(runs.size()); ++r)
+        size[find(r)] += runs[r].to - runs[r].from;
+    int closed = 0;
+    for (int r = 0; r < int(runs.size()); ++r) {
+        const int root = find(r);
+        if (size[root] >= smallest)
+            continue;
+        if (root == r)
+            ++closed;
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(runs[r].y));
+        std::fill(row + runs[r].from, row + runs[r].to, border);
+    }
+    return closed;
+}

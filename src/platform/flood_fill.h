@@ -13,3 +13,8 @@ void BorderFill(QImage& image, int x, int y, QRgb border, QRgb fill);
 // (x, y) by `fill`. Nothing changes when (x, y) is outside the image or not
 // of colour `surface`.
 void SurfaceFill(QImage& image, int x, int y, QRgb surface, QRgb fill);
+
+// Gives every area bounded by `border` (a 4-connected set of pixels of other
+// colours) that has fewer than `smallest` pixels the colour `border`: slivers
+// where outlines meet become part of the outline. Returns how many areas closed.
+int CloseSmallAreas(QImage& image, QRgb border, int smallest);

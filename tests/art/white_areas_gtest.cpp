@@ -1,4 +1,5 @@
 // The area labelling the plate checks rely on: 4-connected non-black pixels.
+#include "support/row_picture.h"
 #include "support/white_areas.h"
 
 #include <gtest/gtest.h>
@@ -9,15 +10,7 @@ namespace {
 
 // A picture from rows of '#' (black) and '.' (white).
 QImage picture(std::initializer_list<const char*> rows) {
-    const int w = static_cast<int>(strlen(*rows.begin()));
-    QImage image(w, static_cast<int>(rows.size()), QImage::Format_RGB32);
-    int y = 0;
-    for (const char* row : rows) {
-        for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, row[x] == '#' ? 0xFF000000 : 0xFFFFFFFF);
-        ++y;
-    }
-    return image;
+    return testsupport::RowPicture(rows);
 }
 
 struct Case {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activity_kit/paint_surface.h"
 #include "platform/bitmap.h"
 #include "platform/errors.h"
 #include "platform/random.h"
@@ -59,14 +60,9 @@ int scaled(int designPixels, double scale) {
 
 } // namespace
 
-int UnitForScreen(int screenWidth, double scale) {
-    if (screenWidth <= 640)
-        return kDesignUnit;
-    if (screenWidth <= 800)
-        return 36;
-    if (screenWidth <= 1024)
-        return 42;
-    return std::max(42, int(kDesignUnit * scale));
+int UnitForScale(double scale) {
+    // A small margin keeps a scale such as 1.5 from rounding down below its unit.
+    return std::max(2, int(kDesignUnit * scale + 1e-6));
 }
 
 QString PictureName(const QString& line) {
@@ -143,6 +139,28 @@ void ClearSurface(Bitmap& surface) {
     Canvas& canvas = surface.GetCanvas();
     figurePen(canvas, clWhite);
     canvas.Rectangle(0, 0, surface.Width(), surface.Height());
+}
+
+void CloseSlivers(Bitmap& surface) {
+    surface.GetCanvas().CloseSmallAreas(clBlack, kSmallestArea);
+}
+
+PictureCheck CheckPicture(const Bitmap& picture, const Bitmap& answer) {
+    PictureCheck check;
+    const Canvas& p = picture.GetCanvas();
+    const Canvas& a = answer.GetCanvas();
+    for (int x = kGridStart; x < picture.Width(); x += kGridStep)
+        for (int y = kGridStart; y < picture.Height(); y += kGridStep) {
+            const TColor child = p.Pixel(x, y), right = a.Pixel(x, y);
+            if (child == clBlack || child == clWhite || right == clBlack)
+                continue;
+            ++check.areaPoints;
+            if (child != right) {
+                check.wrong = QPoint(x, y);
+                return check;
+            }
+        }
+    return check;
 }
 
 void DrawLegendSample(Bitmap& sample, int slot, TColor colour, double scale) {

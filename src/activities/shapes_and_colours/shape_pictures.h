@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/tcolor.h"
@@ -41,10 +42,10 @@ inline constexpr int kNameLength = 12;
 // across, a big one two.
 inline constexpr int kDesignUnit = 28;
 
-// The shape unit for a screen `screenWidth` wide whose layout is scaled by
-// `scale`: 28 up to the design screen's 640, 36 above 640, 42 above 800; above 1024
-// the unit grows with the layout so the picture keeps filling the play area.
-int UnitForScreen(int screenWidth, double scale);
+// The shape unit for a window whose layout is scaled by `scale`: the design
+// unit scaled the same way (rounded down), so a picture keeps its
+// proportions and fills the play area as on the design screen.
+int UnitForScale(double scale);
 
 struct Shape {
     QChar kind = QLatin1Char(' ');
@@ -84,6 +85,25 @@ void DrawShape(Bitmap& surface, const Shape& shape, int unit, TColor colour);
 
 // Clears a surface for a picture: white with a one-pixel black frame.
 void ClearSurface(Bitmap& surface);
+
+// Where outlines of overlapping shapes nearly meet, they may enclose an area
+// of a pixel or two: too small to see, to click or to colour. Areas of fewer
+// than this many pixels become part of the outline once a picture is drawn.
+inline constexpr int kSmallestArea = 12;
+void CloseSlivers(Bitmap& surface);
+
+// What the check of a coloured picture against its answer finds on the
+// sample grid, column by column: how many points lie in an area to colour
+// (neither the picture's nor the answer's pixel is black, the picture's is
+// not white), and the first such point whose colour differs from the
+// answer's. A picture wins only when it has an area to colour and no wrong
+// point: a play area with nothing to colour (all whitened, no picture) does not.
+struct PictureCheck {
+    int areaPoints = 0;
+    std::optional<QPoint> wrong;
+    bool Won() const { return areaPoints > 0 && !wrong; }
+};
+PictureCheck CheckPicture(const Bitmap& picture, const Bitmap& answer);
 
 // Draws legend sample `slot` (1..12) in `colour` on `sample`, its figure
 // scaled by `scale` from the design sizes (53 x 53, 53 x 26 or 26 x 26).

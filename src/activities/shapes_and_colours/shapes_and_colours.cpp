@@ -12,7 +12,6 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/resources.h"
-#include "platform/screen.h"
 #include "services/feedback.h"
 #include "services/melodies.h"
 #include "services/printing.h"
@@ -71,7 +70,7 @@ TFOptie7::TFOptie7(QWidget* owner) : ActivityForm(owner, 640, 461) {
     SetColor(clGray);
     SetFont(this, DesignFont(QStringLiteral("Arial"), 13));
     Randomize();
-    unit_ = shapes::UnitForScreen(ScreenWidth(), Scale());
+    unit_ = shapes::UnitForScale(Scale());
 
     Panel1 = Add<ProPanel>(nullptr, 2, 5, 479, 360);
     Panel1->SetColor(clSilver);
@@ -255,6 +254,9 @@ void TFOptie7::drawPicture(Bitmap& surface, bool answer) {
         }
         shapes::DrawShape(surface, shape, unit_, shapeColour_);
     });
+    // The same areas close in the picture and in its answer: both have the
+    // same outlines.
+    shapes::CloseSlivers(surface);
 }
 
 void TFOptie7::DoeTeken() {
@@ -295,23 +297,20 @@ void TFOptie7::OKClick() {
         answerBuilt_ = true;
         VulHidden();
     }
-    const Canvas& playArea = RImg->Picture().GetCanvas();
-    const Canvas& answer = hidden_.GetCanvas();
-    const int width = RImg->Picture().Width(), height = RImg->Picture().Height();
-    for (int x = kGridStart; x < width; x += kGridStep)
-        for (int y = kGridStart; y < height; y += kGridStep) {
-            const TColor a = answer.Pixel(x, y);
-            const TColor p = playArea.Pixel(x, y);
-            if (p == a || p == clBlack || a == clBlack || p == clWhite)
-                continue;
-            busy_ = true;
-            PlayMelody(kFailureTone);
-            // The window may be closed while the area blinks; then it is gone.
-            if (!Knipper(RImg, hidden_, QPoint(x, y), flashWait_, FlashBetween::ChildsColour))
-                return;
-            busy_ = false;
+    const shapes::PictureCheck check = shapes::CheckPicture(RImg->Picture(), hidden_);
+    if (check.wrong) {
+        busy_ = true;
+        PlayMelody(kFailureTone);
+        // The window may be closed while the area blinks; then it is gone.
+        if (!Knipper(RImg, hidden_, *check.wrong, flashWait_, FlashBetween::ChildsColour))
             return;
-        }
+        busy_ = false;
+        return;
+    }
+    // Nothing to colour (a picture whitened by printing, or none at all)
+    // is no win.
+    if (!check.Won())
+        return;
     Zapla->show();
     PlayMelody(kSuccessTune);
 }
@@ -348,19 +347,26 @@ void TFOptie7::LinksClick() {
 }
 
 void TFOptie7::PrintClick() {
-    PrintPicture(
+    const TColor chosen = ChosenColour();
+    const bool printed = PrintPicture(
         this, PrintDialog1, shapes_and_colours::Description(),
         [this]() -> const Bitmap& {
             Bitmap& playArea = RImg->Picture();
-            const TColor chosen = ChosenColour();
             MaakWit(playArea);
-            // The pencil stays chosen: the panel shows it and a click paints it.
-            playArea.GetCanvas().BrushColor = chosen;
             work_ = Bitmap(playArea.Width(), playArea.Height());
             work_.GetCanvas().Draw(0, 0, playArea);
             return work_;
         },
         PasswordPlace::BottomRight);
+    if (!printed)
+        return;
+    // The printed outlines stay on paper; on screen the picture comes back
+    // uncoloured, so the game goes on. The pencil stays chosen.
+    Zapla->hide();
+    Schoon();
+    pictures_.StepSame();
+    DoeTeken();
+    choose(chosen);
 }
 
 void TFOptie7::BtnStopClick() {

@@ -5,6 +5,7 @@
 #include "activities/shapes_and_colours/shape_pictures.h"
 #include "platform/bitmap.h"
 #include "platform/errors.h"
+#include "platform/form.h"
 #include "platform/random.h"
 #include "support/shape_lines.h"
 #include "support/test_main.h"
@@ -204,22 +205,45 @@ class ShapePicturesTest : public QObject {
         QCOMPARE(inked(small), QRect(0, 0, 26, 26));
     }
 
-    void unitFollowsTheScreen_data() {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<double>("scale");
+    // The unit is the design unit scaled as the layout is, so a picture
+    // keeps its proportions to the play area: 800 x 600 and 1024 x 600 are
+    // scaled by their height, and a width alone no longer makes it larger.
+    void unitFollowsTheLayoutScale_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("frame");
         QTest::addColumn<int>("unit");
-        QTest::newRow("640") << 640 << 1.0 << 28;
-        QTest::newRow("narrower than 640") << 600 << 0.9375 << 28;
-        QTest::newRow("800") << 800 << 1.25 << 36;
-        QTest::newRow("1024") << 1024 << 1.6 << 42;
-        QTest::newRow("1920") << 1920 << 2.25 << 63;
-        QTest::newRow("wide but low") << 1280 << 1.5 << 42;
+        QTest::newRow("design scale") << QSize(640, 480) << 0 << 28;
+        QTest::newRow("800 x 600") << QSize(800, 600) << 40 << 32;
+        QTest::newRow("1024 x 600") << QSize(1024, 600) << 40 << 32;
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << 0 << 44;
+        QTest::newRow("1280 x 720") << QSize(1280, 720) << 0 << 42;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 0 << 63;
+        QTest::newRow("1920 x 1080 with a title bar") << QSize(1920, 1080) << 30 << 61;
+        QTest::newRow("3840 x 2160") << QSize(3840, 2160) << 0 << 126;
     }
-    void unitFollowsTheScreen() {
-        QFETCH(int, width);
-        QFETCH(double, scale);
+    void unitFollowsTheLayoutScale() {
+        QFETCH(QSize, screen);
+        QFETCH(int, frame);
         QFETCH(int, unit);
-        QCOMPARE(UnitForScreen(width, scale), unit);
+        QCOMPARE(UnitForScale(Form::ScaleFor(screen, frame)), unit);
+    }
+
+    // What a check finds: a picture wins only with something coloured and
+    // nothing wrong.
+    void checkNeedsAnAreaToColour() {
+        Bitmap answer(100, 100), picture(100, 100);
+        ClearSurface(answer);
+        ClearSurface(picture);
+        QVERIFY(!CheckPicture(picture, answer).Won()); // nothing drawn
+        QCOMPARE(CheckPicture(picture, answer).areaPoints, 0);
+        const Shape square = ParseShape(QStringLiteral("x           VGN 32 40"));
+        DrawShape(answer, square, kDesignUnit, clBlue);
+        DrawShape(picture, square, kDesignUnit, clSilver);
+        PictureCheck check = CheckPicture(picture, answer);
+        QVERIFY(check.wrong && !check.Won());
+        DrawShape(picture, square, kDesignUnit, clBlue);
+        check = CheckPicture(picture, answer);
+        QVERIFY(check.Won() && check.areaPoints > 0);
     }
 
     // Drawing walks the ring: each picture once, then the first again; the

@@ -307,33 +307,67 @@ class ShapesAndColoursTest : public QObject {
         QVERIFY(w->Pictures().CurrentName() != first);
     }
 
-    // Printing turns the play area into its outlines; a check after it finds
-    // nothing wrong.
-    void printWhitensAndTheCheckAfterItSucceeds() {
+    // Printing prints the outlines (every coloured area whitened); the
+    // play area then shows the picture again uncoloured, so the game goes
+    // on: a check now finds the silver, and colouring it right wins.
+    void printDrawsThePictureAgainUncoloured() {
         open(2);
         showPicture("links");
+        const QImage uncoloured = w->RImg->Picture().Image();
         pencil(3);
         press(at(40, 40));
+        QCOMPARE(pixel(at(40, 40)), clBlue);
         testsupport::PdfPrintout printout;
         click(w->Print);
         QCOMPARE((*hub)->Printing.PrintKind, QStringLiteral("7"));
         QVERIFY(printout.Printed());
-        QCOMPARE(pixel(at(40, 40)), clWhite);
-        QCOMPARE(pixel(at(182, 44)), clWhite);
+        QCOMPARE(w->RImg->Picture().Image(), uncoloured);
+        QCOMPARE(w->Pictures().CurrentName().trimmed(), QStringLiteral("links"));
         QCOMPARE(w->ChosenColour(), clBlue); // the pencil stays chosen
+        media.clear();
+        click(w->OK);
+        QVERIFY(!w->Zapla->isVisible());
+        colourLinksRight();
         click(w->OK);
         QVERIFY(w->Zapla->isVisible());
     }
 
-    // A missing file says so once; the window still opens and plays nothing.
-    void missingFileIsReported() {
-        open(3, 0, QByteArray());
-        QCOMPARE(boxes.size(), 1);
-        QVERIFY(boxes.first().contains(QLatin1String("smodder.3sq")));
+    // A play area with nothing to colour is no win: no logo, no tune.
+    void nothingToColourIsNoWin_data() {
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("every area whitened") << false;
+        QTest::newRow("no shape file") << true;
+    }
+    void nothingToColourIsNoWin() {
+        QFETCH(bool, missing);
+        open(3, 1, missing ? QByteArray() : fixture());
+        QCOMPARE(boxes.size(), missing ? 1 : 0);
+        if (missing)
+            QVERIFY(boxes.first().contains(QLatin1String("smodder.3sq")));
+        else
+            MaakWit(w->RImg->Picture());
+        media.clear();
+        click(w->OK);
+        QVERIFY(!w->Zapla->isVisible());
+        for (const QString& m : media)
+            QVERIFY(!m.endsWith(QLatin1String("bingo.wav")));
         click(w->Rechts);
         click(w->OK);
-        QCOMPARE(boxes.size(), 1);
-        QVERIFY(w->Zapla->isVisible()); // nothing to colour is nothing wrong
+        QCOMPARE(boxes.size(), missing ? 1 : 0);
+    }
+
+    // The shape unit is the layout's scale applied to the design unit, and
+    // the play area holds every shape of the picture.
+    void unitFollowsTheLayout() {
+        open(2);
+        QCOMPARE(w->Unit(), UnitForScale(w->Scale()));
+        for (const char* name : {"links", "rechts"}) {
+            showPicture(name);
+            const Bitmap& play = w->RImg->Picture();
+            for (int x = 0; x < play.Width(); ++x)
+                for (int y : {1, play.Height() - 2})
+                    QVERIFY(play.GetCanvas().Pixel(x, y) != clSilver);
+        }
     }
 
     // A bad number stops the picture with the conversion error; the next
