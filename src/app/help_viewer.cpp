@@ -1,15 +1,19 @@
 #include "app/help_viewer.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "language/catalogue.h"
+#include "platform/form.h"
 #include "platform/paths.h"
+#include "platform/screen.h"
 
 namespace {
 QString& helpFile() {
@@ -35,26 +39,58 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     browser_ = new QTextBrowser(this);
     // The help files are our own and link nowhere outside themselves.
     browser_->setOpenExternalLinks(false);
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QWidget::close);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    resize(qMin(720, screen.width() * 9 / 10), qMin(640, screen.height() * 9 / 10));
+    layout->addWidget(buttons_);
+
+    // The text and the window grow with the screen as every window does; the
+    // window keeps a tenth of the screen free around it.
+    const QRect screen = ScreenAvailableGeometry();
+    const QMargins frame = WindowFrameMargins();
+    const double scale = Form::ScaleFor(screen.size(), frame.top() + frame.bottom());
+    QFont text = font();
+    text.setPixelSize(std::max(13, static_cast<int>(13 * scale)));
+    setFont(text);
+    const int width = std::min(static_cast<int>(720 * scale), screen.width() * 9 / 10);
+    const int height = std::min(static_cast<int>(640 * scale),
+                                (screen.height() - frame.top() - frame.bottom()) * 9 / 10);
+    resize(width, height);
 }
 
 HelpViewer* HelpViewer::Instance() {
     return instance();
 }
 
-HelpViewer* HelpViewer::ShowContents() {
+HelpViewer* HelpViewer::ShowContents(const QWidget* over) {
     if (!instance())
         instance() = new HelpViewer;
     HelpViewer* viewer = instance();
     viewer->load(HelpFile());
+    viewer->placeOver(over);
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
     return viewer;
+}
+
+void HelpViewer::placeOver(const QWidget* over) {
+    // The window's frame is centred over the other window's, and kept on the
+    // screen, title bar and all.
+    const QRect screen = ScreenAvailableGeometry();
+    const QMargins frame = WindowFrameMargins();
+    const QRect target = over ? over->frameGeometry() : screen;
+    QRect mine(QPoint(0, 0), size().grownBy(frame));
+    mine.moveCenter(target.center());
+    mine.moveLeft(std::clamp(mine.left(), screen.left(),
+                             std::max(screen.left(), screen.right() + 1 - mine.width())));
+    mine.moveTop(std::clamp(mine.top(), screen.top(),
+                            std::max(screen.top(), screen.bottom() + 1 - mine.height())));
+    move(mine.topLeft());
 }
 
 void HelpViewer::load(const QString& fileName) {

@@ -66,8 +66,11 @@ TSmodMenu::TSmodMenu() : Form(nullptr, 640, 442) {
     buildControls();
     buildMenuBar();
 
-    // 2. The screen adaptation.
+    // 2. The screen adaptation. The menu is the first window shown, adapted
+    // before any window manager's frame could be measured: once shown it is
+    // adapted again to its real frame.
     AdaptToScreen();
+    SetRefitToFrame(true);
     // The menu bar goes on once the scale is known: its texts grow with the
     // window like every other text.
     QFont menuFont = DesignFont(QStringLiteral("Arial"), 13);
@@ -104,6 +107,9 @@ void TSmodMenu::buildControls() {
         b->SetGlyph(picture(Activity(number).menuPicture));
         b->SetEnabled(static_cast<bool>(Activity(number).create));
         b->OnClick = [this, number] { StartActivity(number); };
+        // The activity buttons are where the keyboard focus rests: the
+        // first at the start, the one just played after an activity.
+        b->setFocusPolicy(Qt::TabFocus);
         buttons_[i] = b;
 
         ProgressBar3D* g = Add<ProgressBar3D>(nullptr, left, top + 120, 121, 20);
@@ -193,6 +199,8 @@ void TSmodMenu::buildControls() {
     BtnMuziek->SetGlyph(picture("btnmuziek"));
     BtnMuziek->OnClick = [this] { BtnMuziekClick(); };
 
+    // Restart empties every bar at once: it never holds the focus unasked
+    // (a Space would press it), only a Tab takes the focus there.
     BtnVuil = Add<GlyphButton>(nullptr, 478, 381, 65, 45);
     BtnVuil->SetGlyph(picture("btnvuil"));
     BtnVuil->OnClick = [this] { BtnVuilClick(); };
@@ -281,6 +289,8 @@ void TSmodMenu::FormActivate() {
     SBRed->SetPosition(127);
     SBLime->SetPosition(127);
     SBBlauw->SetPosition(127);
+
+    Optie1->setFocus(Qt::OtherFocusReason);
 
     activating_ = false;
 }
@@ -401,6 +411,7 @@ void TSmodMenu::StartActivity(int number) {
         ProgressBar3D* g = ActivityGauge(number);
         g->SetProgress(g->Progress() + 10);
     }
+    buttons_[number - 1]->setFocus(Qt::OtherFocusReason);
 }
 
 // ------------------------------------------------------------------ levels
@@ -498,7 +509,7 @@ void TSmodMenu::BtnVuilClick() {
 
 void TSmodMenu::BtnHelpClick() {
     klik();
-    HelpViewer::ShowContents();
+    HelpViewer::ShowContents(this);
 }
 
 void TSmodMenu::Over1Click() {

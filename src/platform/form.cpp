@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -39,26 +40,33 @@ Form::Form(QWidget* owner, int designWidth, int designHeight)
 }
 
 void Form::AdaptToScreen() {
-    const QRect available = ScreenAvailableGeometry();
-    const int screenWidth = ScreenWidth();
-    if (screenWidth == 640) {
+    adapted_ = true;
+    frameUsed_ = WindowFrameMargins();
+    // What a window may take of the screen, its frame (title bar, borders)
+    // around it included.
+    const QRect usable = ScreenAvailableGeometry().marginsRemoved(frameUsed_);
+    const QSize designed = design_ + QSize(0, menuHeight());
+    const bool fits = designed.width() <= usable.width() && designed.height() <= usable.height();
+    // Every window has a fixed size: a window manager offers no resizing and
+    // no maximising, so nothing can leave a window bigger than the screen or
+    // its title bar above it.
+    if (ScreenWidth() == 640 && fits) {
         scale_ = 1.0;
         maximised_ = false;
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-        const QSize size = design_ + QSize(0, menuHeight());
-        setFixedSize(size);
-        QRect frame(QPoint(0, 0), size);
-        frame.moveCenter(available.center());
-        move(frame.topLeft());
+        setFixedSize(designed);
+        QRect client(QPoint(0, 0), designed);
+        client.moveCenter(usable.center());
+        placeClient(client);
     } else {
-        scale_ = ScaleFor(available.size(), WindowFrameAllowance());
+        // A 640-pixel screen whose title bar leaves too little height gets
+        // the design scaled down just enough; other screens scale up.
+        scale_ = ScreenWidth() == 640
+                     ? std::min({1.0, usable.width() / double(design_.width()),
+                                 (usable.height() - menuHeight()) / double(design_.height())})
+                     : ScaleFor(ScreenAvailableGeometry().size(), WindowFrameAllowance());
         maximised_ = true;
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        // Asking for the maximised state alone does nothing without a window
-        // manager, so the window also takes the available area itself.
-        setGeometry(available);
-        setWindowState(windowState() | Qt::WindowMaximized);
+        setFixedSize(usable.size());
+        placeClient(usable);
     }
     relayout();
 }
@@ -66,6 +74,22 @@ void Form::AdaptToScreen() {
 double Form::ScaleFor(const QSize& available, int frameAllowance) {
     const int height = std::max(1, available.height() - std::max(0, frameAllowance));
     return std::min(available.width() / 640.0, height / 480.0);
+}
+
+void Form::placeClient(const QRect& client) {
+    // A window's position is that of its frame.
+    move(client.topLeft() - QPoint(frameUsed_.left(), frameUsed_.top()));
+}
+
+void Form::SetRefitToFrame(bool refit) {
+    refitToFrame_ = refit;
+}
+
+void Form::refitIfFramed() {
+    // The window manager's frame is known once the window is on the screen;
+    // a window adapted to a guess is adapted again to the real one.
+    if (refitToFrame_ && adapted_ && isVisible() && WindowFrameMargins() != frameUsed_)
+        AdaptToScreen();
 }
 
 int Form::menuHeight() const {
@@ -83,9 +107,9 @@ void Form::SetMenuBar(QMenuBar* bar) {
     menuBar_ = bar;
     bar->setParent(this);
     bar->show();
-    if (!maximised_ && minimumSize() == maximumSize())
-        setFixedSize(design_ + QSize(0, menuHeight()));
-    else if (!maximised_)
+    if (adapted_)
+        AdaptToScreen(); // the design now includes the bar
+    else
         resize(design_ + QSize(0, menuHeight()));
     relayout();
 }
@@ -228,6 +252,8 @@ void Form::SetCancelButton(QAbstractButton* button) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+        QTimer::singleShot(0, this, [this] { refitIfFramed(); });
     if (event->type() == QEvent::ToolTip && !showHint_) {
         const QWidget* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this)
@@ -249,6 +275,8 @@ void Form::keyPressEvent(QKeyEvent* event) {
 
 void Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (refitToFrame_ && windowHandle())
+        windowHandle()->installEventFilter(this);
     if (!activated_) {
         activated_ = true;
         QTimer::singleShot(0, this, [this] {

@@ -7,6 +7,7 @@
 // adaptation (AdaptToScreen) picks the scale from the screen size.
 #include <QDialog>
 #include <QFont>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -38,9 +39,16 @@ class Form : public QDialog {
 
     // The screen adaptation, first step of every window's creation. On a
     // screen exactly 640 pixels wide the window keeps its design size and is
-    // centred; on any other screen it is maximised and its layout is scaled by
-    // min(screen width / 640, screen height / 480) and centred in the window.
+    // centred; on any other screen it fills the screen (it is "maximised")
+    // and its layout is scaled by min(screen width / 640, screen height / 480)
+    // and centred in the window. The window manager's frame is counted in:
+    // a window and its title bar fit on the screen whole, and where a 640 x
+    // 480 design does not fit under a title bar it is scaled down a little.
+    // The window's size is fixed either way.
     void AdaptToScreen();
+    // Adapt again once the window is shown and its real frame is known (for
+    // the first window, adapted before any frame could be measured).
+    void SetRefitToFrame(bool refit);
     // The scale of a maximised window on a screen whose usable area is
     // `available`, when a title bar takes `frameAllowance` pixels of it: the
     // 640 x 480 design is fitted into what is left, so the bottom row of every
@@ -131,6 +139,8 @@ class Form : public QDialog {
 
   private:
     void relayout();
+    void placeClient(const QRect& client);
+    void refitIfFramed();
     void placeOne(QWidget* control);
     QRect absoluteDesignRect(const QWidget* control) const;
     QPoint layoutOffset() const;
@@ -139,6 +149,9 @@ class Form : public QDialog {
     QSize design_;
     double scale_ = 1.0;
     bool maximised_ = false;
+    bool adapted_ = false;
+    bool refitToFrame_ = false;
+    QMargins frameUsed_;
     TColor colour_ = clSilver;
     bool showHint_ = true;
     bool activated_ = false;

@@ -1,6 +1,8 @@
 #pragma once
 // The primary screen, in logical pixels.
+#include <QMargins>
 #include <QRect>
+#include <optional>
 
 int ScreenWidth();
 int ScreenHeight();
@@ -8,8 +10,14 @@ int ScreenHeight();
 // panels and docks).
 QRect ScreenAvailableGeometry();
 
-// The height a window manager's title bar takes from a maximised window, in
-// logical pixels: 0 where no window manager decorates windows (the offscreen
-// and framebuffer platforms); otherwise the largest top frame margin of a
-// window shown so far, or a typical title bar's height before any is known.
+// The frame a window manager puts around a window (title bar and borders),
+// in logical pixels: none where no window manager decorates windows (the
+// offscreen and framebuffer platforms, or an X display without one);
+// otherwise the largest margins of a framed window shown so far, or a
+// typical title bar before any is known.
+QMargins WindowFrameMargins();
+// The height of that frame: what a title bar and the bottom border take
+// from a window that fills the screen.
 int WindowFrameAllowance();
+// Tests on a platform without frames give windows one (none: the real one).
+void SetWindowFrameForTesting(const std::optional<QMargins>& frame);

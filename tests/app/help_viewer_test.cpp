@@ -1,10 +1,14 @@
+// screens: 640x480 1024x768 1366x768
 #include <QtTest>
 
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTextBrowser>
 
 #include "app/help_viewer.h"
 #include "language/catalogue.h"
 #include "platform/paths.h"
+#include "platform/screen.h"
 #include "support/test_main.h"
 
 class HelpViewerTest : public QObject {
@@ -60,6 +64,48 @@ class HelpViewerTest : public QObject {
         HelpViewer* second = HelpViewer::ShowContents();
         QCOMPARE(second, first);
         QVERIFY(second->ShownFile().endsWith(QStringLiteral("SM-FRS.html")));
+    }
+
+    // The window lies centred over the window it was asked from, whole on
+    // the screen, and grows with the screen, text and all.
+    void centredOverTheMenuAndSizedToTheScreen() {
+        QWidget menu;
+        const QRect screen = ScreenAvailableGeometry();
+        menu.setGeometry(screen.adjusted(0, 0, 0, -screen.height() / 20));
+        menu.show();
+        SetHelpFile(QStringLiteral("SM-ENG.html"));
+        HelpViewer* viewer = HelpViewer::ShowContents(&menu);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        QVERIFY(screen.contains(viewer->frameGeometry()));
+        QVERIFY(
+            (viewer->frameGeometry().center() - menu.frameGeometry().center()).manhattanLength() <=
+            2);
+        const double scale = std::min(screen.width() / 640.0, screen.height() / 480.0);
+        QVERIFY(viewer->width() >= int(576 * std::min(scale, 1.25)));
+        QVERIFY(viewer->Browser()->font().pixelSize() >= int(13 * scale));
+    }
+
+    // Escape, Ctrl+W and the Close button each close the window (without a
+    // window manager there is no close box).
+    void closedByKeysAndAButton_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Escape") << 0;
+        QTest::newRow("Ctrl+W") << 1;
+        QTest::newRow("Close button") << 2;
+    }
+    void closedByKeysAndAButton() {
+        QFETCH(int, how);
+        SetHelpFile(QStringLiteral("SM-NED.html"));
+        QPointer<HelpViewer> viewer = HelpViewer::ShowContents();
+        QVERIFY(QTest::qWaitForWindowActive(viewer));
+        if (how == 0)
+            QTest::keyClick(viewer->Browser(), Qt::Key_Escape);
+        else if (how == 1)
+            QTest::keyClick(viewer->Browser(), Qt::Key_W, Qt::ControlModifier);
+        else
+            QTest::mouseClick(viewer->Buttons()->button(QDialogButtonBox::Close), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(viewer.isNull() || !viewer->isVisible());
     }
 
     // A missing file is reported in the window; a name with a directory is

@@ -1,4 +1,4 @@
-// screens: 640x480 1024x768
+// screens: 640x480 1024x768 1366x768
 #include <QtTest>
 
 #include <QMenu>
@@ -560,6 +560,36 @@ class MainMenuTest : public QObject {
         QCOMPARE(int(Taal), 2); // and the start went on
     }
 
+    // After an activity the keyboard focus rests on its button, never on
+    // restart: a Space then starts the activity again and empties no bar.
+    // At the start it rests on the first activity.
+    void focusReturnsToTheActivityPlayed() {
+        QCOMPARE(menu->focusWidget(), menu->Optie1);
+        QTest::mouseClick(menu->Optie1, Qt::LeftButton, {}, centre(menu->Optie1));
+        QTest::mouseClick(menu->optie4, Qt::LeftButton, {}, centre(menu->optie4));
+        QCOMPARE(menu->focusWidget(), menu->optie4);
+        QTest::keyClick(menu->focusWidget(), Qt::Key_Space);
+        QCOMPARE(menu->Gauge1->Progress(), 10);
+        QCOMPARE(menu->gauge4->Progress(), 20);
+        QCOMPARE(menu->focusWidget(), menu->optie4);
+    }
+
+    // Under a window manager's title bar the whole menu fits on the screen,
+    // its bottom row (levels to stop) included, also at 640 x 480.
+    void underATitleBarTheMenuFitsWhole() {
+        stop();
+        const QMargins frame(1, 20, 1, 1);
+        SetWindowFrameForTesting(frame);
+        start();
+        SetWindowFrameForTesting(std::nullopt);
+        const QRect framed(menu->pos(), menu->size().grownBy(frame));
+        QVERIFY(ScreenAvailableGeometry().contains(framed));
+        for (QWidget* w : std::initializer_list<QWidget*>{menu->BtnNivo1, menu->BtnStop})
+            QVERIFY(menu->rect().contains(w->geometry()));
+        QVERIFY(menu->Optie1->geometry().top() >= menu->MainMenu1->geometry().bottom());
+        QCOMPARE(menu->minimumSize(), menu->maximumSize());
+    }
+
     void windowFollowsTheScreen() {
         const QRect stop = menu->BtnStop->geometry();
         if (ScreenWidth() == 640) {
@@ -569,7 +599,7 @@ class MainMenuTest : public QObject {
             QCOMPARE(menu->height(), 442 + menu->MainMenu1->height());
         } else {
             QVERIFY(menu->Maximised());
-            QCOMPARE(menu->Scale(), ScreenWidth() / 640.0);
+            QCOMPARE(menu->Scale(), std::min(ScreenWidth() / 640.0, ScreenHeight() / 480.0));
             QCOMPARE(stop.size(), QSize(qRound(65 * menu->Scale()), qRound(45 * menu->Scale())));
         }
         QCOMPARE(stop, menu->ToWidget(QRect(552, 381, 65, 45)));

@@ -94,14 +94,21 @@ class FormTest : public QObject {
         QCOMPARE(form.Scale(), e.scale);
         QCOMPARE(form.Maximised(), e.maximised);
         QCOMPARE(stop->font().pixelSize(), e.fontPixels);
+        // The window fills the screen by its own fixed size, never by the
+        // maximised state a window manager would let the user restore.
+        QVERIFY(!(form.windowState() & Qt::WindowMaximized));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
         if (e.maximised) {
-            QVERIFY(form.windowState() & Qt::WindowMaximized);
             QCOMPARE(form.frameGeometry(), ScreenAvailableGeometry());
         } else {
-            QVERIFY(!(form.windowState() & Qt::WindowMaximized));
             QCOMPARE(form.size(), QSize(640, 442));
             QCOMPARE(form.frameGeometry().center(), ScreenAvailableGeometry().center());
         }
+        // Close and the system menu only: no minimise or maximise button.
+        const Qt::WindowFlags flags = form.windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         // The scaled layout (640 x 442 by the scale) sits in the middle.
         const QSize layout(qRound(640 * e.scale), qRound(442 * e.scale));
         const QPoint offset((form.width() - layout.width()) / 2,
@@ -113,6 +120,37 @@ class FormTest : public QObject {
         QCOMPARE(form.ToDesign(g.topLeft()), QPoint(552, 381));
         QCOMPARE(form.ToDesign(g.bottomRight()), QPoint(616, 425));
         QCOMPARE(form.ToDesign(g.topLeft() - QPoint(1, 1)), QPoint(551, 380));
+    }
+
+    // Under a window manager's frame every window fits on the screen whole,
+    // title bar and bottom row: at 640 x 480 the design is scaled down just
+    // enough, larger screens leave room for the frame. The size is fixed.
+    void aFramedWindowFitsWhole_data() {
+        QTest::addColumn<QMargins>("frame");
+        QTest::newRow("a thin frame") << QMargins(1, 20, 1, 1);
+        QTest::newRow("a thick frame") << QMargins(4, 37, 4, 4);
+    }
+    void aFramedWindowFitsWhole() {
+        QFETCH(QMargins, frame);
+        SetWindowFrameForTesting(frame);
+        ProbeForm form;
+        form.AdaptToScreen();
+        auto* stop = form.Add<GlyphButton>(nullptr, 552, 381, 65, 45);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        SetWindowFrameForTesting(std::nullopt);
+        // Where the frame goes: the window's position is the frame's.
+        const QRect framed(form.pos(), form.size().grownBy(frame));
+        QVERIFY2(ScreenAvailableGeometry().contains(framed),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(framed.x())
+                                .arg(framed.y())
+                                .arg(framed.width())
+                                .arg(framed.height())));
+        QVERIFY(form.rect().contains(stop->geometry()));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        if (ScreenWidth() == 640)
+            QVERIFY(form.Scale() < 1.0 && form.Scale() > 0.9);
     }
 
     void childOfPanelIsPlacedInsideIt() {
