@@ -70,7 +70,6 @@ TFOptie7::TFOptie7(QWidget* owner) : ActivityForm(owner, 640, 461) {
     SetColor(clGray);
     SetFont(this, DesignFont(QStringLiteral("Arial"), 13));
     Randomize();
-    unit_ = shapes::UnitForScale(Scale());
 
     Panel1 = Add<ProPanel>(nullptr, 2, 5, 479, 360);
     Panel1->SetColor(clSilver);
@@ -196,7 +195,9 @@ void TFOptie7::FormActivate() {
         "Zoek de juiste kleur bij de vormen !!", "Die richtige Farbe zur Form suchen.",
         "Combining shapes and colours.", "Chercher la bonne couleur des formes."));
     // The play area and the answer keep the size the play area has on this
-    // screen for as long as the window is open.
+    // screen for as long as the window is open, and the shapes the unit of
+    // the layout's scale, so every picture keeps its place in the play area.
+    unit_ = shapes::UnitForScale(Scale());
     RImg->LoadPicture(Bitmap(RImg->width(), RImg->height()));
     hidden_ = Bitmap(RImg->width(), RImg->height());
     RunGuarded([this] {
