@@ -10,6 +10,10 @@ constexpr pa_usec_t ConnectWaitUsec = 100 * PA_USEC_PER_MSEC;
 
 constexpr pa_sample_spec StreamSpec{PA_SAMPLE_S16LE, Synth::SampleRate, 1};
 
+// Silence written for twice the buffer: nothing still to be played is heard.
+constexpr std::int64_t FlushSilenceFrames =
+    2 * std::int64_t(PulseOutput::TargetLatencyMs) * Synth::SampleRate / 1000;
+
 // Who we are to the sound server. The application id keys the volume the
 // server keeps for us (a media role would share one volume among all games).
 pa_proplist* clientProperties() {
@@ -76,8 +80,15 @@ bool PulseOutput::start() {
     if (!loop_)
         return false;
     pa_threaded_mainloop_lock(loop_);
-    silentFrames_ = 0;
     bool ok = true;
+    if (stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY &&
+        silentFrames_ >= FlushSilenceFrames) {
+        // All that waits to be played is silence: drop it, so the new sound
+        // starts now rather than behind a buffer of nothing.
+        if (pa_operation* op = pa_stream_flush(stream_, nullptr, nullptr))
+            pa_operation_unref(op);
+    }
+    silentFrames_ = 0;
     if (!stream_) {
         wanted_ = true;
         if (contextReady())
@@ -135,8 +146,9 @@ bool PulseOutput::openStream() {
         return false;
     pa_stream_set_state_callback(stream_, streamState, this);
     pa_stream_set_write_callback(stream_, streamWrite, this);
-    // A short buffer keeps a click close to the press; the server sets the
-    // output's own latency to match. The volume is left to the server, which
+    // The buffer rides out a busy machine; a sound that starts from silence
+    // does not wait behind it (start() flushes the silence). The server sets
+    // the output's own latency to match. The volume is left to the server, which
     // restores the one the user gave this application.
     pa_buffer_attr attr;
     attr.maxlength = static_cast<std::uint32_t>(-1);

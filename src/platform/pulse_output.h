@@ -45,7 +45,9 @@ class PulseOutput {
     // A server answers (connecting when needed, waiting at most a moment).
     bool available();
     // Opens the stream when it is not open; returns at once. False when it is
-    // known at once that there is no server.
+    // known at once that there is no server. When only silence is queued in
+    // an open stream, it is dropped, so a sound from silence starts at once
+    // (one added over a sounding one follows the buffer, TargetLatencyMs).
     bool start();
     // The stream is open or being opened.
     bool running();
@@ -53,7 +55,7 @@ class PulseOutput {
     void setIdleRelease(std::chrono::milliseconds idle);
 
     // How long the stream asks the server to buffer ahead of the speaker.
-    static constexpr int TargetLatencyMs = 20;
+    static constexpr int TargetLatencyMs = 40;
 
   private:
     static void contextState(pa_context* c, void* self);
