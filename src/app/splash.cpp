@@ -1,43 +1,54 @@
 #include "app/splash.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
+#include <cmath>
 
 #include "platform/controls/bevel.h"
+#include "platform/form.h"
 #include "platform/resources.h"
+#include "platform/screen.h"
 #include "platform/tcolor.h"
 
 TFSplash* FSplash = nullptr;
 
 TFSplash::TFSplash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-    setFixedSize(kClientWidth, kClientHeight);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
-    }
+    // No frame: the whole screen counts.
+    scale_ = ScreenWidth() == 640 ? 1.0 : Form::ScaleFor(ScreenAvailableGeometry().size(), 0);
+    const QSize size(static_cast<int>(std::lround(kClientWidth * scale_)),
+                     static_cast<int>(std::lround(kClientHeight * scale_)));
+    setFixedSize(size);
+    QRect placed(QPoint(0, 0), size);
+    placed.moveCenter(ScreenAvailableGeometry().center());
+    move(placed.topLeft());
     if (Resources::Exists(QStringLiteral("splash")))
         picture_ = Resources::LoadBitmap(QStringLiteral("splash")).Image();
 }
 
 void TFSplash::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QRect r = rect();
+    // The design is drawn by the window's scale; the picture is stretched
+    // pixel by pixel, keeping its palette colours.
+    p.scale(scale_, scale_);
+    const QRect r(0, 0, kClientWidth, kClientHeight);
     // A silver panel with a single black border and a raised bevel 2 wide.
     p.fillRect(r, ToQColor(clSilver));
     p.setPen(ToQColor(clBlack));
     p.drawRect(r.adjusted(0, 0, -1, -1));
     QRect inner = r.adjusted(1, 1, -1, -1);
     DrawBevel(p, inner, Bevel::Raised, 2);
+    const QRect picture = PictureRect();
     if (!picture_.isNull())
-        p.drawImage(QRect(21, 13, 284, 148), picture_);
+        p.drawImage(picture, picture_);
 
+    // Below the picture, clear of it: the licence at its left edge, the
+    // version at its right edge.
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
     p.setFont(font);
     p.setPen(ToQColor(clNavy));
-    const int ascent = p.fontMetrics().ascent();
-    p.drawText(QPoint(274, 150 + ascent), Version());
-    p.drawText(QPoint(163, 164 + ascent), QStringLiteral("GPL-3.0-or-later"));
+    const QRect band(picture.left(), picture.bottom() + 4, picture.width(),
+                     kClientHeight - 4 - picture.bottom() - 4);
+    p.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("GPL-3.0-or-later"));
+    p.drawText(band, Qt::AlignRight | Qt::AlignVCenter, Version());
 }

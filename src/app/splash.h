@@ -1,5 +1,8 @@
 #pragma once
 // The start window: shown while the main menu is being made, at least 4 s.
+// It is scaled as every window is (by the screen against 640 x 480) and
+// centred on the screen; the version and the licence stand in the band
+// below the picture.
 #include <QWidget>
 
 class TFSplash : public QWidget {
@@ -10,12 +13,16 @@ class TFSplash : public QWidget {
     static constexpr int kClientWidth = 318;
     static constexpr int kClientHeight = 190;
     static QString Version() { return QStringLiteral("4.50"); }
+    // The design rectangle of the picture.
+    static QRect PictureRect() { return QRect(21, 13, 284, 148); }
+    double Scale() const { return scale_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     QImage picture_;
+    double scale_ = 1.0;
 };
 
 // The start window while it exists, else null.

@@ -90,6 +90,30 @@ class MenuArtTest : public QObject {
         QFETCH(QRgb, colour);
         QCOMPARE(load(name).pixel(at) & 0xFFFFFF, colour);
     }
+
+    // The button of the pairs game shows the game's own card backs: each
+    // back on it is the game's back, shrunk, nearly pixel for pixel.
+    void pairsButtonShowsTheGamesCardBacks_data() {
+        QTest::addColumn<QPoint>("at"); // the back's top left on the button
+        QTest::newRow("top middle") << QPoint(43, 20);
+        QTest::newRow("bottom left") << QPoint(6, 62);
+        QTest::newRow("bottom middle") << QPoint(43, 62);
+    }
+    void pairsButtonShowsTheGamesCardBacks() {
+        QFETCH(QPoint, at);
+        constexpr int side = 35;
+        const QImage button = load(QStringLiteral("optie8")).convertToFormat(QImage::Format_RGB32);
+        const QImage back = load(QStringLiteral("8back"))
+                                .convertToFormat(QImage::Format_RGB32)
+                                .scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        int same = 0;
+        // The inside of the card, where the pieces are (its edge may be framed).
+        for (int y = 3; y < side - 3; ++y)
+            for (int x = 3; x < side - 3; ++x)
+                same += button.pixel(at + QPoint(x, y)) == back.pixel(x, y);
+        const int all = (side - 6) * (side - 6);
+        QVERIFY2(same > all * 4 / 5, qPrintable(QStringLiteral("%1 of %2").arg(same).arg(all)));
+    }
 };
 
 SMODDER_TEST_MAIN(MenuArtTest)

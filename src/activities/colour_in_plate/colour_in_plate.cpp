@@ -52,7 +52,8 @@ TFOptie1::TFOptie1(QWidget* owner) : ColouringWindow(owner) {
         colours_[a.tag] = a.colour;
     }
 
-    Zapla = Add<ImageControl>(nullptr, 418, 55, 128, 82);
+    // Seven pixels right of its design place, clear of the colour panel.
+    Zapla = Add<ImageControl>(nullptr, 425, 55, 128, 82);
     Zapla->setObjectName(QStringLiteral("Zapla"));
     Zapla->LoadPicture(Resources::LoadBitmap(QStringLiteral("zapla")));
     Zapla->SetStretch(true);

@@ -120,9 +120,12 @@ TFOptie7::TFOptie7(QWidget* owner) : ActivityForm(owner, 640, 461) {
     Zapla->SetStretch(true);
     Zapla->LoadPicture(Resources::LoadBitmap(QStringLiteral("zapla")));
     Zapla->hide();
-    // The printer stays above the logo, so it can still be pressed after a win.
     Print = AddButton(QString(), 584, 308, 43, 31, QStringLiteral("7print"));
     Print->OnClick = [this] { PrintClick(); };
+    // A win shows the logo whole, over the printer's corner it shares (no
+    // free place nearby holds it); the printer is whole again once the logo
+    // goes with the next picture.
+    Zapla->raise();
 
     DoeTaal();
 }

@@ -3,6 +3,7 @@
 // on the pots, the plate and the buttons at their places on the (scaled)
 // window, on hand-made plates and on the real ones.
 #include "support/activity_harness.h"
+#include "support/controls_over.h"
 #include "support/printed_pdf.h"
 #include "support/test_main.h"
 #include "support/window_clicks.h"
@@ -237,6 +238,8 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(media.isEmpty());
         clickPlate(kRoomB);
         QVERIFY(zaplaShown());
+        // The logo shows whole: no control lies over it.
+        QCOMPARE(testsupport::ControlsOver(control(QStringLiteral("Zapla"))), QStringList());
         QCOMPARE(colourAt(kPocket), clWhite);
         QCOMPARE(hub->Sound.Melody, kSuccessTune);
         QVERIFY(media.filter(QStringLiteral("bingo.wav")).size() == 1);

@@ -1,4 +1,4 @@
-// screens: 640x480 1024x768
+// screens: 640x480 1024x768 1366x768
 // The shapes and colours window, played through its controls on small shape
 // files of its own with a fixed seed.
 #include <QtTest>
@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "services/melodies.h"
+#include "support/controls_over.h"
 #include "support/fake_media_backend.h"
 #include "support/printed_pdf.h"
 #include "support/shape_lines.h"
@@ -166,6 +167,8 @@ class ShapesAndColoursTest : public QObject {
         click(w->OK);
         QVERIFY(w->Zapla->isVisible());
         QCOMPARE((*hub)->Sound.Melody, kSuccessTune);
+        // The logo shows whole: no control lies over it.
+        QCOMPARE(testsupport::ControlsOver(w->Zapla), QStringList());
     }
 
     // Silver left on a shape is wrong: the first wrong area in column order
