@@ -3,8 +3,11 @@
 // seen by the check's grid.
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <future>
 #include <set>
+#include <thread>
 
 #include "activities/shapes_and_colours/shape_pictures.h"
 #include "activity_kit/paint_surface.h"
@@ -46,6 +49,73 @@ void draw(Bitmap& surface, const Picture& picture, int unit, bool answer) {
         DrawShape(surface, s, unit,
                   answer ? kCreationColours[SlotOf(s.kind, s.size) - 1] : clSilver);
     CloseSlivers(surface);
+}
+
+// What is wrong with the pictures at one unit, as texts.
+QStringList faultsAt(const std::vector<Picture>& pictures, int unit) {
+    QStringList faults;
+    // The play area is 465 x 346 design pixels; at the lowest scale
+    // that gives this unit its edges round to at least this.
+    const double scale = unit / double(kDesignUnit);
+    const int w = int(std::ceil(465 * scale - 1)), h = int(std::ceil(346 * scale - 1));
+    Bitmap play(w, h), answer(w, h);
+    for (const Picture& picture : pictures) {
+        const QString where = QStringLiteral("%1 at unit %2").arg(picture.name).arg(unit);
+
+        // Every shape's box lies inside the play area, clear of its frame.
+        bool inside = true;
+        for (const Shape& shape : picture.shapes) {
+            const QPoint p = PixelPosition(shape.x, shape.y, unit);
+            const int size = shape.size == QLatin1Char('G') ? 2 * unit : unit;
+            inside = inside &&
+                     QRect(2, 2, w - 4, h - 4).contains(QRect(p.x(), p.y(), size + 1, size + 1));
+        }
+        if (!inside) {
+            faults << where + QStringLiteral(": outside the play area");
+            continue;
+        }
+        ClearSurface(play);
+        ClearSurface(answer);
+        draw(play, picture, unit, false);
+        draw(answer, picture, unit, true);
+        // No area of the picture as drawn is a sliver.
+        QImage copy = play.Image();
+        if (CloseSmallAreas(copy, ToQRgb(clBlack), kSmallestArea) != 0)
+            faults << where + QStringLiteral(": a sliver");
+
+        // Every area the grid hits filled with its answer colour: no
+        // silver is left, the picture is the answer and it wins.
+        std::vector<QPoint> filled;
+        Canvas& c = play.GetCanvas();
+        for (int x = kGridStart; x < w; x += kGridStep)
+            for (int y = kGridStart; y < h; y += kGridStep)
+                if (c.Pixel(x, y) == clSilver) {
+                    c.BrushColor = answer.GetCanvas().Pixel(x, y);
+                    VulVlak(play, x, y);
+                    filled.push_back({x, y});
+                }
+        if (play.Image() != answer.Image())
+            faults << where + QStringLiteral(": silver the check never sees");
+        if (!CheckPicture(play, answer).Won())
+            faults << where + QStringLiteral(": the right colouring does not win");
+        // Any one of them left silver, the check finds it there (at
+        // the smallest and largest units and those where a gap once
+        // fell on the grid; the check is the same at every unit).
+        for (QPoint p : filled) {
+            const TColor right = c.Pixel(p.x(), p.y());
+            c.BrushColor = clSilver;
+            VulVlak(play, p.x(), p.y());
+            const PictureCheck check = CheckPicture(play, answer);
+            if (check.Won() || !check.wrong ||
+                c.Pixel(check.wrong->x(), check.wrong->y()) != clSilver)
+                faults << where + QStringLiteral(": the area at %1,%2 left silver wins")
+                                      .arg(p.x())
+                                      .arg(p.y());
+            c.BrushColor = right;
+            VulVlak(play, p.x(), p.y());
+        }
+    }
+    return faults;
 }
 
 } // namespace
@@ -110,75 +180,22 @@ class ShapeFilesTest : public QObject {
         const int smallest = UnitForScale(Form::ScaleFor(QSize(641, 480), 40));
         const int largest = UnitForScale(Form::ScaleFor(QSize(3840, 2160), 0));
         QVERIFY(smallest <= kDesignUnit && largest >= 4 * kDesignUnit);
-        QStringList faults;
+        // The units are shared out over a few threads (half the cores, so
+        // the tests that run beside it keep theirs); each thread draws on
+        // bitmaps of its own.
         const std::vector<Picture> pictures = shippedPictures(level);
-        for (int unit = smallest; unit <= largest; ++unit) {
-            // The play area is 465 x 346 design pixels; at the lowest scale
-            // that gives this unit its edges round to at least this.
-            const double scale = unit / double(kDesignUnit);
-            const int w = int(std::ceil(465 * scale - 1)), h = int(std::ceil(346 * scale - 1));
-            Bitmap play(w, h), answer(w, h);
-            for (const Picture& picture : pictures) {
-                const QString where = QStringLiteral("%1 at unit %2").arg(picture.name).arg(unit);
-
-                // Every shape's box lies inside the play area, clear of its frame.
-                bool inside = true;
-                for (const Shape& shape : picture.shapes) {
-                    const QPoint p = PixelPosition(shape.x, shape.y, unit);
-                    const int size = shape.size == QLatin1Char('G') ? 2 * unit : unit;
-                    inside =
-                        inside &&
-                        QRect(2, 2, w - 4, h - 4).contains(QRect(p.x(), p.y(), size + 1, size + 1));
-                }
-                if (!inside) {
-                    faults << where + QStringLiteral(": outside the play area");
-                    continue;
-                }
-                ClearSurface(play);
-                ClearSurface(answer);
-                draw(play, picture, unit, false);
-                draw(answer, picture, unit, true);
-                // No area of the picture as drawn is a sliver.
-                QImage copy = play.Image();
-                if (CloseSmallAreas(copy, ToQRgb(clBlack), kSmallestArea) != 0)
-                    faults << where + QStringLiteral(": a sliver");
-
-                // Every area the grid hits filled with its answer colour: no
-                // silver is left, the picture is the answer and it wins.
-                std::vector<QPoint> filled;
-                Canvas& c = play.GetCanvas();
-                for (int x = kGridStart; x < w; x += kGridStep)
-                    for (int y = kGridStart; y < h; y += kGridStep)
-                        if (c.Pixel(x, y) == clSilver) {
-                            c.BrushColor = answer.GetCanvas().Pixel(x, y);
-                            VulVlak(play, x, y);
-                            filled.push_back({x, y});
-                        }
-                if (play.Image() != answer.Image())
-                    faults << where + QStringLiteral(": silver the check never sees");
-                if (!CheckPicture(play, answer).Won())
-                    faults << where + QStringLiteral(": the right colouring does not win");
-                // Any one of them left silver, the check finds it there (at
-                // the smallest and largest units and those where a gap once
-                // fell on the grid; the check is the same at every unit).
-                if (unit != smallest && unit != largest && unit != kDesignUnit && unit != 43 &&
-                    unit != 62 && unit != 63)
-                    continue;
-                for (QPoint p : filled) {
-                    const TColor right = c.Pixel(p.x(), p.y());
-                    c.BrushColor = clSilver;
-                    VulVlak(play, p.x(), p.y());
-                    const PictureCheck check = CheckPicture(play, answer);
-                    if (check.Won() || !check.wrong ||
-                        c.Pixel(check.wrong->x(), check.wrong->y()) != clSilver)
-                        faults << where + QStringLiteral(": the area at %1,%2 left silver wins")
-                                              .arg(p.x())
-                                              .arg(p.y());
-                    c.BrushColor = right;
-                    VulVlak(play, p.x(), p.y());
-                }
-            }
-        }
+        const int threads = std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, 3);
+        std::vector<std::future<QStringList>> parts;
+        for (int t = 0; t < threads; ++t)
+            parts.push_back(std::async(std::launch::async, [&, t] {
+                QStringList found;
+                for (int unit = smallest + t; unit <= largest; unit += threads)
+                    found += faultsAt(pictures, unit);
+                return found;
+            }));
+        QStringList faults;
+        for (auto& part : parts)
+            faults += part.get();
         for (const QString& f : faults.mid(0, 20))
             qWarning("%s", qPrintable(f));
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));

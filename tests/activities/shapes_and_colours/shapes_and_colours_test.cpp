@@ -1,4 +1,4 @@
-// screens: 640x480 1024x768 1366x768
+// screens: 640x480 1024x768 1366x768 1024x600
 // The shapes and colours window, played through its controls on small shape
 // files of its own with a fixed seed.
 #include <QtTest>
@@ -366,9 +366,14 @@ class ShapesAndColoursTest : public QObject {
         QCOMPARE(w->Unit(), UnitForScale(w->Scale()));
         for (const char* name : {"links", "rechts"}) {
             showPicture(name);
+            // Nothing silver reaches the frame: no shape is cut off.
             const Bitmap& play = w->RImg->Picture();
+            const int right = play.Width() - 2, bottom = play.Height() - 2;
             for (int x = 0; x < play.Width(); ++x)
-                for (int y : {1, play.Height() - 2})
+                for (int y : {1, bottom})
+                    QVERIFY(play.GetCanvas().Pixel(x, y) != clSilver);
+            for (int y = 0; y < play.Height(); ++y)
+                for (int x : {1, right})
                     QVERIFY(play.GetCanvas().Pixel(x, y) != clSilver);
         }
     }
