@@ -7,7 +7,7 @@ GlyphButton* ActivityForm::AddButton(const QString& name, int left, int top, int
                                      const QString& glyph) {
     auto* button = Add<GlyphButton>(nullptr, left, top, width, height);
     button->setObjectName(name);
-    button->SetGlyph(Resources::LoadBitmap(glyph));
+    button->SetGlyph(glyph);
     return button;
 }
 

@@ -17,7 +17,7 @@ TFOver::TFOver(QWidget* owner) : Form(owner, 283, 301) {
 
     Image1 = Add<ImageControl>(nullptr, 24, 0, 218, 125);
     if (Resources::Exists(QStringLiteral("over")))
-        Image1->LoadPicture(Resources::LoadBitmap(QStringLiteral("over")));
+        Image1->LoadPicture(QStringLiteral("over"));
 
     Panel1 = Add<ProPanel>(nullptr, 8, 128, 265, 169);
     Panel1->SetBevelInner(Bevel::Raised);

@@ -40,8 +40,9 @@ int& startWaitMs() {
     return ms;
 }
 
-Bitmap picture(const QString& n) {
-    return Resources::Exists(n) ? Resources::LoadBitmap(n) : Bitmap();
+template <class Button> void setGlyph(Button* button, const QString& name) {
+    if (Resources::Exists(name))
+        button->SetGlyph(name);
 }
 
 void setAllHints(std::initializer_list<QWidget*> targets, const QString& hint) {
@@ -63,14 +64,16 @@ TSmodMenu::TSmodMenu() : Form(nullptr, 640, 442) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     SetColor(0x808080); // 128,128,128 until the first activation
     setWindowTitle(QStringLiteral("Smodder !!!"));
-    buildControls();
     buildMenuBar();
 
     // 2. The screen adaptation. The menu is the first window shown, adapted
     // before any window manager's frame could be measured: once shown it is
-    // adapted again to its real frame.
+    // adapted again to its real frame. The controls are made once the scale
+    // is known, so each picture is drawn at its size on screen while the
+    // splash is up.
     AdaptToScreen();
     SetRefitToFrame(true);
+    buildControls();
     // The menu bar goes on once the scale is known: its texts grow with the
     // window like every other text.
     QFont menuFont = DesignFont(QStringLiteral("Arial"), 13);
@@ -104,7 +107,7 @@ void TSmodMenu::buildControls() {
         const int top = i < 4 ? 8 : 168;
         SpeedButton* b = Add<SpeedButton>(nullptr, left, top, 121, 117);
         const int number = i + 1;
-        b->SetGlyph(picture(Activity(number).menuPicture));
+        setGlyph(b, Activity(number).menuPicture);
         b->SetEnabled(static_cast<bool>(Activity(number).create));
         b->OnClick = [this, number] { StartActivity(number); };
         // The activity buttons are where the keyboard focus rests: the
@@ -164,7 +167,7 @@ void TSmodMenu::buildControls() {
     auto levelButton = [this](int left, const char* glyph) {
         SpeedButton* b = Add<SpeedButton>(nullptr, left, 381, 65, 45);
         b->SetGroupIndex(1);
-        b->SetGlyph(picture(glyph));
+        setGlyph(b, QLatin1String(glyph));
         return b;
     };
     BtnNivo1 = levelButton(14, "btnnivo1");
@@ -190,22 +193,22 @@ void TSmodMenu::buildControls() {
     BtnHint = Add<SpeedButton>(nullptr, 328, 381, 65, 45);
     BtnHint->SetGroupIndex(2);
     BtnHint->SetAllowAllUp(true);
-    BtnHint->SetGlyph(picture("btnhint"));
+    setGlyph(BtnHint, QStringLiteral("btnhint"));
     BtnHint->SetDown(true);
     BtnHint->OnClick = [this] { BtnHintClick(); };
     BtnMuziek = Add<SpeedButton>(nullptr, 400, 381, 65, 45);
     BtnMuziek->SetGroupIndex(3);
     BtnMuziek->SetAllowAllUp(true);
-    BtnMuziek->SetGlyph(picture("btnmuziek"));
+    setGlyph(BtnMuziek, QStringLiteral("btnmuziek"));
     BtnMuziek->OnClick = [this] { BtnMuziekClick(); };
 
     // Restart empties every bar at once: it never holds the focus unasked
     // (a Space would press it), only a Tab takes the focus there.
     BtnVuil = Add<GlyphButton>(nullptr, 478, 381, 65, 45);
-    BtnVuil->SetGlyph(picture("btnvuil"));
+    setGlyph(BtnVuil, QStringLiteral("btnvuil"));
     BtnVuil->OnClick = [this] { BtnVuilClick(); };
     BtnStop = Add<GlyphButton>(nullptr, 552, 381, 65, 45);
-    BtnStop->SetGlyph(picture("btnstop"));
+    setGlyph(BtnStop, QStringLiteral("btnstop"));
     BtnStop->OnClick = [this] { BtnStopClick(); };
     SetCancelButton(BtnStop);
 }
@@ -387,7 +390,7 @@ void TSmodMenu::DoeTaal() {
     // 10. The flag.
     const QString flag = QString::fromLatin1(t.flag);
     if (Resources::Exists(flag))
-        ImgVlag->LoadPicture(Resources::LoadBitmap(flag));
+        ImgVlag->LoadPicture(flag);
 }
 
 // ------------------------------------------------------------------ activities

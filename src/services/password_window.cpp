@@ -26,12 +26,12 @@ TFPwrd::TFPwrd(QWidget* owner) : Form(owner, 176, 78) {
     connect(Edit1, &QLineEdit::returnPressed, this, [this] { BtnOK->click(); });
 
     BtnOK = Add<GlyphButton>(nullptr, 8, 48, 73, 27);
-    BtnOK->SetGlyph(Resources::LoadBitmap(QStringLiteral("pwrdok")));
+    BtnOK->SetGlyph(QStringLiteral("pwrdok"));
     BtnOK->SetCaption(QStringLiteral("OK"));
     BtnOK->SetModalResult(mrOk);
 
     BtnAnn = Add<GlyphButton>(nullptr, 88, 48, 81, 27);
-    BtnAnn->SetGlyph(Resources::LoadBitmap(QStringLiteral("pwrdann")));
+    BtnAnn->SetGlyph(QStringLiteral("pwrdann"));
     BtnAnn->SetCaption(QStringLiteral("Annuleer"));
     BtnAnn->SetModalResult(mrCancel);
     BtnAnn->OnClick = [this] { BtnAnnClick(); };

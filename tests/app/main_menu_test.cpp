@@ -370,7 +370,8 @@ class MainMenuTest : public QObject {
         for (int i = 0; i < 4; ++i) {
             clickDown();
             QCOMPARE(int(Taal), (i + 1) % 4);
-            QCOMPARE(menu->ImgVlag->Picture().Image(), Resources::LoadBitmap(flags[i]).Image());
+            QCOMPARE(menu->ImgVlag->Picture().Image(),
+                     Resources::LoadBitmap(flags[i], menu->ImgVlag->size()).Image());
             QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), print[i]);
         }
         QTest::mouseClick(menu->SpnTaal->UpButton(), Qt::LeftButton);

@@ -419,7 +419,7 @@ class ControlsTest : public QObject {
         const char* options[] = {"optie1", "optie2", "optie3", "optie4"};
         for (int i = 0; i < 4; ++i) {
             auto* b = form.Add<SpeedButton>(nullptr, 32 + 152 * i, 8, 121, 117);
-            b->SetGlyph(Resources::LoadBitmap(QString::fromLatin1(options[i])));
+            b->SetGlyph(QString::fromLatin1(options[i]));
             auto* g = form.Add<ProgressBar3D>(nullptr, 32 + 152 * i, 128, 121, 20);
             g->SetBarColor(clBlue);
             g->SetBackColor(clAqua);
@@ -446,7 +446,7 @@ class ControlsTest : public QObject {
         for (int i = 0; i < 3; ++i) {
             auto* b = form.Add<SpeedButton>(nullptr, 14 + 71 * i, 221, 65, 45);
             b->SetGroupIndex(1);
-            b->SetGlyph(Resources::LoadBitmap(QString::fromLatin1(levels[i])));
+            b->SetGlyph(QString::fromLatin1(levels[i]));
             b->SetDown(i == 0);
         }
         auto* timer = form.Add<SpinEdit>(nullptr, 253, 224, 64, 39);
@@ -458,16 +458,16 @@ class ControlsTest : public QObject {
         auto* hint = form.Add<SpeedButton>(nullptr, 328, 221, 65, 45);
         hint->SetGroupIndex(2);
         hint->SetAllowAllUp(true);
-        hint->SetGlyph(Resources::LoadBitmap(QStringLiteral("btnhint")));
+        hint->SetGlyph(QStringLiteral("btnhint"));
         hint->SetDown(true);
         auto* music = form.Add<SpeedButton>(nullptr, 400, 221, 65, 45);
         music->SetGroupIndex(3);
         music->SetAllowAllUp(true);
-        music->SetGlyph(Resources::LoadBitmap(QStringLiteral("btnmuziek")));
+        music->SetGlyph(QStringLiteral("btnmuziek"));
         auto* vuil = form.Add<GlyphButton>(nullptr, 478, 221, 65, 45);
-        vuil->SetGlyph(Resources::LoadBitmap(QStringLiteral("btnvuil")));
+        vuil->SetGlyph(QStringLiteral("btnvuil"));
         auto* stop = form.Add<GlyphButton>(nullptr, 552, 221, 65, 45);
-        stop->SetGlyph(Resources::LoadBitmap(QStringLiteral("btnstop")));
+        stop->SetGlyph(QStringLiteral("btnstop"));
 
         auto* frame = form.Add<ProPanel>(nullptr, 14, 280, 200, 120);
         frame->SetBevelInner(Bevel::Lowered);
@@ -501,7 +501,7 @@ class ControlsTest : public QObject {
         fish->LoadPicture(Resources::LoadBitmap(QStringLiteral("vis")));
         fish->SetStretch(true);
         auto* nieuw = form.Add<GlyphButton>(nullptr, 478, 400, 65, 49);
-        nieuw->SetGlyph(Resources::LoadBitmap(QStringLiteral("btnvuil")));
+        nieuw->SetGlyph(QStringLiteral("btnvuil"));
         nieuw->SetLayout(GlyphLayout::Right);
         nieuw->SetMargin(4);
         auto* off = form.Add<GlyphButton>(nullptr, 552, 400, 65, 49);

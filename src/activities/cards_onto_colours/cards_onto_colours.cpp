@@ -72,7 +72,7 @@ TFOptie5::TFOptie5(QWidget* owner) : ActivityForm(owner, kClientWidth, kClientHe
     Zapla->setObjectName(QStringLiteral("Zapla"));
     Zapla->SetStretch(true);
     if (Resources::Exists(QStringLiteral("clown")))
-        Zapla->LoadPicture(Resources::LoadBitmap(QStringLiteral("clown")));
+        Zapla->LoadPicture(QStringLiteral("clown"));
     Zapla->SetVisible(false);
 
     OK = AddButton(QStringLiteral("OK"), 480, 400, 63, 49, QStringLiteral("5ok"));

@@ -39,8 +39,8 @@ TFOptie1::TFOptie1(QWidget* owner) : ColouringWindow(owner) {
 
     Potten = Add<ImageControl>(nullptr, 378, 136, 208, 244);
     Potten->setObjectName(QStringLiteral("Potten"));
-    Potten->LoadPicture(Resources::LoadBitmap(QStringLiteral("verfpotten")));
     Potten->SetStretch(true);
+    Potten->LoadPicture(QStringLiteral("verfpotten"));
     Potten->SetCenter(true);
     for (int i = 0; i < 9; ++i) {
         const PotArea& a = kPots[i];
@@ -55,8 +55,8 @@ TFOptie1::TFOptie1(QWidget* owner) : ColouringWindow(owner) {
     // Seven pixels right of its design place, clear of the colour panel.
     Zapla = Add<ImageControl>(nullptr, 425, 55, 128, 82);
     Zapla->setObjectName(QStringLiteral("Zapla"));
-    Zapla->LoadPicture(Resources::LoadBitmap(QStringLiteral("zapla")));
     Zapla->SetStretch(true);
+    Zapla->LoadPicture(QStringLiteral("zapla"));
     Zapla->SetVisible(false);
 
     Panel1 = AddPicturePanel(QStringLiteral("Panel1"), 3, 16, 360, 432);

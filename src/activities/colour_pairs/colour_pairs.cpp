@@ -59,20 +59,18 @@ TFOptie8::TFOptie8(QWidget* owner) : ActivityForm(owner, 640, 461) {
 
     // Pictures that keep their design size are stretched over their control,
     // so they grow with the window.
-    const auto picture = [this](int left, int top, int width, int height, const Bitmap& bitmap) {
+    const auto picture = [this](int left, int top, int width, int height, const char* name) {
         ImageControl* image = Add<ImageControl>(nullptr, left, top, width, height);
         image->SetStretch(true);
-        image->LoadPicture(bitmap);
+        image->LoadPicture(QLatin1String(name));
         return image;
     };
-    Blauw = picture(11, 411, 42, 48, Resources::LoadBitmap(QStringLiteral("8blauw")));
-    Geel = picture(321, 411, 42, 48, Resources::LoadBitmap(QStringLiteral("8geel")));
-    const Bitmap blueMark = Resources::LoadBitmap(QStringLiteral("8vinkb"));
-    const Bitmap yellowMark = Resources::LoadBitmap(QStringLiteral("8vinkg"));
+    Blauw = picture(11, 411, 42, 48, "8blauw");
+    Geel = picture(321, 411, 42, 48, "8geel");
     for (int k = 1; k <= pairs::kMaxPairs; ++k) {
-        BlueMarks[k - 1] = picture(56 + 22 * (k - 1), 420, 22, 33, blueMark);
+        BlueMarks[k - 1] = picture(56 + 22 * (k - 1), 420, 22, 33, "8vinkb");
         BlueMarks[k - 1]->hide();
-        YellowMarks[k - 1] = picture(298 - 22 * (k - 1), 420, 22, 33, yellowMark);
+        YellowMarks[k - 1] = picture(298 - 22 * (k - 1), 420, 22, 33, "8vinkg");
         YellowMarks[k - 1]->hide();
     }
 
@@ -87,7 +85,7 @@ TFOptie8::TFOptie8(QWidget* owner) : ActivityForm(owner, 640, 461) {
         frame->SetBevelOuter(Bevel::Raised);
         image = Add<ImageControl>(frame, (65 - width) / 2, (49 - height) / 2, width, height);
         image->SetStretch(true);
-        image->LoadPicture(Resources::LoadBitmap(QLatin1String(picture)));
+        image->LoadPicture(QLatin1String(picture));
     };
     modeButton(364, pnlalleen, Alleen, 49, 33, "alleen");
     Alleen->OnClick = [this] { AlleenClick(); };
@@ -339,11 +337,11 @@ void TFOptie8::AlleenClick() {
     ClickBeep();
     if (pnlalleen->BevelOuter() == Bevel::Lowered) {
         pnlalleen->SetBevelOuter(Bevel::Raised);
-        Alleen->LoadPicture(Resources::LoadBitmap(QStringLiteral("alleen")));
+        Alleen->LoadPicture(QStringLiteral("alleen"));
         players_ = 1;
     } else {
         pnlalleen->SetBevelOuter(Bevel::Lowered);
-        Alleen->LoadPicture(Resources::LoadBitmap(QStringLiteral("samen")));
+        Alleen->LoadPicture(QStringLiteral("samen"));
         players_ = 2;
     }
     Opnieuw();
@@ -354,15 +352,15 @@ void TFOptie8::ImgOogClick() {
     switch (Mode()) {
     case ViewMode::EyesOpen:
         setMode(ViewMode::EyesClosed);
-        ImgOog->LoadPicture(Resources::LoadBitmap(QStringLiteral("ogendich")));
+        ImgOog->LoadPicture(QStringLiteral("ogendich"));
         break;
     case ViewMode::EyesClosed:
         setMode(ViewMode::EyesHalfOpen);
-        ImgOog->LoadPicture(Resources::LoadBitmap(QStringLiteral("ogenhalf")));
+        ImgOog->LoadPicture(QStringLiteral("ogenhalf"));
         break;
     case ViewMode::EyesHalfOpen:
         setMode(ViewMode::EyesOpen);
-        ImgOog->LoadPicture(Resources::LoadBitmap(QStringLiteral("ogen")));
+        ImgOog->LoadPicture(QStringLiteral("ogen"));
         break;
     }
     Opnieuw();

@@ -2,6 +2,8 @@
 
 #include "activities/copy_the_colouring/description.h"
 
+#include <cmath>
+
 #include "language/catalogue.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
@@ -34,11 +36,13 @@ constexpr int kPotWidth = 44, kPotHeight = 53;
 constexpr int kHelpStep = 100;
 
 // Pot `index` (0 .. 7) cut from the picture of the row of pots.
-Bitmap PotPicture(const Bitmap& row, int index) {
-    Bitmap pot(kPotWidth, kPotHeight);
-    const int left = index * kPotWidth;
-    pot.GetCanvas().CopyRect({0, 0, kPotWidth, kPotHeight}, row,
-                             {left, 0, left + kPotWidth, kPotHeight});
+// Pot `index` of the row of pots, the row drawn for a window of `scale`.
+Bitmap PotPicture(const Bitmap& row, int index, double scale) {
+    const int left = int(std::lround(index * kPotWidth * scale));
+    const int right = int(std::lround((index + 1) * kPotWidth * scale));
+    Bitmap pot(right - left, row.Height());
+    pot.GetCanvas().CopyRect({0, 0, right - left, row.Height()}, row,
+                             {left, 0, right, row.Height()});
     return pot;
 }
 
@@ -51,13 +55,13 @@ TFOptie2::TFOptie2(QWidget* owner) : ColouringWindow(owner) {
     Panel1 = AddPicturePanel(QStringLiteral("Panel1"), 321, 2, 318, 369);
     Plaat1 = AddPicture(Panel1, QStringLiteral("Plaat1"));
 
-    const Bitmap row = Resources::LoadBitmap(QStringLiteral("verfpotrij"));
+    const Bitmap row = Resources::LoadBitmap(QStringLiteral("verfpotrij"), Scale());
     for (int i = 0; i < 8; ++i) {
         const PotPlace& p = kPots[i];
         auto* pot = Add<ImageControl>(nullptr, p.left, p.top, kPotWidth, kPotHeight);
         pot->setObjectName(QStringLiteral("Pot%1").arg(i + 1));
-        pot->LoadPicture(PotPicture(row, i));
         pot->SetStretch(true);
+        pot->LoadPicture(PotPicture(row, i, Scale()));
         pot->Tag = i + 1;
         pot->OnClick = [this, tag = i + 1] { DoePot(tag); };
         Pot_[i] = pot;
@@ -67,8 +71,8 @@ TFOptie2::TFOptie2(QWidget* owner) : ColouringWindow(owner) {
     // Over the row of pots, which a match hides.
     Zapla = Add<ImageControl>(nullptr, 0, 371, 361, 90);
     Zapla->setObjectName(QStringLiteral("Zapla"));
-    Zapla->LoadPicture(Resources::LoadBitmap(QStringLiteral("zaplarij")));
     Zapla->SetStretch(true);
+    Zapla->LoadPicture(QStringLiteral("zaplarij"));
     Zapla->SetVisible(false);
 
     OK = AddButton(QStringLiteral("OK"), 364, 402, 63, 49, QStringLiteral("btnok"));

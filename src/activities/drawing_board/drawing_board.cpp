@@ -118,7 +118,7 @@ TFOptie3::TFOptie3(QWidget* owner) : ActivityForm(owner, 640, 458) {
             Add<ImageControl>(frame, kIconLeft, kIconTop, t.iconWidth, t.iconHeight);
         icon->setObjectName(QLatin1String(t.icon));
         icon->SetStretch(true);
-        icon->LoadPicture(Resources::LoadBitmap(QLatin1String(t.icon)));
+        icon->LoadPicture(QLatin1String(t.icon));
         const Tool tool = Tool(int(Tool::Line) + i);
         icon->OnClick = [this, tool] { selectTool(tool); };
         frames_[i] = frame;

@@ -57,16 +57,15 @@ TFOptie4::TFOptie4(QWidget* owner) : ActivityForm(owner, 640, 461) {
     };
 
     Viskom = image(QStringLiteral("Viskom"), 5, 10, 424, 409);
-    Viskom->LoadPicture(Resources::LoadBitmap(QStringLiteral("viskom")));
+    Viskom->LoadPicture(QStringLiteral("viskom"));
 
     // The fish table: the fish with Tag t in row (t + 3) div 4.
-    const Bitmap fishPicture = Resources::LoadBitmap(QStringLiteral("vis"));
     for (int t = 1; t <= 32; ++t) {
         const int row = (t + 3) / 4, column = t - 4 * (row - 1);
         ImageControl* f = image(fishName(t), kColumnLeft[column - 1],
                                 kFirstRowTop + kRowPitch * (row - 1), kFishWidth, kFishHeight);
         f->Tag = t;
-        f->LoadPicture(fishPicture);
+        f->LoadPicture(QStringLiteral("vis"));
         f->OnClick = [this, f] { VisClick(f); };
         fish_[t - 1] = f;
     }
@@ -74,17 +73,17 @@ TFOptie4::TFOptie4(QWidget* owner) : ActivityForm(owner, 640, 461) {
         ImageControl* f = image(QStringLiteral("Vis%1").arg(i + 1), kColumnLeft[i], kVisTop[i],
                                 kFishWidth, kFishHeight);
         f->Tag = 8;
-        f->LoadPicture(fishPicture);
+        f->LoadPicture(QStringLiteral("vis"));
         f->OnClick = [this, f] { VisClick(f); };
         f->SetVisible(false);
         Vis_[i] = f;
     }
 
     verfds6 = image(QStringLiteral("verfds6"), 464, 144, 111, 139);
-    verfds6->LoadPicture(Resources::LoadBitmap(QStringLiteral("verfds6")));
+    verfds6->LoadPicture(QStringLiteral("verfds6"));
     verfds6->SetCenter(true);
     Verfds8 = image(QStringLiteral("Verfds8"), 464, 144, 111, 182);
-    Verfds8->LoadPicture(Resources::LoadBitmap(QStringLiteral("verfds8")));
+    Verfds8->LoadPicture(QStringLiteral("verfds8"));
     Verfds8->SetCenter(true);
     Verfds8->SetVisible(false);
     // The pots are click areas over the paint box's picture.
@@ -99,7 +98,7 @@ TFOptie4::TFOptie4(QWidget* owner) : ActivityForm(owner, 640, 461) {
 
     Zapla = image(QStringLiteral("Zapla"), 442, 66, 128, 82);
     if (Resources::Exists(QStringLiteral("clown")))
-        Zapla->LoadPicture(Resources::LoadBitmap(QStringLiteral("clown")));
+        Zapla->LoadPicture(QStringLiteral("clown"));
     Zapla->SetVisible(false);
 
     PnlKleur = Add<ProPanel>(nullptr, 408, 344, 209, 49);
@@ -225,18 +224,25 @@ std::array<TColor, kPlaces> TFOptie4::HiddenCode() const {
 void TFOptie4::paint(ImageControl* fish, TColor colour) {
     Canvas& c = fish->Picture().GetCanvas();
     c.BrushColor = colour;
-    c.FloodFill(kBodyX, kBodyY, clBlack, FillStyle::Border);
+    const QPoint body = fish->ToPicture(QPoint(kBodyX, kBodyY));
+    c.FloodFill(body.x(), body.y(), clBlack, FillStyle::Border);
 }
 
 void TFOptie4::drawDot(ImageControl* fish, TColor colour) {
     Canvas& c = fish->Picture().GetCanvas();
     c.BrushClear = false;
     c.BrushColor = colour;
-    c.Ellipse(1, 1, 10, 10);
+    // The dot and its outline grow with the picture.
+    const QRect dot = fish->ToPicture(QRect(QPoint(1, 1), QPoint(9, 9)));
+    const int pen = c.PenWidth;
+    c.PenWidth = ScaleLength(1);
+    c.Ellipse(dot.left(), dot.top(), dot.right() + 1, dot.bottom() + 1);
+    c.PenWidth = pen;
 }
 
 TColor TFOptie4::fishColour(const ImageControl* fish) const {
-    return FromQRgb(fish->Picture().Image().pixel(kBodyX, kBodyY));
+    const QPoint body = fish->ToPicture(QPoint(kBodyX, kBodyY));
+    return FromQRgb(fish->Picture().Image().pixel(body));
 }
 
 void TFOptie4::PotClick(int tag) {

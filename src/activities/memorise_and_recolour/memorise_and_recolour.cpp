@@ -58,8 +58,8 @@ TFOptie6::TFOptie6(QWidget* owner) : ColouringWindow(owner) {
 
     Potten = Add<ImageControl>(nullptr, 392, 3, 151, 382);
     Potten->setObjectName(QStringLiteral("Potten"));
-    Potten->LoadPicture(Resources::LoadBitmap(QStringLiteral("penselen")));
     Potten->SetStretch(true);
+    Potten->LoadPicture(QStringLiteral("penselen"));
 
     // The click areas in the order of their numbers, so where two overlap
     // the higher number lies on top.
@@ -83,8 +83,8 @@ TFOptie6::TFOptie6(QWidget* owner) : ColouringWindow(owner) {
 
     Zapla = Add<ImageControl>(nullptr, 413, 368, 128, 82);
     Zapla->setObjectName(QStringLiteral("Zapla"));
-    Zapla->LoadPicture(Resources::LoadBitmap(QStringLiteral("zapla")));
     Zapla->SetStretch(true);
+    Zapla->LoadPicture(QStringLiteral("zapla"));
     Zapla->SetVisible(false);
 
     Vuil = AddButton(QStringLiteral("Vuil"), 9, 400, 65, 49, QStringLiteral("btnvuil"));

@@ -49,14 +49,13 @@ constexpr std::array<LegendPlace, 12> kLegend = {{
 // The order in which the legend is drawn, by slot.
 constexpr std::array<int, 12> kLegendOrder = {1, 6, 3, 4, 5, 2, 7, 12, 9, 10, 11, 8};
 
-Bitmap pencilPicture(TColor colour) {
-    Bitmap pencil = Resources::LoadBitmap(QStringLiteral("7potlood"));
+// The pencil picture's marker colour becomes the pencil's colour.
+void colourPencil(Bitmap& pencil, TColor colour) {
     Canvas& canvas = pencil.GetCanvas();
     for (int y = 0; y < pencil.Height(); ++y)
         for (int x = 0; x < pencil.Width(); ++x)
             if (canvas.Pixel(x, y) == kPencilMarker)
                 canvas.SetPixel(x, y, colour);
-    return pencil;
 }
 
 } // namespace
@@ -96,7 +95,8 @@ TFOptie7::TFOptie7(QWidget* owner) : ActivityForm(owner, 640, 461) {
     for (int tag = 1; tag <= 10; ++tag) {
         GlyphButton* pencil = Add<GlyphButton>(nullptr, 4 + 36 * (tag - 1), 368, 37, 89);
         pencil->Tag = tag;
-        pencil->SetGlyph(pencilPicture(PencilColour(tag)));
+        pencil->SetGlyph(QStringLiteral("7potlood"),
+                         [colour = PencilColour(tag)](Bitmap& b) { colourPencil(b, colour); });
         pencil->OnClick = [this, tag] { BitBtn7Click(tag); };
         Pencils[tag - 1] = pencil;
     }
@@ -118,7 +118,7 @@ TFOptie7::TFOptie7(QWidget* owner) : ActivityForm(owner, 640, 461) {
 
     Zapla = Add<ImageControl>(nullptr, 493, 314, 128, 82);
     Zapla->SetStretch(true);
-    Zapla->LoadPicture(Resources::LoadBitmap(QStringLiteral("zapla")));
+    Zapla->LoadPicture(QStringLiteral("zapla"));
     Zapla->hide();
     Print = AddButton(QString(), 584, 308, 43, 31, QStringLiteral("7print"));
     Print->OnClick = [this] { PrintClick(); };

@@ -8,12 +8,11 @@
 
 GlyphButton::GlyphButton(QWidget* parent) : Control<QAbstractButton>(parent) {
     setFocusPolicy(Qt::TabFocus);
-    content_.glyph = &glyph_;
     connect(this, &QAbstractButton::clicked, this, [this] { pressed(); });
 }
 
-void GlyphButton::SetGlyph(const Bitmap& glyph) {
-    glyph_.Assign(glyph);
+void GlyphButton::SetGlyph(const QString& name, std::function<void(Bitmap&)> finish) {
+    content_.SetGlyph(name, FormScale(this), std::move(finish));
     update();
 }
 
@@ -67,6 +66,7 @@ void GlyphButton::paintEvent(QPaintEvent*) {
         r.translate(line, line);
     painter.setPen(classic::Dark);
     painter.setFont(font());
+    content_.FitGlyph(FormScale(this));
     DrawGlyphCaption(painter, r, content_, FormScale(this), isEnabled());
     if (hasFocus()) {
         QPen dots(classic::Dark, line, Qt::DotLine);

@@ -11,8 +11,10 @@ class GlyphButton : public Control<QAbstractButton> {
   public:
     explicit GlyphButton(QWidget* parent);
 
-    void SetGlyph(const Bitmap& glyph);
-    const Bitmap& Glyph() const { return glyph_; }
+    // The glyph is the named picture, drawn for the window's scale; `finish`
+    // is done to each drawing of it (see GlyphCaption).
+    void SetGlyph(const QString& name, std::function<void(Bitmap&)> finish = {});
+    const Bitmap& Glyph() const { return content_.glyph; }
     void SetCaption(const QString& caption);
     QString Caption() const { return text(); }
     void SetLayout(GlyphLayout layout);
@@ -30,7 +32,6 @@ class GlyphButton : public Control<QAbstractButton> {
   private:
     void pressed();
 
-    Bitmap glyph_;
     GlyphCaption content_;
     int modalResult_ = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/controls/bevel.h"
+#include "platform/resources.h"
 
 namespace {
 
@@ -36,12 +37,29 @@ int scaled(double scale, int v) {
 
 } // namespace
 
+void GlyphCaption::SetGlyph(const QString& name, double scale,
+                            std::function<void(Bitmap&)> finishing) {
+    glyphName = name;
+    glyphSize = Resources::PictureSize(name);
+    finish = std::move(finishing);
+    glyph = Resources::LoadBitmap(name, scale);
+    if (finish)
+        finish(glyph);
+}
+
+void GlyphCaption::FitGlyph(double scale) {
+    if (glyphName.isEmpty() || glyph.Image().size() == Resources::ScaledSize(glyphSize, scale))
+        return;
+    glyph = Resources::LoadBitmap(glyphName, scale);
+    if (finish)
+        finish(glyph);
+}
+
 void DrawGlyphCaption(QPainter& painter, const QRect& r, const GlyphCaption& content, double scale,
                       bool enabled) {
-    const bool hasGlyph = content.glyph && !content.glyph->Empty();
-    const QSize glyphSize = hasGlyph ? QSize(scaled(scale, content.glyph->Width()),
-                                             scaled(scale, content.glyph->Height()))
-                                     : QSize(0, 0);
+    const bool hasGlyph = !content.glyph.Empty();
+    const QSize glyphSize =
+        hasGlyph ? Resources::ScaledSize(content.glyphSize, scale) : QSize(0, 0);
     const QFontMetrics fm(painter.font());
     const QSize textSize = content.caption.isEmpty()
                                ? QSize(0, 0)
@@ -80,12 +98,12 @@ void DrawGlyphCaption(QPainter& painter, const QRect& r, const GlyphCaption& con
     const int one = std::max(1, scaled(scale, 1));
     if (hasGlyph) {
         if (enabled) {
-            painter.drawImage(glyphRect, glyphImage(*content.glyph, nullptr));
+            painter.drawImage(glyphRect, glyphImage(content.glyph, nullptr));
         } else {
             // Greyed out: the shape embossed, white under grey.
             painter.drawImage(glyphRect.translated(one, one),
-                              glyphImage(*content.glyph, &classic::Highlight));
-            painter.drawImage(glyphRect, glyphImage(*content.glyph, &classic::Shadow));
+                              glyphImage(content.glyph, &classic::Highlight));
+            painter.drawImage(glyphRect, glyphImage(content.glyph, &classic::Shadow));
         }
     }
     if (!content.caption.isEmpty()) {

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include "platform/form.h"
+#include "platform/resources.h"
+
 ImageControl::ImageControl(QWidget* parent) : Control<QWidget>(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     watchPicture();
@@ -9,6 +12,8 @@ ImageControl::ImageControl(QWidget* parent) : Control<QWidget>(parent) {
 
 void ImageControl::watchPicture() {
     picture_.SetOnChange([this] {
+        // A picture drawn on is the owner's from now on.
+        pictureName_.clear();
         // Drawing inside beforePaint lands in this very paint.
         if (!painting_)
             update();
@@ -17,13 +22,52 @@ void ImageControl::watchPicture() {
 
 void ImageControl::LoadPicture(const Bitmap& picture) {
     followsSize_ = false;
+    pictureName_.clear();
+    pictureOwnSize_ = QSize();
     picture_.Assign(picture);
     watchPicture();
     update();
 }
 
+void ImageControl::LoadPicture(const QString& name) {
+    followsSize_ = false;
+    pictureOwnSize_ = Resources::PictureSize(name);
+    picture_.Assign(Resources::LoadBitmap(name, pictureSizeOnScreen()));
+    pictureName_ = name;
+    watchPicture();
+    update();
+}
+
+QSize ImageControl::pictureSizeOnScreen() const {
+    return stretch_ ? size() : Resources::ScaledSize(pictureOwnSize_, FormScale(this));
+}
+
+void ImageControl::fitPicture() {
+    if (pictureName_.isEmpty() || picture_.Image().size() == pictureSizeOnScreen())
+        return;
+    const QString name = pictureName_;
+    picture_.Assign(Resources::LoadBitmap(name, pictureSizeOnScreen()));
+    pictureName_ = name;
+    update();
+}
+
+QPoint ImageControl::ToPicture(QPoint own) const {
+    if (pictureOwnSize_.isEmpty())
+        return own;
+    return QPoint(own.x() * picture_.Width() / pictureOwnSize_.width(),
+                  own.y() * picture_.Height() / pictureOwnSize_.height());
+}
+
+QRect ImageControl::ToPicture(const QRect& own) const {
+    // The edges are mapped, so neighbours stay neighbours.
+    const QPoint topLeft = ToPicture(own.topLeft());
+    const QPoint end = ToPicture(own.bottomRight() + QPoint(1, 1));
+    return QRect(topLeft, end - QPoint(1, 1));
+}
+
 void ImageControl::SetStretch(bool stretch) {
     stretch_ = stretch;
+    fitPicture();
     update();
 }
 
@@ -43,6 +87,7 @@ QRect ImageControl::PictureRect() const {
 
 void ImageControl::resizeEvent(QResizeEvent* event) {
     Control<QWidget>::resizeEvent(event);
+    fitPicture();
     if (followsSize_ && (picture_.Width() != width() || picture_.Height() != height())) {
         // A bitmap that only ever follows the control grows with white.
         painting_ = true;

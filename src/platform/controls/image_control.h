@@ -6,6 +6,10 @@
 // loaded picture keeps its own size; it is drawn 1:1 at the top left, centred
 // (SetCenter) or stretched over the whole control by nearest neighbour
 // (SetStretch). Every change of the bitmap repaints the control.
+//
+// A named picture is drawn at the size it takes on screen: the control's
+// size when stretched, else its own size times the window's scale. It is
+// drawn again when that size changes, until the owner draws on it.
 #include <functional>
 
 #include "platform/bitmap.h"
@@ -21,6 +25,13 @@ class ImageControl : public Control<QWidget> {
     const Bitmap& Picture() const { return picture_; }
     // Takes a copy of `picture`; the bitmap no longer follows the control's size.
     void LoadPicture(const Bitmap& picture);
+    // Shows the named picture (see above).
+    void LoadPicture(const QString& name);
+
+    // A point or rectangle in the named picture's own pixels (its design
+    // pixels) in the pixels of the picture as drawn.
+    QPoint ToPicture(QPoint own) const;
+    QRect ToPicture(const QRect& own) const;
 
     void SetStretch(bool stretch);
     bool Stretch() const { return stretch_; }
@@ -38,7 +49,12 @@ class ImageControl : public Control<QWidget> {
     void watchPicture();
 
   private:
+    QSize pictureSizeOnScreen() const;
+    void fitPicture();
+
     Bitmap picture_;
+    QString pictureName_; // the named picture shown, until it is drawn on
+    QSize pictureOwnSize_;
     bool followsSize_ = true;
     bool stretch_ = false;
     bool center_ = false;

@@ -7,12 +7,11 @@
 
 SpeedButton::SpeedButton(QWidget* parent) : Control<QAbstractButton>(parent) {
     setFocusPolicy(Qt::NoFocus);
-    content_.glyph = &glyph_;
     connect(this, &QAbstractButton::clicked, this, [this] { pressed(); });
 }
 
-void SpeedButton::SetGlyph(const Bitmap& glyph) {
-    glyph_.Assign(glyph);
+void SpeedButton::SetGlyph(const QString& name) {
+    content_.SetGlyph(name, FormScale(this));
     update();
 }
 
@@ -116,5 +115,6 @@ void SpeedButton::paintEvent(QPaintEvent*) {
         r.translate(line, line);
     painter.setPen(classic::Dark);
     painter.setFont(font());
+    content_.FitGlyph(FormScale(this));
     DrawGlyphCaption(painter, r, content_, FormScale(this), isEnabled());
 }

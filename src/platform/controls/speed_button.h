@@ -17,8 +17,9 @@ class SpeedButton : public Control<QAbstractButton> {
   public:
     explicit SpeedButton(QWidget* parent);
 
-    void SetGlyph(const Bitmap& glyph);
-    const Bitmap& Glyph() const { return glyph_; }
+    // The glyph is the named picture, drawn for the window's scale.
+    void SetGlyph(const QString& name);
+    const Bitmap& Glyph() const { return content_.glyph; }
     void SetCaption(const QString& caption);
     QString Caption() const { return text(); }
     void SetLayout(GlyphLayout layout);
@@ -43,7 +44,6 @@ class SpeedButton : public Control<QAbstractButton> {
   private:
     void pressed();
 
-    Bitmap glyph_;
     GlyphCaption content_;
     int group_ = 0;
     bool allowAllUp_ = false;

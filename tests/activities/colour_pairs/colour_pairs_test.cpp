@@ -348,7 +348,7 @@ class ColourPairsTest : public QObject {
         QCOMPARE(w->Mode(), Mode::EyesClosed);
         QCOMPARE(w->Oog1->BevelOuter(), Bevel::Raised);
         QCOMPARE(w->ImgOog->Picture().Image(),
-                 Resources::LoadBitmap(QStringLiteral("ogenhalf")).Image());
+                 Resources::LoadBitmap(QStringLiteral("ogenhalf"), w->ImgOog->size()).Image());
         for (int k = 1; k <= w->CardCount(); ++k)
             QVERIFY(showsBack(k));
         // Play goes on as with the eyes closed; the button selects half open again.

@@ -67,7 +67,7 @@ class HiddenFishTest : public QObject, testsupport::ActivityHarness {
         return control<ImageControl>(QStringLiteral("%1%2").arg(tag <= 4 ? 'V' : 'v').arg(tag));
     }
     static TColor body(const ImageControl* f) {
-        return FromQRgb(f->Picture().Image().pixel(25, 20));
+        return FromQRgb(f->Picture().Image().pixel(f->ToPicture(QPoint(25, 20))));
     }
     // Where the fish's picture first differs from `expected`; empty when nowhere.
     static QString firstDifference(const ImageControl* f, const QImage& expected) {
@@ -80,7 +80,9 @@ class HiddenFishTest : public QObject, testsupport::ActivityHarness {
                     return QStringLiteral("(%1,%2)").arg(x).arg(y);
         return {};
     }
-    static TColor dot(const ImageControl* f) { return FromQRgb(f->Picture().Image().pixel(5, 5)); }
+    static TColor dot(const ImageControl* f) {
+        return FromQRgb(f->Picture().Image().pixel(f->ToPicture(QPoint(5, 5))));
+    }
 
     // A left click at a point of the design, on whatever control is there.
     void clickAt(QPoint design) { testsupport::ClickAtDesign(window.data(), design); }
@@ -218,15 +220,21 @@ class HiddenFishTest : public QObject, testsupport::ActivityHarness {
         const int last = 6 - other - repeatA - repeatB; // 0 + 1 + 2 + 3 = 6
         paint(last + 1, absent);
 
-        Bitmap expected = Resources::LoadBitmap(QStringLiteral("vis"));
+        // The fish as drawn on screen, its body and dot where the design
+        // puts them, grown with the picture.
+        const ImageControl* shown = fish(1);
+        Bitmap expected = Resources::LoadBitmap(QStringLiteral("vis"), shown->size());
         const auto painted = [&](TColor colour, std::optional<TColor> dotColour) {
             Bitmap b = expected;
             Canvas& c = b.GetCanvas();
             c.BrushColor = colour;
-            c.FloodFill(25, 20, clBlack, FillStyle::Border);
+            const QPoint body = shown->ToPicture(QPoint(25, 20));
+            c.FloodFill(body.x(), body.y(), clBlack, FillStyle::Border);
             if (dotColour) {
                 c.BrushColor = *dotColour;
-                c.Ellipse(1, 1, 10, 10);
+                c.PenWidth = window->ScaleLength(1);
+                const QRect dot = shown->ToPicture(QRect(1, 1, 9, 9));
+                c.Ellipse(dot.left(), dot.top(), dot.right() + 1, dot.bottom() + 1);
             }
             return b.Image();
         };
