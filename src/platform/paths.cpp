@@ -14,6 +14,23 @@ QString& testName() {
     static QString n;
     return n;
 }
+QString& testSystemDir() {
+    static QString d;
+    return d;
+}
+
+#ifndef SMODDER_DATA_FROM_PROGRAM
+#define SMODDER_DATA_FROM_PROGRAM "../share/games/smodder"
+#endif
+#ifndef SMODDER_SYSTEM_SETTINGS_DIR
+#define SMODDER_SYSTEM_SETTINGS_DIR "/etc/smodder"
+#endif
+
+QString withSlash(QString d) {
+    if (!d.endsWith(QLatin1Char('/')))
+        d += QLatin1Char('/');
+    return d;
+}
 } // namespace
 
 namespace Paths {
@@ -24,9 +41,25 @@ QString ProgramDir() {
     QString d = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
     if (d.isEmpty())
         d = QCoreApplication::applicationDirPath();
-    if (!d.endsWith(QLatin1Char('/')))
-        d += QLatin1Char('/');
-    return d;
+    return withSlash(d);
+}
+
+QString ProgramFilesFromProgram() {
+    return QStringLiteral(SMODDER_DATA_FROM_PROGRAM);
+}
+
+QString ProgramFilesDir() {
+    const QString program = ProgramDir();
+    const QString installed = QDir::cleanPath(program + ProgramFilesFromProgram());
+    if (QFileInfo(installed).isDir())
+        return withSlash(installed);
+    return program;
+}
+
+QString SystemSettingsDir() {
+    if (!testSystemDir().isEmpty())
+        return testSystemDir();
+    return withSlash(QStringLiteral(SMODDER_SYSTEM_SETTINGS_DIR));
 }
 
 QString ProgramFileName() {
@@ -59,6 +92,10 @@ QString SectionNameFor(const QString& programFileName) {
 void SetProgramForTesting(const QString& dirWithSlash, const QString& fileName) {
     testDir() = dirWithSlash;
     testName() = fileName;
+}
+
+void SetSystemSettingsForTesting(const QString& dirWithSlash) {
+    testSystemDir() = dirWithSlash;
 }
 
 } // namespace Paths

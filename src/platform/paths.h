@@ -5,6 +5,19 @@
 namespace Paths {
 // The directory of the real executable, with a trailing '/'.
 QString ProgramDir();
+// The directory of the program's own files (plates, help, sounds, shapes),
+// with a trailing '/'. Installed, they live apart from the program in the
+// data directory that the build names relative to the program's directory
+// (/usr/games/ -> /usr/share/games/smodder/), so a moved or unpacked tree
+// still finds them; in the build tree, where that directory does not exist,
+// they lie beside the program.
+QString ProgramFilesDir();
+// The path from the program's directory to the installed data directory
+// (e.g. "../share/games/smodder").
+QString ProgramFilesFromProgram();
+// The directory of the system-wide settings file, with a trailing '/'
+// (/etc/smodder/ in the package).
+QString SystemSettingsDir();
 // The program file's name (no directory), e.g. "smodder".
 QString ProgramFileName();
 // The user's data directory for the program (created when needed), without
@@ -16,4 +29,6 @@ QString SectionNameFor(const QString& programFileName);
 
 // Tests run the start-up against a scratch program directory and name.
 void SetProgramForTesting(const QString& dirWithSlash, const QString& fileName);
+// Tests point the system-wide settings at a scratch directory (with '/').
+void SetSystemSettingsForTesting(const QString& dirWithSlash);
 } // namespace Paths

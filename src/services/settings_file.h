@@ -3,6 +3,7 @@
 // the file is, the directory for the temporary picture ("Data"), the language
 // ("Taal") and the print password ("PWrd"), which is handed to printing.
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class IniFile;
@@ -14,16 +15,23 @@ class SettingsFile {
 
     // Finds the program directory, the section and the file: beside the
     // program when its directory can be written, else in the user's data
-    // directory.
+    // directory; and the settings files for every user.
     void Locate();
     // Reads the language, "Data" (written back as the user's data directory
     // when it names no directory) and the print password, which is in
-    // `printPassword` before anything is written.
+    // `printPassword` before anything is written. A password or language of
+    // the settings for every user comes before the user's own file.
     void Read(QString& printPassword);
     // Writes the language.
     void Write();
 
-    QString IniFileName; // full path of the settings file
+    QString IniFileName; // full path of the user's own settings file (every write goes here)
+    // Settings files read before the user's own, in this order: the
+    // system-wide one (/etc/smodder/SMODDER.ini) and, when the program
+    // directory cannot be written, the one beside the program. Their "PWrd"
+    // locks printing for every user; their "Taal" is the language of a user
+    // whose own file has none.
+    QStringList SystemIniFileNames;
     QString SectionName; // section in the settings file, e.g. "SMODDER"
     QString ProgramDir;  // directory of the program, with a trailing '/'
     QString WindowsDir;  // the user's data directory for the program, no trailing '/'

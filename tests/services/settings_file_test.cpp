@@ -33,6 +33,14 @@ class SettingsFileTest : public QObject {
         return std::make_unique<TFMuziek>();
     }
 
+    std::unique_ptr<TFMuziek> makeHubWithSystemSettingsIn(const QString& systemDir) {
+        const QString before = Paths::SystemSettingsDir();
+        Paths::SetSystemSettingsForTesting(systemDir);
+        auto hub = makeHub();
+        Paths::SetSystemSettingsForTesting(before);
+        return hub;
+    }
+
   private slots:
     void init() {
         QVERIFY(dir.isValid());
@@ -225,6 +233,105 @@ class SettingsFileTest : public QObject {
         QVERIFY2(!text.contains(QStringLiteral("Taal=1")), qPrintable(text));
         // Nothing but the file itself is left behind by the atomic write.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"SMODDER.ini"});
+    }
+
+    // A school sets the password and the language once, for every user: in
+    // the system-wide file and in the file beside a program directory that
+    // cannot be written (here: "create.tst" is a directory, so even root
+    // cannot create the test file). Each row gives the system-wide file, the
+    // file beside the program and the user's own file ("-" for none).
+    void systemWideSettings_data() {
+        QTest::addColumn<QByteArray>("system");
+        QTest::addColumn<QByteArray>("beside");
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("password");
+        const QByteArray none = "-";
+        QTest::newRow("no files: the desktop's language") << none << none << none << 1 << " ";
+        QTest::newRow("system password locks printing")
+            << QByteArray("[SMODDER]\nPWrd=School\n") << none << none << 1 << "School";
+        QTest::newRow("the user's password cannot replace it")
+            << QByteArray("[SMODDER]\nPWrd=School\n") << none
+            << QByteArray("[SMODDER]\nPWrd=Thuis\n") << 1 << "School";
+        QTest::newRow("nor can an empty one clear it")
+            << QByteArray("[smodder]\npwrd=School\n") << none << QByteArray("[SMODDER]\nPWrd=\n")
+            << 1 << "School";
+        QTest::newRow("a blank system password leaves the user's")
+            << QByteArray("[SMODDER]\nPWrd= \n") << none << QByteArray("[SMODDER]\nPWrd=Thuis\n")
+            << 1 << "Thuis";
+        QTest::newRow("system password cut to 24")
+            << QByteArray("[SMODDER]\nPWrd=ABCDEFGHIJKLMNOPQRSTUVWXYZ0123\n") << none << none << 1
+            << "ABCDEFGHIJKLMNOPQRSTUVWX";
+        QTest::newRow("system language for a user without one")
+            << QByteArray("[SMODDER]\nTaal=2\n") << none << QByteArray("[SMODDER]\nPWrd=x\n") << 2
+            << "x";
+        QTest::newRow("the user's own language wins")
+            << QByteArray("[SMODDER]\nTaal=2\n") << none << QByteArray("[SMODDER]\nTaal=3\n") << 3
+            << " ";
+        QTest::newRow("an invalid system language leaves the desktop's")
+            << QByteArray("[SMODDER]\nTaal=9\n") << none << none << 1 << " ";
+        QTest::newRow("the file beside the program")
+            << none << QByteArray("[SMODDER]\nTaal=3\nPWrd=Klas\n")
+            << QByteArray("[SMODDER]\nPWrd=Thuis\n") << 3 << "Klas";
+        QTest::newRow("the system-wide file comes first")
+            << QByteArray("[SMODDER]\nTaal=0x2\nPWrd=School\n")
+            << QByteArray("[SMODDER]\nTaal=3\nPWrd=Klas\n") << none << 2 << "School";
+        QTest::newRow("beside fills in what the system file lacks")
+            << QByteArray("[SMODDER]\nTaal=0\n") << QByteArray("[SMODDER]\nPWrd=Klas\n") << none
+            << 0 << "Klas";
+        QTest::newRow("another section is not read")
+            << QByteArray("[VERF]\nTaal=2\nPWrd=School\n") << none << none << 1 << " ";
+    }
+    void systemWideSettings() {
+        QFETCH(QByteArray, system);
+        QFETCH(QByteArray, beside);
+        QFETCH(QByteArray, user);
+        QFETCH(int, taal);
+        QFETCH(QString, password);
+
+        const QString systemDir = dir.path() + QStringLiteral("/etc/");
+        QVERIFY(QDir().mkpath(systemDir));
+        QVERIFY(QDir().mkpath(programDir() + QStringLiteral("create.tst")));
+        auto hub = makeHubWithSystemSettingsIn(systemDir);
+        QCOMPARE(hub->Settings.IniFileName,
+                 hub->Settings.WindowsDir + QStringLiteral("/SMODDER.ini"));
+        QCOMPARE(hub->Settings.SystemIniFileNames,
+                 QStringList({systemDir + QStringLiteral("SMODDER.ini"),
+                              programDir() + QStringLiteral("SMODDER.ini")}));
+        QFile::remove(hub->Settings.IniFileName);
+        const struct {
+            QString path;
+            QByteArray text;
+        } files[] = {{hub->Settings.SystemIniFileNames[0], system},
+                     {hub->Settings.SystemIniFileNames[1], beside},
+                     {hub->Settings.IniFileName, user}};
+        for (const auto& f : files)
+            if (f.text != "-")
+                writeAll(f.path, f.text);
+
+        // A German desktop: the language of a user whose files give none.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        hub->ReadIniFile();
+        QLocale::setDefault(before);
+        QCOMPARE(int(Taal), taal);
+        QCOMPARE(hub->Printing.PrintPassword, password);
+
+        // Every write goes to the user's own file; the others stay as they were.
+        hub->WriteIniFile();
+        QVERIFY(readAll(hub->Settings.IniFileName).contains(QStringLiteral("Taal=%1").arg(taal)));
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(readAll(files[i].path).toUtf8(), files[i].text == "-" ? "" : files[i].text);
+        QFile::remove(hub->Settings.IniFileName);
+    }
+
+    // With a program directory that can be written, the file beside the
+    // program is the user's own (read and written as such), not a system one.
+    void writableProgramDirectoryHasNoFileBesideIt() {
+        const QString systemDir = dir.path() + QStringLiteral("/etc/");
+        auto hub = makeHubWithSystemSettingsIn(systemDir);
+        QCOMPARE(hub->Settings.SystemIniFileNames,
+                 QStringList{systemDir + QStringLiteral("SMODDER.ini")});
     }
 
     void failedWriteNamesThePath() {

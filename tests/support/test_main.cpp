@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "platform/paths.h"
 #include "platform/random.h"
 
 namespace testsupport {
@@ -43,6 +44,9 @@ void prepareEnvironment() {
     // No sound server unless a test starts its own: tests stay silent on a
     // developer's desktop and behave the same on a machine without sound.
     qputenv("PULSE_SERVER", ("unix:" + base + QStringLiteral("/no-sound-server")).toUtf8());
+    // The machine's own system-wide settings (a school's password) stay out
+    // of the tests: they look in an empty folder of their home.
+    Paths::SetSystemSettingsForTesting(base + QStringLiteral("/etc-smodder/"));
     QStandardPaths::setTestModeEnabled(true);
 }
 
