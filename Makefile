@@ -1,46 +1,77 @@
-# The README's commands. Each one installs what is missing first.
+# The README's commands. Each one installs what it is missing first, and only
+# what it needs: `make run` the build and run dependencies, `make test`,
+# `make bench`, `make fuzz` and `make deb` their own tools on top.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 # Extra CMake options for every configure, e.g. CMAKE_ARGS=-DSMODDER_WERROR=ON
 CMAKE_ARGS ?=
+# A configure that asks for the benchmarks needs their packages too.
+bench_deps = $(if $(findstring SMODDER_BENCH=ON,$(CMAKE_ARGS)),bench)
 
-.PHONY: run test sanitize bench fuzz install deps build clean
+# Ninja prints one progress line (errors whole); a build folder made earlier
+# with another generator keeps it.
+generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
+configure = cmake -S . -B $(1) $(call generator,$(1)) --log-level=WARNING $(2) $(CMAKE_ARGS) >/dev/null
+compile   = cmake --build $(1) -j $(JOBS) $(2)
 
-deps:
-	@tools/install-deps
+.PHONY: run test sanitize bench fuzz deb install uninstall build clean
 
-build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+# The program and its data only; the tests are configured only by `make test`.
+build:
+	@tools/install-deps run $(bench_deps)
+	@$(call configure,$(BUILD),$(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF))
+	@$(call compile,$(BUILD),--target smodder)
 
 run: build
-	@cd $(BUILD)/bin && ./smodder
+	@$(BUILD)/bin/smodder
 
-test: build
+test:
+	@tools/install-deps test $(bench_deps)
+	@$(call configure,$(BUILD),-DBUILD_TESTING=ON)
+	@$(call compile,$(BUILD))
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (clang); any report fails the test. The fuzz targets share this build.
-sanitize: deps
-	@CC=clang CXX=clang++ cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DSMODDER_SANITIZE=ON -DSMODDER_FUZZ=ON $(CMAKE_ARGS) >/dev/null
-	@cmake --build $(BUILD)-sanitize -j $(JOBS)
+sanitize:
+	@tools/install-deps test fuzz $(bench_deps)
+	@CC=clang CXX=clang++ $(call configure,$(BUILD)-sanitize,-DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DBUILD_TESTING=ON -DSMODDER_SANITIZE=ON -DSMODDER_FUZZ=ON)
+	@$(call compile,$(BUILD)-sanitize)
 	@cd $(BUILD)-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: deps
-	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DSMODDER_BENCH=ON \
-		-DBUILD_TESTING=OFF $(CMAKE_ARGS) >/dev/null
-	@cmake --build $(BUILD)-bench -j $(JOBS)
+bench:
+	@tools/install-deps bench
+	@$(call configure,$(BUILD)-bench,-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSMODDER_BENCH=ON)
+	@$(call compile,$(BUILD)-bench)
 	@for b in $(BUILD)-bench/bench/*_bench; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
 
-fuzz: deps
-	@CC=clang CXX=clang++ cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DSMODDER_SANITIZE=ON -DSMODDER_FUZZ=ON $(CMAKE_ARGS) >/dev/null
-	@cmake --build $(BUILD)-sanitize -j $(JOBS)
+fuzz:
+	@tools/install-deps test fuzz $(bench_deps)
+	@CC=clang CXX=clang++ $(call configure,$(BUILD)-sanitize,-DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DBUILD_TESTING=ON -DSMODDER_SANITIZE=ON -DSMODDER_FUZZ=ON)
+	@$(call compile,$(BUILD)-sanitize)
 	@echo "Fuzz targets are in $(BUILD)-sanitize/fuzz/ (run one with a corpus folder, e.g. -max_total_time=600)"
+
+# The Debian package, built for /usr with Debian's hardening flags, written to
+# $(BUILD)-deb/smodder_<version>_<arch>.deb.
+deb: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+deb:
+	@tools/install-deps deb
+	@$(call configure,$(BUILD)-deb,-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)")
+	@$(call compile,$(BUILD)-deb,--target smodder)
+	@cd $(BUILD)-deb && cpack -G DEB >/dev/null && ls -1 $(CURDIR)/$(BUILD)-deb/smodder_*.deb
 
 install: build
 	@cmake --install $(BUILD)
 
+# Removes what `make install` put in place (the list CMake wrote of it).
+uninstall:
+	@test -f $(BUILD)/install_manifest.txt || { echo "Nothing installed from $(BUILD)"; exit 1; }
+	@xargs -d '\n' rm -f -- < $(BUILD)/install_manifest.txt
+	@echo "Removed the files listed in $(BUILD)/install_manifest.txt"
+
 clean:
-	@rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize
+	@rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-deb

@@ -94,12 +94,12 @@ void HelpViewer::placeOver(const QWidget* over) {
 }
 
 void HelpViewer::load(const QString& fileName) {
-    // Only a bare name is looked up, and only beside the program.
-    const QString path = Paths::ProgramDir() + QFileInfo(fileName).fileName();
+    // Only a bare name is looked up, and only among the program's files.
+    const QString path = Paths::ProgramFilesDir() + QFileInfo(fileName).fileName();
     QFile file(path);
     if (!fileName.isEmpty() && file.open(QIODevice::ReadOnly)) {
         shownFile_ = path;
-        browser_->setSearchPaths({Paths::ProgramDir()});
+        browser_->setSearchPaths({Paths::ProgramFilesDir()});
         browser_->setHtml(QString::fromUtf8(file.readAll()));
         setWindowTitle(browser_->documentTitle().isEmpty() ? QStringLiteral("Smodder")
                                                            : browser_->documentTitle());

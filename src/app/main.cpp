@@ -1,6 +1,7 @@
 #include <QIcon>
 
 #include "app/main_menu.h"
+#include "app/program_files.h"
 #include "app/splash.h"
 #include "platform/application.h"
 #include "platform/random.h"
@@ -11,10 +12,15 @@
 int main(int argc, char** argv) {
     Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("smodder"));
+#ifdef SMODDER_APP_ID
+    // Wayland desktops match the window to its desktop entry (name, icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral(SMODDER_APP_ID));
+#endif
     if (Resources::Exists(QStringLiteral("smodder")))
         QApplication::setWindowIcon(
             QIcon(QPixmap::fromImage(Resources::LoadBitmap(QStringLiteral("smodder")).Image())));
     Randomize();
+    ReportProgramFiles(FindProgramFiles());
 
     // 1. The start window, in front.
     FSplash = new TFSplash;

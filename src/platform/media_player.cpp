@@ -164,7 +164,7 @@ QString MediaPlayer::Locate(const QString& fileName) {
         return fileName;
     if (QFileInfo(QDir::current().filePath(fileName)).isFile())
         return QDir::current().filePath(fileName);
-    return Paths::ProgramDir() + fileName;
+    return Paths::ProgramFilesDir() + fileName;
 }
 
 std::vector<std::int16_t> DecodeSoundFile(const QString& path, QString* error) {

@@ -1,6 +1,7 @@
 // artc: turns an SVG drawing into a BMP with an exact palette.
 //
 //   artc --palette bw|vga16 [--mask OUT.bmp] IN.svg OUT.bmp
+//   artc --icon SIZE IN.svg OUT.png
 //
 // The drawing is rendered at its own pixel size and every pixel is snapped
 // to the palette, so no antialiasing grey survives: "bw" makes a line drawing
@@ -9,11 +10,16 @@
 // mask and left out of the main picture. The rendering rules (data-palette,
 // data-render="crisp") are the program's own, in platform/art/svg_art.h, so
 // the program draws the same picture at any size.
+//
+// --icon makes a desktop icon instead: the drawing scaled to SIZE x SIZE,
+// smooth, in full colour, on a transparent background.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include <cstdio>
 #include <optional>
@@ -34,6 +40,24 @@ bool writeBmp(const QImage& image, const QString& path) {
            image.convertToFormat(QImage::Format_RGB888).save(path, "BMP");
 }
 
+// The icon at `size` pixels square, antialiased, transparent where the
+// drawing leaves the background empty.
+int writeIcon(const QString& in, int size, const QString& out) {
+    QSvgRenderer renderer(in);
+    if (!renderer.isValid())
+        return fail(QStringLiteral("%1: Qt cannot render this SVG").arg(in));
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(0, 0, size, size));
+    }
+    if (!QFileInfo(out).dir().mkpath(QStringLiteral(".")) || !image.save(out, "PNG"))
+        return fail(QStringLiteral("cannot write %1").arg(out));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -42,6 +66,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
 
     std::optional<ArtPalette> palette;
+    int iconSize = 0;
     QString maskOut;
     QStringList files;
     const QStringList args = app.arguments().mid(1);
@@ -55,6 +80,10 @@ int main(int argc, char** argv) {
                 palette = ArtPalette::Vga16;
             else
                 return fail(QStringLiteral("unknown palette \"%1\" (bw or vga16)").arg(p));
+        } else if (a == QLatin1String("--icon") && i + 1 < args.size()) {
+            iconSize = args[++i].toInt();
+            if (iconSize < 1 || iconSize > 1024)
+                return fail(QStringLiteral("icon size \"%1\" is not 1..1024").arg(args[i]));
         } else if (a == QLatin1String("--mask") && i + 1 < args.size()) {
             maskOut = args[++i];
         } else if (a.startsWith(QLatin1String("--"))) {
@@ -63,9 +92,12 @@ int main(int argc, char** argv) {
             files.append(a);
         }
     }
+    if (iconSize > 0 && files.size() == 2)
+        return writeIcon(files[0], iconSize, files[1]);
     if (!palette || files.size() != 2)
         return fail(
-            QStringLiteral("usage: artc --palette bw|vga16 [--mask OUT.bmp] IN.svg OUT.bmp"));
+            QStringLiteral("usage: artc --palette bw|vga16 [--mask OUT.bmp] IN.svg OUT.bmp\n"
+                           "       artc --icon SIZE IN.svg OUT.png"));
     const QString in = files[0], out = files[1];
 
     QFile file(in);

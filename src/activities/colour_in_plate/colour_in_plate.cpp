@@ -87,7 +87,7 @@ TFOptie1::TFOptie1(QWidget* owner) : ColouringWindow(owner) {
     PrintDialog1 = std::make_unique<PrintDialog>();
     PrintDialog1->PrintToFile = true;
 
-    const QString dir = Paths::ProgramDir();
+    const QString dir = Paths::ProgramFilesDir();
     for (int n = 1; n <= kPlates; ++n)
         names_[n] = dir + QStringLiteral("1klplt%1.bmp").arg(n);
 

@@ -103,7 +103,7 @@ TFOptie2::TFOptie2(QWidget* owner) : ColouringWindow(owner) {
 
     PrintDialog1 = std::make_unique<PrintDialog>();
 
-    const QString dir = Paths::ProgramDir();
+    const QString dir = Paths::ProgramFilesDir();
     for (int n = 1; n <= kDrawings; ++n)
         names_[n] = dir + QStringLiteral("2klplt%1.bmp").arg(n);
 

@@ -178,7 +178,7 @@ void TFOptie6::FormActivate() {
 }
 
 void TFOptie6::loadDrawing(const char* memoryText) {
-    LoadWork(Paths::ProgramDir() + SourceName(), MessagesOptie6, memoryText);
+    LoadWork(Paths::ProgramFilesDir() + SourceName(), MessagesOptie6, memoryText);
     ShowWork(Plaat);
 }
 

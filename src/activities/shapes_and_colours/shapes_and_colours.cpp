@@ -204,7 +204,7 @@ void TFOptie7::FormActivate() {
     RImg->LoadPicture(Bitmap(RImg->width(), RImg->height()));
     hidden_ = Bitmap(RImg->width(), RImg->height());
     RunGuarded([this] {
-        pictures_.Open(Paths::ProgramDir() + QStringLiteral("smodder.%1sq").arg(level_));
+        pictures_.Open(Paths::ProgramFilesDir() + QStringLiteral("smodder.%1sq").arg(level_));
         pictures_.ChooseFirst();
     });
     answerBuilt_ = false;
