@@ -334,6 +334,21 @@ class SettingsFileTest : public QObject {
                  QStringList{systemDir + QStringLiteral("SMODDER.ini")});
     }
 
+    // An installed program (its files in the data directory apart from it)
+    // keeps the user's settings in the user's data directory even where it
+    // could write beside itself, and leaves no test file there.
+    void installedProgramNeverWritesBesideItself() {
+        const QString program = programDir() + QStringLiteral("usr/games/");
+        QVERIFY(QDir().mkpath(program));
+        QVERIFY(QDir().mkpath(program + Paths::ProgramFilesFromProgram()));
+        Paths::SetProgramForTesting(program, QStringLiteral("smodder"));
+        TFMuziek hub;
+        QCOMPARE(hub.Settings.IniFileName,
+                 hub.Settings.WindowsDir + QStringLiteral("/SMODDER.ini"));
+        QCOMPARE(hub.Settings.SystemIniFileNames.value(1), program + QStringLiteral("SMODDER.ini"));
+        QVERIFY(!QFile::exists(program + QStringLiteral("create.tst")));
+    }
+
     void failedWriteNamesThePath() {
         auto hub = makeHub();
         hub->Settings.IniFileName = dir.path() + QStringLiteral("/gone/SMODDER.ini");
