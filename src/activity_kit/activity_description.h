@@ -18,8 +18,8 @@ struct ActivityDescription {
     TimeLimitUnit timeLimit; // how it takes the menu's timer value
     QString menuPicture;     // the bitmap of its menu button
     std::optional<PrintOrientation>
-        printed;                  // how its pictures stand on the page; none: it prints none
-    std::array<QString, 4> title; // in Dutch, German, English, French: its menu button's hint
+        printed;          // how its pictures stand on the page; none: it prints none
+    const char* titleKey; // the catalogue key of its title: its menu button's hint
 
     // The print kind: the activity's digit.
     QString PrintKind() const { return QString::number(number); }

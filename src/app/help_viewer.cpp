@@ -101,14 +101,12 @@ void HelpViewer::load(const QString& fileName) {
         shownFile_ = path;
         browser_->setSearchPaths({Paths::ProgramFilesDir()});
         browser_->setHtml(QString::fromUtf8(file.readAll()));
-        setWindowTitle(browser_->documentTitle().isEmpty() ? QStringLiteral("Smodder")
+        setWindowTitle(browser_->documentTitle().isEmpty() ? Tekst("help.title")
                                                            : browser_->documentTitle());
         return;
     }
     shownFile_.clear();
-    setWindowTitle(QStringLiteral("Smodder"));
-    const QString text = PerTaalString(
-        "Het helpbestand %1 is niet gevonden.", "Die Hilfedatei %1 wurde nicht gefunden.",
-        "The help file %1 cannot be found.", "Le fichier d'aide %1 est introuvable.");
+    setWindowTitle(Tekst("help.title"));
+    const QString text = Tekst("help.missing");
     browser_->setPlainText(text.arg(path));
 }

@@ -63,7 +63,7 @@ TSmodMenu::TSmodMenu() : Form(nullptr, 640, 442) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     SetColor(0x808080); // 128,128,128 until the first activation
-    setWindowTitle(QStringLiteral("Smodder !!!"));
+    setWindowTitle(Tekst("menu.title"));
     buildMenuBar();
 
     // 2. The screen adaptation. The menu is the first window shown, adapted
@@ -215,16 +215,16 @@ void TSmodMenu::buildControls() {
 
 void TSmodMenu::buildMenuBar() {
     MainMenu1 = new QMenuBar(this);
-    Bestand1 = MainMenu1->addMenu(QStringLiteral("&Bestand"));
-    Stoppen2 = Bestand1->addAction(QStringLiteral("&Stoppen programma"));
-    Opties1 = MainMenu1->addMenu(QStringLiteral("&Opties"));
-    Stoppen1 = Opties1->addAction(QStringLiteral("&Opnieuw"));
+    Bestand1 = MainMenu1->addMenu(QString());
+    Stoppen2 = Bestand1->addAction(QString());
+    Opties1 = MainMenu1->addMenu(QString());
+    Stoppen1 = Opties1->addAction(QString());
     N6 = Opties1->addSeparator();
     levels_ = new QActionGroup(this);
     levels_->setExclusive(true);
-    MNivo1 = Opties1->addAction(QStringLiteral("Nivo &1"));
-    MNivo2 = Opties1->addAction(QStringLiteral("Nivo &2"));
-    MNivo3 = Opties1->addAction(QStringLiteral("Nivo &3"));
+    MNivo1 = Opties1->addAction(QString());
+    MNivo2 = Opties1->addAction(QString());
+    MNivo3 = Opties1->addAction(QString());
     for (QAction* a : {MNivo1, MNivo2, MNivo3}) {
         a->setCheckable(true);
         levels_->addAction(a);
@@ -232,9 +232,11 @@ void TSmodMenu::buildMenuBar() {
     MNivo1->setChecked(true);
     MNivo2->setEnabled(false);
     MNivo3->setEnabled(false);
-    Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
-    Over1 = Help1->addAction(QStringLiteral("&Over"));
-    WindowsHelp1 = Help1->addAction(QStringLiteral("&HelpInformatie"));
+    Help1 = MainMenu1->addMenu(QString());
+    Over1 = Help1->addAction(QString());
+    WindowsHelp1 = Help1->addAction(QString());
+    menuTexts();
+    Stoppen1->setText(Tekst("menu.Stoppen1"));
 
     auto guarded = [](auto handler) { return [handler] { RunGuarded(handler); }; };
     connect(Stoppen2, &QAction::triggered, this, guarded([this] { BtnStopClick(); }));
@@ -270,8 +272,8 @@ void TSmodMenu::FormActivate() {
 
     // 1. Resources.
     if (ResourcesLow(FreeSystemResources())) {
-        if (ToonBericht(QStringLiteral("Not enough memory. Stop ?"), MsgKind::Confirmation,
-                        mbYes | mbNo, 0) == mbYes)
+        if (ToonBericht(Tekst("menu.low_resources"), MsgKind::Confirmation, mbYes | mbNo, 0) ==
+            mbYes)
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
     // 2. The settings.
@@ -311,29 +313,17 @@ void TSmodMenu::klik() {
 
 void TSmodMenu::SpnTaalDownClick() {
     klik();
-    Taal = Taal == 3 ? 0 : static_cast<qint8>(Taal + 1);
+    Taal = static_cast<qint8>(NextLanguage(Taal));
     DoeTaal();
 }
 
 void TSmodMenu::SpnTaalUpClick() {
     klik();
-    Taal = Taal == 0 ? 3 : static_cast<qint8>(Taal - 1);
+    Taal = static_cast<qint8>(PreviousLanguage(Taal));
     DoeTaal();
 }
 
-void TSmodMenu::DoeTaal() {
-    // 1. Store the language. A failed write is shown and the texts are still set.
-    if (FMuziek)
-        guardedSettings([] { FMuziek->WriteIniFile(); });
-    // Qt's own dialogs (printing, page set-up, file chooser) follow.
-    UseQtTranslations(Taal);
-    // 2. Captions that are the same in every language.
-    setWindowTitle(QStringLiteral("Smodder !!!"));
-    // The desktop shows the program with its icon under the name of its
-    // desktop entry, "Smodder". (A display name would be appended to every
-    // window's caption on X11: "Smodder !!! — Smodder".)
-    QGuiApplication::setDesktopFileName(QStringLiteral("smodder"));
-    // 3. The menu bar.
+void TSmodMenu::menuTexts() {
     Bestand1->setTitle(TaalTekst(10));
     Stoppen2->setText(TaalTekst(5));
     Help1->setTitle(TaalTekst(20));
@@ -343,6 +333,22 @@ void TSmodMenu::DoeTaal() {
     MNivo1->setText(TaalTekst(13));
     MNivo2->setText(TaalTekst(14));
     MNivo3->setText(TaalTekst(15));
+}
+
+void TSmodMenu::DoeTaal() {
+    // 1. Store the language. A failed write is shown and the texts are still set.
+    if (FMuziek)
+        guardedSettings([] { FMuziek->WriteIniFile(); });
+    // Qt's own dialogs (printing, page set-up, file chooser) follow.
+    UseQtTranslations(Taal);
+    // 2. Captions that are the same in every language.
+    setWindowTitle(Tekst("menu.title"));
+    // The desktop shows the program with its icon under the name of its
+    // desktop entry, "Smodder". (A display name would be appended to every
+    // window's caption on X11: "Smodder !!! — Smodder".)
+    QGuiApplication::setDesktopFileName(QStringLiteral("smodder"));
+    // 3. The menu bar.
+    menuTexts();
     // 4. Hints.
     BtnNivo1->SetHint(TaalTekst(24));
     BtnNivo2->SetHint(TaalTekst(25));
@@ -359,36 +365,18 @@ void TSmodMenu::DoeTaal() {
     setAllHints({Gauge2, gauge3, gauge4, gauge5, gauge6}, Gauge1->Hint());
 
     // 7. Per language.
-    struct Texts {
-        const char *flag, *help, *restart, *timer;
-        const char* background;
-    };
-    static const Texts texts[4] = {
-        {"vlagned", "SM-NED.html", "Opnieuw",
-         "Stel het maximum aantal seconden in (alleen bij nivo-3).", "Kleur de achtergrond."},
-        {"vlagduit", "SM-DTS.html", "Neu", "Stoppuhr einstellen (nur beim 3. Niveau).",
-         "Verändert die Hintergrundfarbe"},
-        {"vlageng", "SM-ENG.html", "New", "Play the game with a timer (level 3).",
-         "Change the background."},
-        {"vlagfrs", "SM-FRS.html", "Recommencer", "Au niveau 3 on peut jouer avec le temps",
-         "On peut changer la couleur grise du fond par activer les trois bandes de couleur"},
-    };
-    // An index outside 0..3 (a hand-edited file) is read as Dutch when the
-    // file is read, so one of the four always applies.
-    const int language = (Taal >= 0 && Taal <= 3) ? Taal : 0;
-    const Texts& t = texts[language];
-    SetHelpFile(QString::fromLatin1(t.help));
-    Stoppen1->setText(QString::fromUtf8(t.restart));
-    SpnTimer->SetHint(QString::fromUtf8(t.timer));
+    SetHelpFile(Tekst("language.help"));
+    Stoppen1->setText(Tekst("menu.Stoppen1"));
+    SpnTimer->SetHint(Tekst("menu.SpnTimer.hint"));
     for (int i = 0; i < kActivityCount; ++i)
-        buttons_[i]->SetHint(Activity(i + 1).title[language]);
-    PnlBlue->SetHint(QString::fromUtf8(t.background));
+        buttons_[i]->SetHint(Tekst(Activity(i + 1).titleKey));
+    PnlBlue->SetHint(Tekst("menu.PnlBlue.hint"));
     // 8.
     setAllHints({PnlLime, PnlRed, SBBlauw, SBLime, SBRed}, PnlBlue->Hint());
     // 9.
     setAllHints({Gauge2, gauge3, gauge4, gauge5, gauge6, gauge7, gauge8}, Gauge1->Hint());
     // 10. The flag.
-    const QString flag = QString::fromLatin1(t.flag);
+    const QString flag = Tekst("language.flag");
     if (Resources::Exists(flag))
         ImgVlag->LoadPicture(flag);
 }
@@ -517,7 +505,7 @@ void TSmodMenu::BtnHelpClick() {
 
 void TSmodMenu::Over1Click() {
     auto* box = new TFOver(this);
-    box->setWindowTitle(PerTaalString("Over", "Uber", "About", "A propos"));
+    box->setWindowTitle(Tekst("about.title"));
     box->ShowModal(); // freed when it closes
 }
 

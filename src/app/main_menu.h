@@ -94,6 +94,8 @@ class TSmodMenu : public Form {
   private:
     void buildControls();
     void buildMenuBar();
+    // The captions of the menu bar in the current language.
+    void menuTexts();
     // The click beep, when the music button is down.
     void klik();
     void levelChosen(int level, bool fromMenu);

@@ -1,11 +1,10 @@
 #include "language/catalogue.h"
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QDir>
 #include <QLocale>
-#include <QVector>
+#include <QTranslator>
+#include <map>
+#include <memory>
 
 qint8 Taal = 0;
 
@@ -13,49 +12,106 @@ namespace {
 
 constexpr int kEntries = 580;
 
-// The catalogue source holds, per message group, its four texts in the order
-// Dutch, German, English, French; group n fills entries 4n-3 .. 4n.
-const QVector<QString>& entries() {
-    static const QVector<QString> table = [] {
-        QVector<QString> t(kEntries + 1);
-        QFile f(QStringLiteral(":/strings/catalogue.json"));
-        if (!f.open(QIODevice::ReadOnly))
-            return t;
-        const QJsonObject groups = QJsonDocument::fromJson(f.readAll()).object();
-        for (auto it = groups.begin(); it != groups.end(); ++it) {
-            bool ok = false;
-            const int group = it.key().toInt(&ok);
-            if (!ok)
-                continue;
-            const QJsonArray texts = it.value().toArray();
-            for (int lang = 0; lang < 4 && lang < texts.size(); ++lang) {
-                const int entry = 4 * group - 3 + lang;
-                if (entry >= 1 && entry <= kEntries)
-                    t[entry] = texts.at(lang).toString();
-            }
+struct Language {
+    QString code;
+    std::unique_ptr<QTranslator> texts;
+};
+
+void addFolder(std::map<int, Language>& languages, const QString& folder) {
+    const QDir dir(folder);
+    const QStringList files = dir.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& name : files) {
+        auto texts = std::make_unique<QTranslator>();
+        if (!texts->load(dir.filePath(name))) {
+            qWarning("Smodder: the language file %s cannot be read", qPrintable(name));
+            continue;
         }
-        return t;
+        bool ok = false;
+        const int index = texts->translate(nullptr, "language.index").toInt(&ok);
+        if (!ok || index < 0 || index > 127) {
+            qWarning("Smodder: the language file %s gives no language.index", qPrintable(name));
+            continue;
+        }
+        if (languages.count(index)) {
+            qWarning("Smodder: the language file %s gives number %d, which is taken",
+                     qPrintable(name), index);
+            continue;
+        }
+        QString code = texts->language().section(QLatin1Char('_'), 0, 0);
+        languages[index] = Language{code, std::move(texts)};
+    }
+}
+
+std::map<int, Language>& languages() {
+    static std::map<int, Language> all = [] {
+        std::map<int, Language> l;
+        addFolder(l, QStringLiteral(":/translations"));
+        return l;
     }();
-    return table;
+    return all;
+}
+
+QString lookup(int index, const char* key) {
+    const auto& all = languages();
+    const auto it = all.find(index);
+    if (it == all.end())
+        return QString();
+    return it->second.texts->translate(nullptr, key);
 }
 
 } // namespace
 
+QString TekstIn(int index, const char* key) {
+    const QString text = lookup(index, key);
+    if (!text.isNull() || index == 0)
+        return text;
+    return lookup(0, key);
+}
+
+QString Tekst(const char* key) {
+    return TekstIn(Taal, key);
+}
+
 QString CatalogueEntry(int entry) {
     if (entry < 1 || entry > kEntries)
         return QString();
-    return entries().at(entry);
+    const int group = (entry + 3) / 4;
+    const int language = (entry + 3) % 4;
+    return lookup(language, QStringLiteral("group.%1").arg(group).toLatin1().constData());
 }
 
 QString TaalTekst(int group) {
-    return CatalogueEntry(4 * group - 3 + Taal).left(80);
+    if (group < 1)
+        return QString();
+    return TekstIn(Taal, QStringLiteral("group.%1").arg(group).toLatin1().constData()).left(80);
+}
+
+bool LanguageExists(int index) {
+    return languages().count(index) != 0;
+}
+
+int NextLanguage(int index) {
+    const auto& all = languages();
+    if (all.empty())
+        return 0;
+    const auto it = all.upper_bound(index);
+    return it == all.end() ? all.begin()->first : it->first;
+}
+
+int PreviousLanguage(int index) {
+    const auto& all = languages();
+    if (all.empty())
+        return 0;
+    auto it = all.lower_bound(index);
+    if (it == all.begin())
+        return all.rbegin()->first;
+    return std::prev(it)->first;
 }
 
 QString LanguageCode(int index) {
-    static const char* const codes[] = {"nl", "de", "en", "fr"};
-    if (index < 0 || index > 3)
-        return QString();
-    return QString::fromLatin1(codes[index]);
+    const auto& all = languages();
+    const auto it = all.find(index);
+    return it == all.end() ? QString() : it->second.code;
 }
 
 int LanguageForLocale(const QLocale& locale) {
@@ -63,8 +119,12 @@ int LanguageForLocale(const QLocale& locale) {
     // first of a LANGUAGE list), reduced to its language.
     const QString first = locale.uiLanguages().value(0, locale.name());
     const QString code = QLocale(first).name().section(QLatin1Char('_'), 0, 0);
-    for (int index = 1; !LanguageCode(index).isEmpty(); ++index)
-        if (LanguageCode(index) == code)
+    for (const auto& [index, language] : languages())
+        if (index != 0 && language.code == code)
             return index;
     return 0;
+}
+
+void AddLanguageFolder(const QString& folder) {
+    addFolder(languages(), folder);
 }

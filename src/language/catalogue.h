@@ -1,12 +1,40 @@
 #pragma once
-// The numbered catalogue of texts and the current language.
+// The texts of the program in every language, and the current language.
+//
+// Every text a user sees lives in the translation files of
+// resources/translations/ (one Qt Linguist file per language, Dutch the
+// source language), compiled into the program at build time. Window code
+// names a text by its key; the catalogue finds it in the current language.
+// A language is one file: its message "language.index" gives the number the
+// settings file stores for it, "language.flag" and "language.help" its flag
+// picture and help file.
 #include <QString>
 
 class QLocale;
 
-// The language index: 0 Dutch, 1 German, 2 English, 3 French.
+// The language index: 0 Dutch, 1 German, 2 English, 3 French, then any
+// further language by the number its file gives.
 extern qint8 Taal;
 
+// The text of `key` in the current language; the Dutch text when that
+// language lacks it, empty when Dutch lacks it too.
+QString Tekst(const char* key);
+// The text of `key` in language `index` (Dutch, as above, when missing).
+QString TekstIn(int index, const char* key);
+
+// The numbered catalogue: entry 4n - 3 + L is the text of message group n
+// in language L (0..3); empty when it does not exist.
+QString CatalogueEntry(int entry);
+// The text of message group `group` in the current language, cut to its
+// first 80 characters.
+QString TaalTekst(int group);
+
+// Whether a language file gives language `index`.
+bool LanguageExists(int index);
+// The languages in the order of their numbers, round: the one after
+// `index` and the one before it.
+int NextLanguage(int index);
+int PreviousLanguage(int index);
 // The language code ("nl", "de", ...) of language `index`; empty when there
 // is no such language.
 QString LanguageCode(int index);
@@ -15,29 +43,6 @@ QString LanguageCode(int index);
 // whose code is the locale's interface language, else Dutch (0).
 int LanguageForLocale(const QLocale& locale);
 
-// Catalogue entry `entry` (1 .. 580); empty when it does not exist.
-QString CatalogueEntry(int entry);
-
-// The text of message group `group` in the current language: entry
-// 4 * group - 3 + Taal, cut to its first 80 characters.
-QString TaalTekst(int group);
-
-// One of four literal variants by the current language; `nl` for any index
-// outside 0..3.
-inline const char* PerTaal(const char* nl, const char* de, const char* en, const char* fr) {
-    switch (Taal) {
-    case 1:
-        return de;
-    case 2:
-        return en;
-    case 3:
-        return fr;
-    default:
-        return nl;
-    }
-}
-
-// PerTaal of four UTF-8 literals, as a QString.
-inline QString PerTaalString(const char* nl, const char* de, const char* en, const char* fr) {
-    return QString::fromUtf8(PerTaal(nl, de, en, fr));
-}
+// Adds the languages of the compiled files (*.qm) in `folder`; a file whose
+// number is already taken, or that gives none, is left out with a warning.
+void AddLanguageFolder(const QString& folder);

@@ -2,49 +2,52 @@
 
 #include <array>
 
+#include "language/catalogue.h"
+
 namespace {
 
 struct Base {
     MsgButton button;
-    const char* caption; // the Dutch base caption
+    const char* key; // its caption in the catalogue
 };
 
-// Left-to-right order and base captions of the standard buttons.
+// Left-to-right order and captions of the standard buttons.
 constexpr std::array<Base, 9> kBase = {{
-    {mbYes, "&Ja"},
-    {mbNo, "&Nee"},
-    {mbOK, "OK"},
-    {mbCancel, "&Annuleer"},
-    {mbHelp, "&Help"},
-    {mbAbort, "&Stop"},
-    {mbRetry, "&Herhaal"},
-    {mbIgnore, "&Overslaan"},
-    {mbAll, "&Alles"},
+    {mbYes, "box.button.yes"},
+    {mbNo, "box.button.no"},
+    {mbOK, "box.button.ok"},
+    {mbCancel, "box.button.cancel"},
+    {mbHelp, "box.button.help"},
+    {mbAbort, "box.button.abort"},
+    {mbRetry, "box.button.retry"},
+    {mbIgnore, "box.button.ignore"},
+    {mbAll, "box.button.all"},
 }};
 
-struct Translation {
-    const char* dutch;
-    const char* other[3]; // German, English, French
-};
-
-constexpr std::array<Translation, 8> kTranslations = {{
-    {"&Ja", {"&Ja", "&Yes", "&Oui"}},
-    {"&Nee", {"&Nein", "&No", "&Non"}},
-    {"&Annuleer", {"&Abbrechen", "&Cancel", "&Annuler"}},
-    {"&Geen", {"&Kein", "&None", "&Ne pas"}},
-    {"&Annuleren", {"&Abbrechen", "&Cancel", "&Annuler"}},
-    {"&Herhaal", {"&Wiederholen", "&Retry", "&Recommencer"}},
-    {"&Overslaan", {"&Ignorieren", "&Ignore", "&Sauter"}},
-    {"&Alles", {"&Alle", "&All", "&Tout"}},
-}};
-
-// The language 1..3 the box is translated into, or 0 for Dutch.
+// The language the box is translated into, or 0 for Dutch.
 int translatedLanguage(LanguageWord word) {
     const quint32 w = static_cast<quint32>(word);
     if ((w >> 16) != 0)
         return 0;
     const int language = static_cast<int>(w & 0xFFFFu);
-    return (language >= 1 && language <= 3) ? language : 0;
+    return LanguageExists(language) ? language : 0;
+}
+
+// The title of a box of `kind`: a question asks to confirm; a warning, an
+// error and a plain message say what they are.
+const char* titleKey(MsgKind kind) {
+    switch (kind) {
+    case MsgKind::Confirmation:
+        return "box.title.confirm";
+    case MsgKind::Warning:
+        return "box.title.warning";
+    case MsgKind::Error:
+        return "box.title.error";
+    case MsgKind::Information:
+    case MsgKind::Custom:
+        break;
+    }
+    return "box.title.message";
 }
 
 MsgIcon iconOf(MsgKind kind) {
@@ -65,39 +68,21 @@ MsgIcon iconOf(MsgKind kind) {
 
 } // namespace
 
-QString MessageBoxTitle(LanguageWord word) {
-    switch (translatedLanguage(word)) {
-    case 1:
-        return QStringLiteral("Bestätigen");
-    case 2:
-        return QStringLiteral("Confirm");
-    case 3:
-        return QStringLiteral("Confirmation");
-    default:
-        return QStringLiteral("Bevestigen");
-    }
+QString MessageBoxTitle(MsgKind kind, LanguageWord word) {
+    return TekstIn(translatedLanguage(word), titleKey(kind));
 }
 
-QString TranslateCaption(const QString& dutch, LanguageWord word) {
+MsgButton ToonBericht(const QString& text, MsgKind kind, unsigned buttons, LanguageWord word,
+                      const char* titleKey) {
     const int language = translatedLanguage(word);
-    if (language == 0)
-        return dutch;
-    for (const Translation& t : kTranslations)
-        if (dutch == QLatin1String(t.dutch))
-            return QString::fromUtf8(t.other[language - 1]);
-    return dutch;
-}
-
-MsgButton ToonBericht(const QString& text, MsgKind kind, unsigned buttons, LanguageWord word) {
     MessageBoxRequest request;
     request.text = text;
     request.icon = iconOf(kind);
-    request.title = MessageBoxTitle(word);
+    request.title = titleKey ? TekstIn(language, titleKey) : MessageBoxTitle(kind, word);
     request.helpContext = static_cast<quint32>(word);
     for (const Base& b : kBase)
         if (buttons & b.button)
-            request.buttons.push_back(
-                {b.button, TranslateCaption(QString::fromUtf8(b.caption), word)});
+            request.buttons.push_back({b.button, TekstIn(language, b.key)});
     // Escape: the Cancel button; without one, OK when there is one; No is
     // never the cancel button while Cancel is there.
     if (buttons & mbCancel)
@@ -111,6 +96,6 @@ MsgButton ToonBericht(const QString& text, MsgKind kind, unsigned buttons, Langu
     return ShowMessageBox(request);
 }
 
-void ToonMelding(const QString& text, LanguageWord word) {
-    ToonBericht(text, MsgKind::Custom, mbOK, word);
+void ToonMelding(const QString& text, LanguageWord word, const char* titleKey) {
+    ToonBericht(text, MsgKind::Custom, mbOK, word, titleKey);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The program's own question and message boxes, in the interface language:
 // the title and the button captions follow the language word, not the
-// desktop's language.
+// desktop's language. A word whose high 16 bits are not 0, or whose language
+// does not exist, gives Dutch.
 #include <QString>
 
 #include "platform/message_box.h"
@@ -12,15 +13,14 @@ enum class MsgKind { Warning, Error, Information, Confirmation, Custom };
 // low 16 bits the language index.
 using LanguageWord = qint32;
 
-// The title of every box for `word`.
-QString MessageBoxTitle(LanguageWord word);
-// The caption of a Dutch base caption for `word` (unchanged when the table
-// has no translation for it).
-QString TranslateCaption(const QString& dutch, LanguageWord word);
+// The title of a box of `kind` for `word`.
+QString MessageBoxTitle(MsgKind kind, LanguageWord word);
 
 // Shows a box with `buttons` (a set of MsgButton bits) and returns the button
-// that closed it.
-MsgButton ToonBericht(const QString& text, MsgKind kind, unsigned buttons, LanguageWord word);
+// that closed it. Its title is the text of `titleKey`, or the title of its
+// kind when that is null.
+MsgButton ToonBericht(const QString& text, MsgKind kind, unsigned buttons, LanguageWord word,
+                      const char* titleKey = nullptr);
 
 // A plain message without an icon and with one OK button.
-void ToonMelding(const QString& text, LanguageWord word);
+void ToonMelding(const QString& text, LanguageWord word, const char* titleKey = nullptr);

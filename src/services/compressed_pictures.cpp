@@ -41,10 +41,7 @@ bool missing(int errorCode) {
 // Asks whether to look for a missing file again.
 bool retryMissing(const QString& path) {
     const QString name = QDir::toNativeSeparators(path);
-    const QString text =
-        PerTaalString("Het bestand %1 is niet te vinden.", "Die Datei %1 wurde nicht gefunden.",
-                      "Cannot find the file %1.", "Le fichier %1 est introuvable.")
-            .arg(name);
+    const QString text = Tekst("pictures.missing").arg(name);
     return ToonBericht(text, MsgKind::Warning, mbRetry | mbCancel, Taal) == mbRetry;
 }
 

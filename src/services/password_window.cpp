@@ -10,13 +10,13 @@
 TFPwrd* FPwrd = nullptr;
 
 TFPwrd::TFPwrd(QWidget* owner) : Form(owner, 176, 78) {
-    setWindowTitle(QString());
+    setWindowTitle(Tekst("password.title"));
     setFixedSize(DesignSize());
     const QFont bold = DesignFont(QStringLiteral("Arial"), 11, true);
 
     LPWrd = Add<Label>(nullptr, 10, 4, 103, 13);
     SetFont(LPWrd, bold);
-    LPWrd->SetCaption(QStringLiteral("Geef &Wachtwoord"));
+    LPWrd->SetCaption(Tekst("password.LPWrd"));
 
     Edit1 = Add<Edit>(nullptr, 8, 20, 161, 20);
     SetFont(Edit1, bold);
@@ -27,12 +27,12 @@ TFPwrd::TFPwrd(QWidget* owner) : Form(owner, 176, 78) {
 
     BtnOK = Add<GlyphButton>(nullptr, 8, 48, 73, 27);
     BtnOK->SetGlyph(QStringLiteral("pwrdok"));
-    BtnOK->SetCaption(QStringLiteral("OK"));
+    BtnOK->SetCaption(Tekst("password.BtnOK"));
     BtnOK->SetModalResult(mrOk);
 
     BtnAnn = Add<GlyphButton>(nullptr, 88, 48, 81, 27);
     BtnAnn->SetGlyph(QStringLiteral("pwrdann"));
-    BtnAnn->SetCaption(QStringLiteral("Annuleer"));
+    BtnAnn->SetCaption(Tekst("password.BtnAnn"));
     BtnAnn->SetModalResult(mrCancel);
     BtnAnn->OnClick = [this] { BtnAnnClick(); };
     SetCancelButton(BtnAnn);
@@ -49,8 +49,9 @@ void TFPwrd::BtnAnnClick() {
 }
 
 void TFPwrd::FormActivate() {
-    LPWrd->SetCaption(PerTaalString("Geef Wachtwoord", "Kennwort", "Password", "Le mot de passe"));
-    BtnAnn->SetCaption(PerTaalString("Annuleer", "Annullieren", "Cancel", "Annuler"));
+    setWindowTitle(Tekst("password.title"));
+    LPWrd->SetCaption(Tekst("password.LPWrd"));
+    BtnAnn->SetCaption(Tekst("password.BtnAnn"));
     if (bottomRight_)
         placeBottomRight();
     Edit1->setFocus();

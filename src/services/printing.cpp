@@ -71,7 +71,7 @@ bool PrintPasswordAccepted(QWidget* window, PasswordPlace place) {
     const QString entered = form->Edit1->Text();
     const bool accepted = capitalsAZ(entered) == capitalsAZ(password);
     if (!accepted && !entered.isEmpty())
-        ToonMelding(TaalTekst(130), Taal);
+        ToonMelding(TaalTekst(130), Taal, "password.title");
     return accepted;
 }
 

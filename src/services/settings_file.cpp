@@ -61,7 +61,7 @@ bool isPassword(const QString& value) {
 int systemLanguage(const QString& section, const QStringList& files) {
     for (const QString& name : files) {
         const int taal = IniFile(name).ReadInteger(section, QStringLiteral("Taal"), -1);
-        if (taal >= 0 && taal <= 3)
+        if (taal >= 0 && LanguageExists(taal))
             return taal;
     }
     return -1;
@@ -91,9 +91,9 @@ void SettingsFile::Read(QString& printPassword) {
         taal = file_->ReadInteger(SectionName, taalKey, 0);
     else if ((taal = systemLanguage(SectionName, SystemIniFileNames)) < 0)
         taal = LanguageForLocale(QLocale());
-    // Only 0..3 are languages; anything else is read as Dutch. The file is
-    // left as it is until the language is next written.
-    if (taal < 0 || taal > 3)
+    // A number without a language file is read as Dutch. The file is left as
+    // it is until the language is next written.
+    if (!LanguageExists(taal))
         taal = 0;
     Taal = static_cast<qint8>(taal);
 

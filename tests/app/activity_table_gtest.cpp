@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/activity_frame.h"
+#include "language/catalogue.h"
 
 namespace {
 
@@ -16,10 +17,10 @@ constexpr auto Portrait = PrintOrientation::Portrait;
 constexpr auto Landscape = PrintOrientation::Landscape;
 
 const Expected kExpected[kActivityCount] = {
-    {TimeLimitUnit::Tenths, Portrait},  {TimeLimitUnit::Tenths, Portrait},
-    {TimeLimitUnit::None, Landscape},   {TimeLimitUnit::None, std::nullopt},
+    {TimeLimitUnit::Tenths, Portrait},   {TimeLimitUnit::Tenths, Portrait},
+    {TimeLimitUnit::None, Landscape},    {TimeLimitUnit::None, std::nullopt},
     {TimeLimitUnit::None, std::nullopt}, {TimeLimitUnit::Seconds, Portrait},
-    {TimeLimitUnit::None, Landscape},   {TimeLimitUnit::None, std::nullopt},
+    {TimeLimitUnit::None, Landscape},    {TimeLimitUnit::None, std::nullopt},
 };
 
 TEST(ActivityTable, EveryActivityInItsPlace) {
@@ -32,8 +33,8 @@ TEST(ActivityTable, EveryActivityInItsPlace) {
         EXPECT_EQ(activity.printed, kExpected[number - 1].printed);
         EXPECT_EQ(activity.menuPicture, QStringLiteral("optie%1").arg(number));
         EXPECT_EQ(activity.PrintKind(), QString::number(number));
-        for (const QString& title : activity.title)
-            EXPECT_FALSE(title.isEmpty());
+        for (int language = 0; language < 4; ++language)
+            EXPECT_FALSE(TekstIn(language, activity.titleKey).isEmpty());
     }
 }
 

@@ -402,7 +402,7 @@ class MainMenuTest : public QObject {
                             << "Hilfe-Informationen"
                             << "Neu";
         QTest::newRow("en") << 2 << "Help"
-                            << "Help Informations"
+                            << "Help information"
                             << "New";
         QTest::newRow("fr") << 3 << "Aide"
                             << "Index"

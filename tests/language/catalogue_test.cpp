@@ -28,13 +28,13 @@ class CatalogueTest : public QObject {
              {u"Opties            ", u"Optionen            ", u"Options            ",
               u"Options            "}},
             {20, {u"Help", u"Hilfe", u"Help", u"Aide"}},
-            {21, {u"Over", u"Über", u"About", u"A propos"}},
-            {22, {u"HelpInformatie", u"Hilfe-Informationen", u"Help Informations", u"Index"}},
+            {21, {u"Over", u"Über", u"About", u"À propos"}},
+            {22, {u"HelpInformatie", u"Hilfe-Informationen", u"Help information", u"Index"}},
             {31,
              {u"Behaalde score van deze optie", u"Zeigt die Anwendungen dieser Option an",
               u"Score of this option", u"Points option"}},
             {130,
-             {u"Onjuist wachtwoord !", u"Falsch Kennwort!", u"Password not correct!",
+             {u"Onjuist wachtwoord !", u"Falsches Kennwort!", u"Password not correct!",
               u"Le mot de passe est inexact !"}},
         };
         const char* names[] = {"nl", "de", "en", "fr"};

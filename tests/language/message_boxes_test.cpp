@@ -76,16 +76,17 @@ class MessageBoxesTest : public QObject {
     void wrongPassword_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("title");
-        QTest::newRow("nl") << 0 << "Bevestigen";
-        QTest::newRow("de") << 1 << "Bestätigen";
-        QTest::newRow("en") << 2 << "Confirm";
-        QTest::newRow("fr") << 3 << "Confirmation";
+        QTest::newRow("nl") << 0 << "Wachtwoord";
+        QTest::newRow("de") << 1 << "Kennwort";
+        QTest::newRow("en") << 2 << "Password";
+        QTest::newRow("fr") << 3 << "Mot de passe";
     }
     void wrongPassword() {
         QFETCH(int, language);
         QFETCH(QString, title);
         Taal = static_cast<qint8>(language);
-        ToonMelding(TaalTekst(130), Taal);
+        // The wrong-password message is titled like the password window.
+        ToonMelding(TaalTekst(130), Taal, "password.title");
         QCOMPARE(seen.title, title);
         QCOMPARE(captions(seen), QStringList{"OK"});
         QCOMPARE(seen.icon, MsgIcon::None);
@@ -102,6 +103,35 @@ class MessageBoxesTest : public QObject {
         QCOMPARE(seen.icon, MsgIcon::Warning);
     }
 
+    // A box says what it is: only a question asks to confirm.
+    void titleFollowsTheKind_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("title");
+        const struct {
+            MsgKind kind;
+            const char16_t* titles[4];
+        } rows[] = {
+            {MsgKind::Confirmation, {u"Bevestigen", u"Bestätigen", u"Confirm", u"Confirmation"}},
+            {MsgKind::Warning, {u"Waarschuwing", u"Warnung", u"Warning", u"Avertissement"}},
+            {MsgKind::Error, {u"Fout", u"Fehler", u"Error", u"Erreur"}},
+            {MsgKind::Information, {u"Smodder", u"Smodder", u"Smodder", u"Smodder"}},
+            {MsgKind::Custom, {u"Smodder", u"Smodder", u"Smodder", u"Smodder"}},
+        };
+        for (const auto& row : rows)
+            for (int l = 0; l < 4; ++l)
+                QTest::addRow("kind %d, language %d", int(row.kind), l)
+                    << int(row.kind) << l << QString::fromUtf16(row.titles[l]);
+    }
+    void titleFollowsTheKind() {
+        QFETCH(int, kind);
+        QFETCH(int, language);
+        QFETCH(QString, title);
+        ToonBericht(QStringLiteral("x"), MsgKind(kind), mbOK, language);
+        QCOMPARE(seen.title, title);
+        QCOMPARE(MessageBoxTitle(MsgKind(kind), language), title);
+    }
+
     void untranslatedWordsAndBadIndexGiveDutch_data() {
         QTest::addColumn<int>("word");
         QTest::newRow("high half set") << int(0x00010002);
@@ -110,7 +140,7 @@ class MessageBoxesTest : public QObject {
     }
     void untranslatedWordsAndBadIndexGiveDutch() {
         QFETCH(int, word);
-        ToonBericht(QStringLiteral("x"), MsgKind::Error, mbRetry | mbCancel, word);
+        ToonBericht(QStringLiteral("x"), MsgKind::Confirmation, mbRetry | mbCancel, word);
         QCOMPARE(seen.title, QStringLiteral("Bevestigen"));
         QCOMPARE(captions(seen), (QStringList{"&Annuleer", "&Herhaal"}));
     }

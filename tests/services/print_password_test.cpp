@@ -169,7 +169,7 @@ class PrintPasswordTest : public QObject {
         QCOMPARE(boxes.size(), message ? 1 : 0);
         if (message) {
             QCOMPARE(boxes[0].text, QStringLiteral("Password not correct!"));
-            QCOMPARE(boxes[0].title, QStringLiteral("Confirm"));
+            QCOMPARE(boxes[0].title, QStringLiteral("Password"));
             QCOMPARE(boxes[0].icon, MsgIcon::None);
             QCOMPARE(boxes[0].buttons.size(), size_t(1));
             QCOMPARE(boxes[0].buttons[0].caption, QStringLiteral("OK"));
@@ -181,24 +181,30 @@ class PrintPasswordTest : public QObject {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("wrong");
+        QTest::addColumn<QString>("title");
         QTest::newRow("nl") << 0 << "Geef Wachtwoord"
                             << "Annuleer"
-                            << "Onjuist wachtwoord !";
+                            << "Onjuist wachtwoord !"
+                            << "Wachtwoord";
         QTest::newRow("de") << 1 << "Kennwort"
-                            << "Annullieren"
-                            << "Falsch Kennwort!";
+                            << "Abbrechen"
+                            << "Falsches Kennwort!"
+                            << "Kennwort";
         QTest::newRow("en") << 2 << "Password"
                             << "Cancel"
-                            << "Password not correct!";
+                            << "Password not correct!"
+                            << "Password";
         QTest::newRow("fr") << 3 << "Le mot de passe"
                             << "Annuler"
-                            << "Le mot de passe est inexact !";
+                            << "Le mot de passe est inexact !"
+                            << "Mot de passe";
     }
     void textsPerLanguage() {
         QFETCH(int, language);
         QFETCH(QString, label);
         QFETCH(QString, cancel);
         QFETCH(QString, wrong);
+        QFETCH(QString, title);
         Taal = qint8(language);
         hub->Printing.PrintPassword = QStringLiteral("KLEUR");
         onWindow = [&](TFPwrd* w) {
@@ -206,7 +212,7 @@ class PrintPasswordTest : public QObject {
             QCOMPARE(w->BtnAnn->Caption(), cancel);
             QCOMPARE(w->BtnOK->Caption(), QStringLiteral("OK"));
             QVERIFY(w->Edit1->hasFocus());
-            QCOMPARE(w->windowTitle(), QString());
+            QCOMPARE(w->windowTitle(), title);
             QTest::keyClicks(w->Edit1, "fout");
             QTest::keyClick(w->Edit1, Qt::Key_Return);
         };
@@ -215,6 +221,7 @@ class PrintPasswordTest : public QObject {
         QVERIFY(windowSeen);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, wrong);
+        QCOMPARE(boxes[0].title, title);
     }
 
     void placement_data() {

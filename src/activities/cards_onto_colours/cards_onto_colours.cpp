@@ -95,23 +95,16 @@ TFOptie5::TFOptie5(QWidget* owner) : ActivityForm(owner, kClientWidth, kClientHe
 TFOptie5::~TFOptie5() = default;
 
 void TFOptie5::DoeTaal() {
-    Start[0]->SetHint(PerTaalString(
-        "Schuif de kaartjes op 1 van deze kleuren.", "Karten auf die richtige Farbe schieben.",
-        "Arrange cards based on colour.", "Déplacer l`image sur la bonne couleur."));
+    Start[0]->SetHint(Tekst("cards.Start.hint"));
     for (int k = 2; k <= cards::kMaxCards; ++k)
         Start[k - 1]->SetHint(Start[0]->Hint());
-    OK->SetHint(PerTaalString("Controleer de kleuren.", "Die Farben überprüfen.",
-                              "Control the colours.", "Contrôler les couleurs."));
-    Stoppen->SetHint(PerTaalString("Stop en ga terug naar het menu.",
-                                   "Beenden und ins Menü zurückkehren.",
-                                   "Stop and go back to the menu.", "Quitter et revenir au menu."));
+    OK->SetHint(Tekst("cards.OK.hint"));
+    Stoppen->SetHint(Tekst("activity.stop"));
 }
 
 void TFOptie5::FormActivate() {
     level_ = std::clamp<qint16>(Inputs().level, 1, 3);
-    setWindowTitle(PerTaalString(
-        "Schuif de kaartjes op de juiste kleur !!", "Karten auf die richtige Farbe schieben.",
-        "Arranging cards based on colour.", "Déplacer l`image sur la bonne couleur."));
+    setWindowTitle(Tekst("cards.title"));
     // The first game is dealt when the window first shows; later repaints
     // only show the board as it is.
     if (!dealt_)

@@ -10,10 +10,7 @@ const ActivityDescription& Description() {
         TimeLimitUnit::None,
         QStringLiteral("optie5"),
         std::nullopt,
-        {QStringLiteral("Schuif de kaartjes op de juiste kleur !!"),
-         QStringLiteral("Karten auf die richtige Farbe schieben."),
-         QStringLiteral("Arranging cards based on colour."),
-         QStringLiteral("Déplacer l`image sur la bonne couleur.")},
+        "cards.title",
     };
     return description;
 }

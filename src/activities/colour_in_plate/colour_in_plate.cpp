@@ -101,28 +101,15 @@ TColor TFOptie1::CurrentColour() const {
 }
 
 void TFOptie1::DoeTaal() {
-    Plaat->SetHint(PerTaalString("Klik om de gekozen kleur in te kleuren.",
-                                 "Klicken um mit der gewählten Farbe auszumalen.",
-                                 "Click to color this piece.", "Cliquer pour colorier."));
-    Teller->SetHint(PerTaalString("Dit is de gekozen kleur.", "Das ist die gewählte Farbe.",
-                                  "This color is choosen.", "Ceci est la couleur choisie."));
-    Gauge->SetHint(PerTaalString(
-        "Probeer de kleurplaat te kleuren voordat deze vol is (instelbaar via het menu).",
-        "Probiere das Zeichnung zu farben.", "Try to color the drawing.",
-        "Colorier un dessin avec le temps."));
-    Print->SetHint(PerTaalString("Druk de tekening af.", "Die Zeichnung ausdrucken.",
-                                 "Print drawing ", "Imprimer le dessin."));
-    Vuil->SetHint(PerTaalString("Gooi de kleuren weg en begin opnieuw.", "Noch einmal beginnen.",
-                                "Make a new start.", "Jeter les couleurs et recommencer."));
-    Links->SetHint(PerTaalString("Ga naar de vorige kleurplaat.", "Zur vorigen Zeichnung.",
-                                 "Go to the last drawing.", "Image précédente."));
-    Rechts->SetHint(PerTaalString("Ga naar de volgende kleurplaat.", "Zur nächsten Zeichnung.",
-                                  "Go to the following drawing.", "Image suivante."));
-    Stop->SetHint(PerTaalString("Stop en ga terug naar het menu.",
-                                "Beenden und ins Menü zurückkehren.",
-                                "Stop and go back to the menu.", "Quitter et revenir au menu."));
-    P_[0]->SetHint(PerTaalString("Kies deze kleur.", "Mit dieser Farbe malen.",
-                                 "Choose this color.", "Choisir la couleur."));
+    Plaat->SetHint(Tekst("plate.Plaat.hint"));
+    Teller->SetHint(Tekst("plate.Teller.hint"));
+    Gauge->SetHint(Tekst("plate.Gauge.hint"));
+    Print->SetHint(Tekst("activity.print"));
+    Vuil->SetHint(Tekst("plate.Vuil.hint"));
+    Links->SetHint(Tekst("plate.Links.hint"));
+    Rechts->SetHint(Tekst("plate.Rechts.hint"));
+    Stop->SetHint(Tekst("activity.stop"));
+    P_[0]->SetHint(Tekst("activity.pick"));
     for (int i = 1; i < 9; ++i)
         P_[i]->SetHint(P_[0]->Hint());
 }
@@ -138,8 +125,7 @@ void TFOptie1::FormActivate() {
     else
         Gauge->SetVisible(false);
     Opnieuw();
-    setWindowTitle(PerTaalString("Kleur de kleurplaat in !", "Die Zeichnung ausmalen.",
-                                 "Colouring in a drawing.", "Colorier un image."));
+    setWindowTitle(Tekst("plate.title"));
 }
 
 void TFOptie1::loadPlate() {

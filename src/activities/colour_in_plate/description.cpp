@@ -10,8 +10,7 @@ const ActivityDescription& Description() {
         TimeLimitUnit::Tenths,
         QStringLiteral("optie1"),
         PrintOrientation::Portrait,
-        {QStringLiteral("Kleur de kleurplaat in !"), QStringLiteral("Die Zeichnung ausmalen."),
-         QStringLiteral("Colouring in a drawing."), QStringLiteral("Colorier un image.")},
+        "plate.title",
     };
     return description;
 }

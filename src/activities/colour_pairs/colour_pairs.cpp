@@ -114,23 +114,10 @@ void TFOptie8::SetInputs(const ActivityInputs& inputs) {
 }
 
 void TFOptie8::DoeTaal() {
-    if (Taal == 3) {
-        const QString players = QString::fromUtf8(
-            "Quand il y a deux joueurs la tour passe à l`autre joueur quand la réponse est "
-            "fautive.");
-        Blauw->SetHint(players);
-        Geel->SetHint(players);
-    } else {
-        Blauw->SetHint(PerTaalString("Blauw is aan de beurt.", "Blau ist an der Reihe.",
-                                     "Play passes to this person.", ""));
-        Geel->SetHint(PerTaalString("Geel is aan de beurt.", "Gelb ist an der Reihe.",
-                                    "Play passes to this person.", ""));
-    }
-    Nieuw->SetHint(PerTaalString("Begin opnieuw.", "Noch einmal beginnen.", "Make a new start.",
-                                 "En activant la poubelle on peut vider un image et recommencer."));
-    Stoppen->SetHint(PerTaalString("Stop en ga terug naar het menu.",
-                                   "Beenden und ins Menü zurückkehren.",
-                                   "Stop and go back to the menu.", "Quitter et revenir au menu."));
+    Blauw->SetHint(Tekst("pairs.Blauw.hint"));
+    Geel->SetHint(Tekst("pairs.Geel.hint"));
+    Nieuw->SetHint(Tekst("pairs.Nieuw.hint"));
+    Stoppen->SetHint(Tekst("activity.stop"));
 }
 
 void TFOptie8::FormActivate() {
@@ -138,21 +125,15 @@ void TFOptie8::FormActivate() {
     const int top = level_ == 3 ? 0 : (kDesignScreenHeight - kButtonHeight - rows * kFrameSize) / 2;
     Place(PnlBack, 10, top, 615, rows * kFrameSize + 13);
 
-    const QString caption = PerTaalString(
-        "Zoek de bij elkaar horende kleuren  !!", "Die zusammengehörenden Farben suchen.",
-        "Searching for circles of the same colour.", "Cherchez les couleurs semblables.");
+    const QString caption = Tekst("pairs.title");
     for (int k = 1; k <= 24; ++k) {
         Frame(k)->setVisible(k <= CardCount());
         Frame(k)->SetHint(k <= CardCount() ? caption : QString());
     }
     Opnieuw();
     setWindowTitle(caption);
-    Alleen->SetHint(PerTaalString("Speel alleen of samen met een ander.",
-                                  "Allein oder zusammen spielen.", "1 or 2 player mode.",
-                                  "1 ou 2 joueurs"));
-    ImgOog->SetHint(PerTaalString(
-        "Speel met de ogen open, half open of dicht.", "Verdeckte oder offene Karten.",
-        "The coloured circles are to be shown or not.", "être montrés ou pas montrés"));
+    Alleen->SetHint(Tekst("pairs.Alleen.hint"));
+    ImgOog->SetHint(Tekst("pairs.ImgOog.hint"));
 }
 
 TFOptie8::ViewMode TFOptie8::Mode() const {

@@ -10,10 +10,7 @@ const ActivityDescription& Description() {
         TimeLimitUnit::None,
         QStringLiteral("optie8"),
         std::nullopt,
-        {QStringLiteral("Zoek de bij elkaar horende kleuren  !!"),
-         QStringLiteral("Die zusammengehörenden Farben suchen."),
-         QStringLiteral("Searching for circles of the same colour."),
-         QStringLiteral("Cherchez les couleurs semblables.")},
+        "pairs.title",
     };
     return description;
 }

@@ -117,32 +117,17 @@ TColor TFOptie2::CurrentColour() const {
 }
 
 void TFOptie2::DoeTaal() {
-    Plaat1->SetHint(PerTaalString("Dit is het voorbeeld.", "Die andere Zeichnung nachmalen.",
-                                  "This is an example.", "Ceci est l`exemple."));
-    Plaat2->SetHint(PerTaalString("Kleur de andere tekening na.", "Klick zum farben.",
-                                  "Color this drawing.", "Reproduire l`autre image."));
-    OK->SetHint(PerTaalString("Controleer de kleuren.", "Die Farben überprüfen.",
-                              "Check the colors.",
-                              "On peut contrôler les exercices et le temps peut être interrompu."));
-    Vuil->SetHint(PerTaalString("Gooi alle kleuren weg en begin opnieuw.", "Noch einmal beginnen.",
-                                "Make a new start.", "Jeter les couleurs et recommencer."));
-    Links->SetHint(PerTaalString("Ga naar de vorige tekening.", "Zur vorigen Zeichnung.",
-                                 "Go to the prededing drawing.", "Image précédente."));
-    Rechts->SetHint(PerTaalString("Ga naar de volgende tekening.", "Zur nächsten Zeichnung.",
-                                  "Go to the next drawing.", "Image suivante."));
-    Stop->SetHint(PerTaalString("Stop en ga terug naar het menu.",
-                                "Beenden und ins Menü zurückkehren.",
-                                "Stop and go back to the menu.", "Quitter et revenir au menu."));
-    Teller->SetHint(PerTaalString("Dit is de gekozen kleur.", "Das ist die gewählte Farbe.",
-                                  "This the choosen color.", "Ceci est la couleur choisie."));
-    gauge->SetHint(PerTaalString(
-        "Probeer de tekening na te kleuren voordat deze vol is (instelbaar via het menu)",
-        "Probiere das Zeichnung zu farben.", "Try to color the drawing before the end.",
-        "Colorier un dessin avec le temps."));
-    Print->SetHint(PerTaalString("Druk de tekening af.", "Die Zeichnung ausdrucken.",
-                                 "Print the drawing.", "Imprimer le dessin."));
-    Pot_[0]->SetHint(PerTaalString("Kies deze kleur.", "Mit dieser Farbe malen.",
-                                   "Choose this color.", "Choisir la couleur."));
+    Plaat1->SetHint(Tekst("copy.Plaat1.hint"));
+    Plaat2->SetHint(Tekst("copy.Plaat2.hint"));
+    OK->SetHint(Tekst("activity.check_timed"));
+    Vuil->SetHint(Tekst("activity.restart"));
+    Links->SetHint(Tekst("activity.previous"));
+    Rechts->SetHint(Tekst("activity.next"));
+    Stop->SetHint(Tekst("activity.stop"));
+    Teller->SetHint(Tekst("copy.Teller.hint"));
+    gauge->SetHint(Tekst("copy.gauge.hint"));
+    Print->SetHint(Tekst("activity.print"));
+    Pot_[0]->SetHint(Tekst("activity.pick"));
     for (int i = 1; i < 8; ++i)
         Pot_[i]->SetHint(Pot_[0]->Hint());
 }
@@ -161,8 +146,7 @@ void TFOptie2::FormActivate() {
     number_ = 1 + Random(kDrawings);
     LoadWork(names_[number_], MessagesOptie1And2, NotEnoughMemoryTwoDots);
     Opnieuw();
-    setWindowTitle(PerTaalString("Kleur de tekening na !", "Die Zeichnung nachmalen.",
-                                 "Copying a drawing.", "Reproduire un coloriage."));
+    setWindowTitle(Tekst("copy.title"));
 }
 
 void TFOptie2::Opnieuw() {

@@ -10,8 +10,7 @@ const ActivityDescription& Description() {
         TimeLimitUnit::Tenths,
         QStringLiteral("optie2"),
         PrintOrientation::Portrait,
-        {QStringLiteral("Kleur de tekening na !"), QStringLiteral("Die Zeichnung nachmalen."),
-         QStringLiteral("Copying a drawing."), QStringLiteral("Reproduire un coloriage.")},
+        "copy.title",
     };
     return description;
 }

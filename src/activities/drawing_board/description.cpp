@@ -10,9 +10,7 @@ const ActivityDescription& Description() {
         TimeLimitUnit::None,
         QStringLiteral("optie3"),
         PrintOrientation::Landscape,
-        {QStringLiteral("Tekenen maar !"), QStringLiteral("Einfach malen !"),
-         QStringLiteral("Making a coloured drawing using shapes and lines."),
-         QStringLiteral("Dessinez vous-même.")},
+        "menu.optie3.hint",
     };
     return description;
 }

@@ -150,35 +150,19 @@ const Bitmap& TFOptie3::Sheet() const {
 }
 
 void TFOptie3::DoeTaal() {
-    Pnl1->SetHint(PerTaalString("Dit is de gekozen kleur.", "Das ist die gewählte Farbe.",
-                                "This color is choosen.", "Ceci est la couleur choisie."));
-    btn_[0]->SetHint(PerTaalString("Kies deze kleur.", "Wahle diese Farbe.", "Choose this color.",
-                                   "Choisir la couleur."));
-    icons_[toolIndex(Tool::Line)]->SetHint(
-        PerTaalString("Rechte lijn", "Gerade Linie", "Straight line", "Lignes droites"));
-    icons_[toolIndex(Tool::Freehand)]->SetHint(
-        PerTaalString("Slingerlijnen.", "Schlangenlinien", "Curvilinea", "Slingerlijnen."));
-    icons_[toolIndex(Tool::FilledRect)]->SetHint(PerTaalString(
-        "Gekleurde rechthoek ", "Farbiges Quadrat.", "Coloured shape ", "Rectangles de couleur."));
-    icons_[toolIndex(Tool::EmptyRect)]->SetHint(
-        PerTaalString("Lege rechthoek", "Leeres Quadrat.", "Empty shape", "Rectangles vides."));
-    icons_[toolIndex(Tool::FilledEllipse)]->SetHint(
-        PerTaalString("Gekleurde cirkel/ellips", "Farbige Kreise/Ellipsen.", "Coloured circle",
-                      "Ronds/ovales de couleur."));
-    icons_[toolIndex(Tool::EmptyEllipse)]->SetHint(PerTaalString(
-        "Lege cirkel/ellips", "Leere Kreise/Ellipsen.", "Empty circle", "Rond/ovales vides."));
-    icons_[toolIndex(Tool::Fill)]->SetHint(
-        PerTaalString("Vlak vullen met gekozen kleur", "Fläche mit dieser Farbe ausmalen.",
-                      "Fill with chosen color", "Coloriage de la surface."));
-    NOK->SetHint(PerTaalString("Haal de laatste vorm weg.", "Die letzte Form wegwischen.",
-                               "Remove last object", "Effacer la forme précédente."));
-    Vuil->SetHint(PerTaalString("Gooi de tekening weg en begin opnieuw.", "Noch einmal beginnen.",
-                                "Start over again", "Jeter les couleurs et recommencer."));
-    BtnStop->SetHint(PerTaalString("Stop en ga terug naar het menu.",
-                                   "Beenden und ins Menü zurückkehren.",
-                                   "Stop and go back to the menu", "Quitter et revenir au menu."));
-    Print->SetHint(PerTaalString("Druk de tekening af", "Die Zeichnung ausdrucken.",
-                                 "Print the drawing", "Imprimer le dessin."));
+    Pnl1->SetHint(Tekst("drawing.Pnl1.hint"));
+    btn_[0]->SetHint(Tekst("drawing.colour.hint"));
+    icons_[toolIndex(Tool::Line)]->SetHint(Tekst("drawing.line.hint"));
+    icons_[toolIndex(Tool::Freehand)]->SetHint(Tekst("drawing.freehand.hint"));
+    icons_[toolIndex(Tool::FilledRect)]->SetHint(Tekst("drawing.filled_rect.hint"));
+    icons_[toolIndex(Tool::EmptyRect)]->SetHint(Tekst("drawing.empty_rect.hint"));
+    icons_[toolIndex(Tool::FilledEllipse)]->SetHint(Tekst("drawing.filled_ellipse.hint"));
+    icons_[toolIndex(Tool::EmptyEllipse)]->SetHint(Tekst("drawing.empty_ellipse.hint"));
+    icons_[toolIndex(Tool::Fill)]->SetHint(Tekst("drawing.fill.hint"));
+    NOK->SetHint(Tekst("drawing.NOK.hint"));
+    Vuil->SetHint(Tekst("drawing.Vuil.hint"));
+    BtnStop->SetHint(Tekst("drawing.BtnStop.hint"));
+    Print->SetHint(Tekst("drawing.Print.hint"));
     for (int i = 1; i < kColours; ++i)
         btn_[i]->SetHint(btn_[0]->Hint());
 }
@@ -189,10 +173,7 @@ void TFOptie3::FormActivate() {
     DoeResetVorm();
     board_->Begin();
     frames_[toolIndex(Tool::FilledRect)]->SetBevelOuter(Bevel::Lowered);
-    setWindowTitle(PerTaalString("Tekenen maar !",
-                                 "Anfertigen einer Zeichnung mit Formen und Strichen.",
-                                 "Making a coloured drawing using shapes and lines.",
-                                 "Faire un dessin colorié avec des formes et des lignes."));
+    setWindowTitle(Tekst("drawing.title"));
 }
 
 void TFOptie3::DoeResetVorm() {

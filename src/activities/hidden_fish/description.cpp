@@ -10,9 +10,7 @@ const ActivityDescription& Description() {
         TimeLimitUnit::None,
         QStringLiteral("optie4"),
         std::nullopt,
-        {QStringLiteral("Zoek de verborgen kleuren van de vissen !"),
-         QStringLiteral("Die versteckten Farben der Fische suchen."),
-         QStringLiteral("Finding hidden colours."), QStringLiteral("Chercher la couleur cachée.")},
+        "fish.title",
     };
     return description;
 }

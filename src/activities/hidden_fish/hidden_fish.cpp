@@ -149,25 +149,13 @@ TFOptie4::TFOptie4(QWidget* owner) : ActivityForm(owner, 640, 461) {
 }
 
 void TFOptie4::DoeTaal() {
-    fish_[0]->SetHint(PerTaalString("Begin te vullen vanaf de 1e rij.",
-                                    "Beginne in der ersten Reihe.", "Start painting on this row.",
-                                    "Commencer à la première rangée."));
-    pots_[0]->SetHint(PerTaalString("Kies een kleur. 2 dezelfde kleuren op 1 rij kan niet.",
-                                    "Eine Farbe wählen. Keine 2 gleichen Farben in einer Reihe.",
-                                    "Choose this color.", "Choisir la couleur (une par rangée)."));
-    BtnNivo4->SetHint(PerTaalString(
-        "NIVO 4 : In een rij kunnen 2 of meer gelijke kleuren voorkomen.",
-        "In einer Reihe eventuell gleiche Farbe.", "Allows to have same colors on the same row.",
-        "Au niveau 4 les couleurs peuvent être répétées sur une ligne."));
-    Nieuw->SetHint(
-        PerTaalString("Begin opnieuw.", "Noch einmal anfangen.", "New start.", "Recommencer."));
-    Stop->SetHint(PerTaalString("Stop en ga terug naar het menu.",
-                                "Beenden und ins Menü zurückkehren.",
-                                "Stop and go back to the menu.", "Quitter et revenir au menu."));
-    PnlKleur->SetHint(PerTaalString("De gekozen kleur.", "Die gewählte Farbe.", "The chosen color.",
-                                    "La bonne couleur."));
-    Schakelaar->SetHint(PerTaalString("Schakelaar om te tellen.", "Schalter um zu zählen.",
-                                      "Use timer.", "Bouton de comptage."));
+    fish_[0]->SetHint(Tekst("fish.row.hint"));
+    pots_[0]->SetHint(Tekst("fish.pot.hint"));
+    BtnNivo4->SetHint(Tekst("fish.BtnNivo4.hint"));
+    Nieuw->SetHint(Tekst("fish.Nieuw.hint"));
+    Stop->SetHint(Tekst("activity.stop"));
+    PnlKleur->SetHint(Tekst("fish.PnlKleur.hint"));
+    Schakelaar->SetHint(Tekst("fish.Schakelaar.hint"));
     for (int t = 2; t <= 4; ++t)
         fish_[t - 1]->SetHint(fish_[0]->Hint());
     for (int i = 1; i < 8; ++i)
@@ -191,9 +179,7 @@ void TFOptie4::FormActivate() {
     pots_[6]->SetVisible(!sixPots);
     pots_[7]->SetVisible(!sixPots);
     Opnieuw();
-    setWindowTitle(PerTaalString("Zoek de verborgen kleuren van de vissen !",
-                                 "Die versteckten Farben der Fische suchen.",
-                                 "Finding hidden colours.", "Chercher la couleur cachée."));
+    setWindowTitle(Tekst("fish.title"));
 }
 
 void TFOptie4::Opnieuw() {

@@ -10,10 +10,7 @@ const ActivityDescription& Description() {
         TimeLimitUnit::Seconds,
         QStringLiteral("optie6"),
         PrintOrientation::Portrait,
-        {QStringLiteral("Onthoud de kleuren en kleur deze na !!"),
-         QStringLiteral("Farben merken und Zeichnung nachmalen."),
-         QStringLiteral("Memorising and then reproducing a color drawing."),
-         QStringLiteral("Retenir les couleurs et les reproduire")},
+        "menu.optie6.hint",
     };
     return description;
 }

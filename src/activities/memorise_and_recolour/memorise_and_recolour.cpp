@@ -133,34 +133,17 @@ TColor TFOptie6::CurrentColour() const {
 }
 
 void TFOptie6::DoeTaal() {
-    Plaat->SetHint(PerTaalString("Onthoud de kleuren en kleur de tekening daarna na.",
-                                 "Farben merken und Zeichnung nachmalen.",
-                                 "Remember the colours and draw the painting.",
-                                 "Retenir les couleurs et les reproduire."));
-    OK->SetHint(PerTaalString("Controleer de kleuren.", "Die Farben überprüfen.",
-                              "Check the colors.",
-                              "On peut contrôler les exercices et le temps peut être "
-                              "interrompu."));
-    Vuil->SetHint(PerTaalString("Gooi alle kleuren weg en begin opnieuw.", "Noch einmal beginnen.",
-                                "Make a new start.", "Jeter les couleurs et recommencer."));
-    Links->SetHint(PerTaalString("Ga naar de vorige tekening.", "Zur vorigen Zeichnung.",
-                                 "Go to the last drawing.", "Image précédente."));
-    Rechts->SetHint(PerTaalString("Ga naar de volgende tekening.", "Zur nächsten Zeichnung.",
-                                  "Go to the next drawing.", "Image suivante."));
-    Stop->SetHint(PerTaalString("Stop en ga terug naar het menu.",
-                                "Beenden und ins Menü zurückkehren.",
-                                "Stop and go back to the menu.", "Quitter et revenir au menu."));
-    Print->SetHint(PerTaalString("Druk de tekening af.", "Die Zeichnung ausdrucken.",
-                                 "Print the drawing.", "Imprimer le dessin."));
-    Teller->SetHint(PerTaalString("Het aantal tikken.", "Stoppuhr.", "Timer.",
-                                  "Colorier un dessin avec le temps."));
-    Pnl1->SetHint(PerTaalString("Dit is de gekozen kleur.", "Gewahlte Farbe",
-                                "This the choosen color.", "Ceci est la couleur choisie."));
-    Gauge->SetHint(PerTaalString("Dit is de maximale kijktijd (instelbaar via het menu).",
-                                 "Stoppuhr.", "Try to color the drawing before the end.",
-                                 "Colorier un dessin avec le temps."));
-    Image_[0]->SetHint(PerTaalString("Gebruik deze kleur", "Mit dieser Farbe malen.",
-                                     "Choose this color.", "Composer une couleur."));
+    Plaat->SetHint(Tekst("memorise.Plaat.hint"));
+    OK->SetHint(Tekst("activity.check_timed"));
+    Vuil->SetHint(Tekst("activity.restart"));
+    Links->SetHint(Tekst("activity.previous"));
+    Rechts->SetHint(Tekst("activity.next"));
+    Stop->SetHint(Tekst("activity.stop"));
+    Print->SetHint(Tekst("activity.print"));
+    Teller->SetHint(Tekst("memorise.Teller.hint"));
+    Pnl1->SetHint(Tekst("memorise.Pnl1.hint"));
+    Gauge->SetHint(Tekst("memorise.Gauge.hint"));
+    Image_[0]->SetHint(Tekst("memorise.colour.hint"));
     for (int i = 1; i < 40; ++i)
         Image_[i]->SetHint(Image_[0]->Hint());
 }
@@ -171,10 +154,7 @@ void TFOptie6::FormActivate() {
     loadDrawing(NotEnoughMemoryTwoDots);
     Gauge->SetMaxValue(TimeLimit());
     Opnieuw();
-    setWindowTitle(PerTaalString("Onthoud de kleuren en kleur deze na !!",
-                                 "Farben merken und Zeichnung nachmalen.",
-                                 "Memorising and then reproducing a colour drawing.",
-                                 "Retenir les couleurs et les reproduire."));
+    setWindowTitle(Tekst("memorise.title"));
 }
 
 void TFOptie6::loadDrawing(const char* memoryText) {

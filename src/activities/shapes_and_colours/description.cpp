@@ -10,10 +10,7 @@ const ActivityDescription& Description() {
         TimeLimitUnit::None,
         QStringLiteral("optie7"),
         PrintOrientation::Landscape,
-        {QStringLiteral("Zoek de juiste kleur bij de vormen !!"),
-         QStringLiteral("Die richtige Farbe zur Form suchen."),
-         QStringLiteral("Combining shapes and colours."),
-         QStringLiteral("Chercher la bonne couleur des formes.")},
+        "shapes.title",
     };
     return description;
 }

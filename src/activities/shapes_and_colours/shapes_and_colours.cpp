@@ -137,66 +137,30 @@ void TFOptie7::SetInputs(const ActivityInputs& inputs) {
 }
 
 void TFOptie7::DoeTaal() {
-    const QString pencil = PerTaalString("Gebruik deze kleur", "Wahle diese Farbe.",
-                                         "Choose this color.", "Choisir la couleur.");
+    const QString pencil = Tekst("shapes.pencil.hint");
     for (GlyphButton* p : Pencils)
         p->SetHint(pencil);
-    RImg->SetHint(PerTaalString("Kies de juiste kleur bij de vorm.",
-                                "Benutz die richtigen Farben fur die Elementen.",
-                                "Draw the elements.", "Chercher la bonne couleur des formes."));
-    OK->SetHint(PerTaalString("Controleer de kleuren.", "Die Farben überprüfen.",
-                              "Check the colors.", "Contrôler les couleurs."));
-    Nieuw->SetHint(PerTaalString("Gooi alle kleuren weg en begin opnieuw.", "Noch einmal beginnen.",
-                                 "Make a new start.", "Jeter les couleurs et recommencer."));
-    Links->SetHint(PerTaalString("Ga naar de vorige tekening.", "Zur vorigen Zeichnung.",
-                                 "Go to the preceding drawing.", "Image précédente."));
-    Rechts->SetHint(PerTaalString("Ga naar de volgende tekening.", "Zur nächsten Zeichnung.",
-                                  "Go to the next drawing.", "Image suivante."));
-    Stop->SetHint(PerTaalString("Stop en ga terug naar het menu.",
-                                "Beenden und ins Menü zurückkehren.",
-                                "Stop and go back to the menu.", "Quitter et revenir au menu."));
+    RImg->SetHint(Tekst("shapes.RImg.hint"));
+    OK->SetHint(Tekst("shapes.OK.hint"));
+    Nieuw->SetHint(Tekst("activity.restart"));
+    Links->SetHint(Tekst("activity.previous"));
+    Rechts->SetHint(Tekst("activity.next"));
+    Stop->SetHint(Tekst("activity.stop"));
     // The print password is never part of a hint.
-    Print->SetHint(PerTaalString("Druk de tekening af.", "Die Zeichnung ausdrucken.",
-                                 "Print the drawing.", "Imprimer le dessin."));
-    Pnl1->SetHint(PerTaalString("Dit is de gekozen kleur.", "Mit dieser Farbe malen.",
-                                "This the choosen color.", "Ceci est la couleur choisie."));
+    Print->SetHint(Tekst("activity.print"));
+    Pnl1->SetHint(Tekst("shapes.Pnl1.hint"));
 
-    static const char* const kLegendHints[12][3] = {
-        {"Geef alle GROTE CIRKELS deze kleur.", "Allen großen Kreisen diese Farbe geben.",
-         "Donner cette couleur à tous les grands ronds."},
-        {"Geef alle GROTE VIERKANTEN deze kleur.", "Große Quadrate.",
-         "Donner cette couleur à tous les grands carrés."},
-        {"Geef alle rechte GROTE DRIEHOEKEN deze kleur.", "Große Dreiecke.",
-         "Donner cette couleur à tous les grands triangles rectangles."},
-        {"Geef alle GROTE DRIEHOEKEN deze kleur.", "Große gleichschenklige Dreiecke.",
-         "Donner cette couleur à tous les grands triangles."},
-        {"Geef alle GROTE RECHTHOEKEN deze kleur.", "Große Rechtecke.",
-         "Donner cette couleur à tous les grands rectangles."},
-        {"Geef alle GROTE ELLIPSEN deze kleur.", "Große Ellipsen.",
-         "Donner cette couleur à tous les grands ovales."},
-        {"Geef alle KLEINE CIRKELS deze kleur.", "Kleine Kreise.",
-         "Donner cette couleur à tous les petits ronds."},
-        {"Geef alle KLEINE VIERKANTEN deze kleur.", "Kleine Quadrate.",
-         "Donner cette couleur à tous les petits carrés."},
-        {"Geef alle rechte KLEINE DRIEHOEKEN deze kleur.", "Kleine Dreiecke.",
-         "Donner cette couleur à tous les petits triangles rectangles."},
-        {"Geef alle KLEINE DRIEHOEKEN deze kleur.", "Kleine gleichschenklige Dreiecke.",
-         "Donner cette couleur à tous les petits triangles."},
-        {"Geef alle KLEINE RECHTHOEKEN deze kleur.", "Kleine Rechtecke.",
-         "Donner cette couleur à tous les petits rectangles."},
-        {"Geef alle KLEINE ELLIPSEN deze kleur.", "Kleine Ellipsen.",
-         "Donner cette couleur à tous les petits ovales."},
-    };
-    for (int slot = 1; slot <= 12; ++slot) {
-        const auto& h = kLegendHints[slot - 1];
-        Legend(slot)->SetHint(PerTaalString(h[0], h[1], "Use this color for theses shapes.", h[2]));
-    }
+    static const char* const kLegendHints[12] = {
+        "shapes.legend1.hint",  "shapes.legend2.hint",  "shapes.legend3.hint",
+        "shapes.legend4.hint",  "shapes.legend5.hint",  "shapes.legend6.hint",
+        "shapes.legend7.hint",  "shapes.legend8.hint",  "shapes.legend9.hint",
+        "shapes.legend10.hint", "shapes.legend11.hint", "shapes.legend12.hint"};
+    for (int slot = 1; slot <= 12; ++slot)
+        Legend(slot)->SetHint(Tekst(kLegendHints[slot - 1]));
 }
 
 void TFOptie7::FormActivate() {
-    setWindowTitle(PerTaalString(
-        "Zoek de juiste kleur bij de vormen !!", "Die richtige Farbe zur Form suchen.",
-        "Combining shapes and colours.", "Chercher la bonne couleur des formes."));
+    setWindowTitle(Tekst("shapes.title"));
     // The play area and the answer keep the size the play area has on this
     // screen for as long as the window is open, and the shapes the unit of
     // the layout's scale, so every picture keeps its place in the play area.

@@ -436,8 +436,8 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
         QTest::newRow("de") << 1 << "Karten auf die richtige Farbe schieben."
                             << QString::fromUtf8("Die Farben überprüfen.");
         QTest::newRow("en") << 2 << "Arranging cards based on colour."
-                            << "Control the colours.";
-        QTest::newRow("fr") << 3 << QString::fromUtf8("Déplacer l`image sur la bonne couleur.")
+                            << "Check the colours.";
+        QTest::newRow("fr") << 3 << QString::fromUtf8("Déplacer l'image sur la bonne couleur.")
                             << QString::fromUtf8("Contrôler les couleurs.");
     }
     void captionAndHintsPerLanguage() {

@@ -520,8 +520,8 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         QTest::newRow("de") << 1 << "Die Zeichnung ausmalen."
                             << "Zur vorigen Zeichnung.";
         QTest::newRow("en") << 2 << "Colouring in a drawing."
-                            << "Go to the last drawing.";
-        QTest::newRow("fr") << 3 << "Colorier un image." << QString::fromUtf8("Image précédente.");
+                            << "Go to the previous drawing.";
+        QTest::newRow("fr") << 3 << "Colorier une image." << QString::fromUtf8("Image précédente.");
     }
     void languages() {
         QFETCH(int, language);

@@ -617,7 +617,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
                             << "This is an example."
                             << "Check the colors.";
         QTest::newRow("fr") << 3 << "Reproduire un coloriage."
-                            << "Ceci est l`exemple."
+                            << "Ceci est l'exemple."
                             << QString::fromUtf8("On peut contrôler les exercices et le temps "
                                                  "peut être interrompu.");
     }

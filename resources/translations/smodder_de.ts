@@ -1,0 +1,680 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="nl">
+<context>
+    <name>Language</name>
+    <message id="language.index">
+        <source>0</source>
+        <extracomment>The number stored under Taal in SMODDER.ini for this language (0 Dutch, 1 German, 2 English, 3 French; a new language takes the next free number).</extracomment>
+        <translation>1</translation>
+    </message>
+    <message id="language.flag">
+        <source>vlagned</source>
+        <extracomment>The flag picture shown on the main menu (a picture name of the program).</extracomment>
+        <translation>vlagduit</translation>
+    </message>
+    <message id="language.help">
+        <source>SM-NED.html</source>
+        <extracomment>The help file opened from the main menu.</extracomment>
+        <translation>SM-DTS.html</translation>
+    </message>
+</context>
+<context>
+    <name>Catalogue</name>
+    <message id="group.5">
+        <source>Stoppen programma</source>
+        <extracomment>Menu item File &gt; Stop, hint of the stop button, and the stop question (followed by " ?"). At most 80 characters.</extracomment>
+        <translation>Programm beenden</translation>
+    </message>
+    <message id="group.10">
+        <source>Bestand           </source>
+        <extracomment>The File menu. The blanks at the end space out the menu bar. At most 80 characters.</extracomment>
+        <translation>Datei             </translation>
+    </message>
+    <message id="group.12">
+        <source>Opties            </source>
+        <extracomment>The Options menu. The blanks at the end space out the menu bar. At most 80 characters.</extracomment>
+        <translation>Optionen            </translation>
+    </message>
+    <message id="group.13">
+        <source>Nivo 1</source>
+        <extracomment>Menu item Options &gt; Level 1. At most 80 characters.</extracomment>
+        <translation>1. Niveau</translation>
+    </message>
+    <message id="group.14">
+        <source>Nivo 2</source>
+        <extracomment>Menu item Options &gt; Level 2. At most 80 characters.</extracomment>
+        <translation>2. Niveau</translation>
+    </message>
+    <message id="group.15">
+        <source>Nivo 3</source>
+        <extracomment>Menu item Options &gt; Level 3. At most 80 characters.</extracomment>
+        <translation>3. Niveau</translation>
+    </message>
+    <message id="group.20">
+        <source>Help</source>
+        <extracomment>The Help menu (the program adds 14 blanks). At most 80 characters.</extracomment>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="group.21">
+        <source>Over</source>
+        <extracomment>Menu item Help &gt; About. At most 80 characters.</extracomment>
+        <translation>Über</translation>
+    </message>
+    <message id="group.22">
+        <source>HelpInformatie</source>
+        <extracomment>Menu item Help &gt; Help. At most 80 characters.</extracomment>
+        <translation>Hilfe-Informationen</translation>
+    </message>
+    <message id="group.24">
+        <source>Schakel nivo 1 in/uit...</source>
+        <extracomment>Hint of the level 1 button. At most 80 characters.</extracomment>
+        <translation>1. Niveau einschalten</translation>
+    </message>
+    <message id="group.25">
+        <source>Schakel nivo 2 in/uit...</source>
+        <extracomment>Hint of the level 2 button. At most 80 characters.</extracomment>
+        <translation>2. Niveau einschalten</translation>
+    </message>
+    <message id="group.26">
+        <source>Schakel nivo 3 in/uit...</source>
+        <extracomment>Hint of the level 3 button. At most 80 characters.</extracomment>
+        <translation>3. Niveau einschalten</translation>
+    </message>
+    <message id="group.27">
+        <source>Verander de taal.</source>
+        <extracomment>Hint of the language arrows. At most 80 characters.</extracomment>
+        <translation>Andere Sprache</translation>
+    </message>
+    <message id="group.28">
+        <source>Toon de helpteksten wel/niet</source>
+        <extracomment>Hint of the hints button. At most 80 characters.</extracomment>
+        <translation>Zeigt die Hilfstexte</translation>
+    </message>
+    <message id="group.29">
+        <source>Schakel geluid uit/aan</source>
+        <extracomment>Hint of the sound button. At most 80 characters.</extracomment>
+        <translation>Ton ein- / ausschalten</translation>
+    </message>
+    <message id="group.31">
+        <source>Behaalde score van deze optie</source>
+        <extracomment>Hint of the eight progress bars. At most 80 characters.</extracomment>
+        <translation>Zeigt die Anwendungen dieser Option an</translation>
+    </message>
+    <message id="group.50">
+        <source>Begin opnieuw....</source>
+        <extracomment>Hint of the wastebasket button of the main menu. At most 80 characters.</extracomment>
+        <translation>Noch einmal anfangen</translation>
+    </message>
+    <message id="group.124">
+        <source>Smodder is vrije software.</source>
+        <extracomment>About box, first line. At most 80 characters.</extracomment>
+        <translation>Smodder ist freie Software.</translation>
+    </message>
+    <message id="group.125">
+        <source>Licentie: GPL-3.0 of later.</source>
+        <extracomment>About box, second line. At most 80 characters.</extracomment>
+        <translation>Lizenz: GPL-3.0 oder später.</translation>
+    </message>
+    <message id="group.126">
+        <source>Zonder enige garantie.</source>
+        <extracomment>About box, third line. At most 80 characters.</extracomment>
+        <translation>Ohne jede Gewährleistung.</translation>
+    </message>
+    <message id="group.127">
+        <source>De broncode hoort bij het programma.</source>
+        <extracomment>About box, fourth line. At most 80 characters.</extracomment>
+        <translation>Der Quellcode gehört zum Programm.</translation>
+    </message>
+    <message id="group.130">
+        <source>Onjuist wachtwoord !</source>
+        <extracomment>The message after a wrong print password. At most 80 characters.</extracomment>
+        <translation>Falsches Kennwort!</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message id="menu.title">
+        <source>Smodder !!!</source>
+        <extracomment>The main window's caption.</extracomment>
+        <translation>Smodder !!!</translation>
+    </message>
+    <message id="menu.Stoppen1">
+        <source>Opnieuw</source>
+        <extracomment>Menu item Options &gt; New.</extracomment>
+        <translation>Neu</translation>
+    </message>
+    <message id="menu.SpnTimer.hint">
+        <source>Stel het maximum aantal seconden in (alleen bij nivo-3).</source>
+        <extracomment>Hint of the seconds setting.</extracomment>
+        <translation>Stoppuhr einstellen (nur beim 3. Niveau).</translation>
+    </message>
+    <message id="menu.optie3.hint">
+        <source>Tekenen maar !</source>
+        <extracomment>Hint of the drawing board button.</extracomment>
+        <translation>Einfach malen !</translation>
+    </message>
+    <message id="menu.optie6.hint">
+        <source>Onthoud de kleuren en kleur deze na !!</source>
+        <extracomment>Hint of the memory game button.</extracomment>
+        <translation>Farben merken und Zeichnung nachmalen.</translation>
+    </message>
+    <message id="menu.PnlBlue.hint">
+        <source>Kleur de achtergrond.</source>
+        <extracomment>Hint of the three background colour bars.</extracomment>
+        <translation>Verändert die Hintergrundfarbe</translation>
+    </message>
+    <message id="menu.low_resources">
+        <source>Not enough memory. Stop ?</source>
+        <extracomment>The question when the desktop is short of memory (always with Dutch buttons).</extracomment>
+        <translation>Not enough memory. Stop ?</translation>
+    </message>
+</context>
+<context>
+    <name>AboutBox</name>
+    <message id="about.title">
+        <source>Over</source>
+        <extracomment>Title of the about box.</extracomment>
+        <translation>Über</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message id="box.title.confirm">
+        <source>Bevestigen</source>
+        <extracomment>Title of a question box.</extracomment>
+        <translation>Bestätigen</translation>
+    </message>
+    <message id="box.title.warning">
+        <source>Waarschuwing</source>
+        <extracomment>Title of a warning box.</extracomment>
+        <translation>Warnung</translation>
+    </message>
+    <message id="box.title.error">
+        <source>Fout</source>
+        <extracomment>Title of an error box.</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message id="box.title.message">
+        <source>Smodder</source>
+        <extracomment>Title of a plain message box.</extracomment>
+        <translation>Smodder</translation>
+    </message>
+    <message id="box.button.yes">
+        <source>&amp;Ja</source>
+        <extracomment>Button Yes (&amp; marks the access key).</extracomment>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message id="box.button.no">
+        <source>&amp;Nee</source>
+        <extracomment>Button No.</extracomment>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message id="box.button.ok">
+        <source>OK</source>
+        <extracomment>Button OK.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message id="box.button.cancel">
+        <source>&amp;Annuleer</source>
+        <extracomment>Button Cancel.</extracomment>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message id="box.button.help">
+        <source>&amp;Help</source>
+        <extracomment>Button Help.</extracomment>
+        <translation>&amp;Help</translation>
+    </message>
+    <message id="box.button.abort">
+        <source>&amp;Stop</source>
+        <extracomment>Button Stop.</extracomment>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message id="box.button.retry">
+        <source>&amp;Herhaal</source>
+        <extracomment>Button Retry.</extracomment>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message id="box.button.ignore">
+        <source>&amp;Overslaan</source>
+        <extracomment>Button Skip.</extracomment>
+        <translation>&amp;Ignorieren</translation>
+    </message>
+    <message id="box.button.all">
+        <source>&amp;Alles</source>
+        <extracomment>Button All.</extracomment>
+        <translation>&amp;Alle</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message id="password.title">
+        <source>Wachtwoord</source>
+        <extracomment>Title of the print password window and of the wrong-password message.</extracomment>
+        <translation>Kennwort</translation>
+    </message>
+    <message id="password.LPWrd">
+        <source>Geef Wachtwoord</source>
+        <extracomment>Label above the password field.</extracomment>
+        <translation>Kennwort</translation>
+    </message>
+    <message id="password.BtnAnn">
+        <source>Annuleer</source>
+        <extracomment>The cancel button of the password window.</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="password.BtnOK">
+        <source>OK</source>
+        <extracomment>The OK button of the password window.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message id="pictures.missing">
+        <source>Het bestand %1 is niet te vinden.</source>
+        <extracomment>A picture file is missing; %1 is its name.</extracomment>
+        <translation>Die Datei %1 wurde nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message id="help.title">
+        <source>Smodder</source>
+        <extracomment>Title of the help window when the help file has none.</extracomment>
+        <translation>Smodder</translation>
+    </message>
+    <message id="help.missing">
+        <source>Het helpbestand %1 is niet gevonden.</source>
+        <extracomment>The help file is missing; %1 is its path.</extracomment>
+        <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>Activities</name>
+    <message id="activity.stop">
+        <source>Stop en ga terug naar het menu.</source>
+        <extracomment>Hint of the stop button of an activity.</extracomment>
+        <translation>Beenden und ins Menü zurückkehren.</translation>
+    </message>
+    <message id="activity.print">
+        <source>Druk de tekening af.</source>
+        <extracomment>Hint of the print button of an activity.</extracomment>
+        <translation>Die Zeichnung ausdrucken.</translation>
+    </message>
+    <message id="activity.previous">
+        <source>Ga naar de vorige tekening.</source>
+        <extracomment>Hint of the arrow to the previous drawing.</extracomment>
+        <translation>Zur vorigen Zeichnung.</translation>
+    </message>
+    <message id="activity.next">
+        <source>Ga naar de volgende tekening.</source>
+        <extracomment>Hint of the arrow to the next drawing.</extracomment>
+        <translation>Zur nächsten Zeichnung.</translation>
+    </message>
+    <message id="activity.restart">
+        <source>Gooi alle kleuren weg en begin opnieuw.</source>
+        <extracomment>Hint of the wastebasket of an activity.</extracomment>
+        <translation>Noch einmal beginnen.</translation>
+    </message>
+    <message id="activity.check_timed">
+        <source>Controleer de kleuren.</source>
+        <extracomment>Hint of the check button of the copying and memory games.</extracomment>
+        <translation>Die Farben überprüfen.</translation>
+    </message>
+    <message id="activity.pick">
+        <source>Kies deze kleur.</source>
+        <extracomment>Hint of a paint pot.</extracomment>
+        <translation>Mit dieser Farbe malen.</translation>
+    </message>
+</context>
+<context>
+    <name>ColourInPlate</name>
+    <message id="plate.title">
+        <source>Kleur de kleurplaat in !</source>
+        <extracomment>Caption of the colouring-in window and hint of its menu button.</extracomment>
+        <translation>Die Zeichnung ausmalen.</translation>
+    </message>
+    <message id="plate.Plaat.hint">
+        <source>Klik om de gekozen kleur in te kleuren.</source>
+        <extracomment>Hint of the plate.</extracomment>
+        <translation>Klicken, um mit der gewählten Farbe auszumalen.</translation>
+    </message>
+    <message id="plate.Teller.hint">
+        <source>Dit is de gekozen kleur.</source>
+        <extracomment>Hint of the chosen colour.</extracomment>
+        <translation>Das ist die gewählte Farbe.</translation>
+    </message>
+    <message id="plate.Gauge.hint">
+        <source>Probeer de kleurplaat te kleuren voordat deze vol is (instelbaar via het menu).</source>
+        <extracomment>Hint of the time bar.</extracomment>
+        <translation>Probiere, die Zeichnung zu färben.</translation>
+    </message>
+    <message id="plate.Vuil.hint">
+        <source>Gooi de kleuren weg en begin opnieuw.</source>
+        <extracomment>Hint of the wastebasket.</extracomment>
+        <translation>Noch einmal beginnen.</translation>
+    </message>
+    <message id="plate.Links.hint">
+        <source>Ga naar de vorige kleurplaat.</source>
+        <extracomment>Hint of the arrow to the previous plate.</extracomment>
+        <translation>Zur vorigen Zeichnung.</translation>
+    </message>
+    <message id="plate.Rechts.hint">
+        <source>Ga naar de volgende kleurplaat.</source>
+        <extracomment>Hint of the arrow to the next plate.</extracomment>
+        <translation>Zur nächsten Zeichnung.</translation>
+    </message>
+</context>
+<context>
+    <name>CopyTheColouring</name>
+    <message id="copy.title">
+        <source>Kleur de tekening na !</source>
+        <extracomment>Caption of the copying window and hint of its menu button.</extracomment>
+        <translation>Die Zeichnung nachmalen.</translation>
+    </message>
+    <message id="copy.Plaat1.hint">
+        <source>Dit is het voorbeeld.</source>
+        <extracomment>Hint of the example.</extracomment>
+        <translation>Die andere Zeichnung nachmalen.</translation>
+    </message>
+    <message id="copy.Plaat2.hint">
+        <source>Kleur de andere tekening na.</source>
+        <extracomment>Hint of the drawing to colour.</extracomment>
+        <translation>Klick zum Färben.</translation>
+    </message>
+    <message id="copy.Teller.hint">
+        <source>Dit is de gekozen kleur.</source>
+        <extracomment>Hint of the chosen colour.</extracomment>
+        <translation>Das ist die gewählte Farbe.</translation>
+    </message>
+    <message id="copy.gauge.hint">
+        <source>Probeer de tekening na te kleuren voordat deze vol is (instelbaar via het menu)</source>
+        <extracomment>Hint of the time bar.</extracomment>
+        <translation>Probiere, die Zeichnung zu färben.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingBoard</name>
+    <message id="drawing.title">
+        <source>Tekenen maar !</source>
+        <extracomment>Caption of the drawing board.</extracomment>
+        <translation>Anfertigen einer Zeichnung mit Formen und Strichen.</translation>
+    </message>
+    <message id="drawing.Pnl1.hint">
+        <source>Dit is de gekozen kleur.</source>
+        <extracomment>Hint of the chosen colour.</extracomment>
+        <translation>Das ist die gewählte Farbe.</translation>
+    </message>
+    <message id="drawing.colour.hint">
+        <source>Kies deze kleur.</source>
+        <extracomment>Hint of a colour button.</extracomment>
+        <translation>Wähle diese Farbe.</translation>
+    </message>
+    <message id="drawing.line.hint">
+        <source>Rechte lijn</source>
+        <extracomment>Tool: straight line.</extracomment>
+        <translation>Gerade Linie</translation>
+    </message>
+    <message id="drawing.freehand.hint">
+        <source>Slingerlijnen.</source>
+        <extracomment>Tool: freehand line.</extracomment>
+        <translation>Schlangenlinien</translation>
+    </message>
+    <message id="drawing.filled_rect.hint">
+        <source>Gekleurde rechthoek </source>
+        <extracomment>Tool: filled rectangle.</extracomment>
+        <translation>Farbiges Rechteck.</translation>
+    </message>
+    <message id="drawing.empty_rect.hint">
+        <source>Lege rechthoek</source>
+        <extracomment>Tool: empty rectangle.</extracomment>
+        <translation>Leeres Rechteck.</translation>
+    </message>
+    <message id="drawing.filled_ellipse.hint">
+        <source>Gekleurde cirkel/ellips</source>
+        <extracomment>Tool: filled ellipse.</extracomment>
+        <translation>Farbige Kreise/Ellipsen.</translation>
+    </message>
+    <message id="drawing.empty_ellipse.hint">
+        <source>Lege cirkel/ellips</source>
+        <extracomment>Tool: empty ellipse.</extracomment>
+        <translation>Leere Kreise/Ellipsen.</translation>
+    </message>
+    <message id="drawing.fill.hint">
+        <source>Vlak vullen met gekozen kleur</source>
+        <extracomment>Tool: area fill.</extracomment>
+        <translation>Fläche mit dieser Farbe ausmalen.</translation>
+    </message>
+    <message id="drawing.NOK.hint">
+        <source>Haal de laatste vorm weg.</source>
+        <extracomment>Hint of the undo button.</extracomment>
+        <translation>Die letzte Form wegwischen.</translation>
+    </message>
+    <message id="drawing.Vuil.hint">
+        <source>Gooi de tekening weg en begin opnieuw.</source>
+        <extracomment>Hint of the wastebasket.</extracomment>
+        <translation>Noch einmal beginnen.</translation>
+    </message>
+    <message id="drawing.BtnStop.hint">
+        <source>Stop en ga terug naar het menu.</source>
+        <extracomment>Hint of the stop button.</extracomment>
+        <translation>Beenden und ins Menü zurückkehren.</translation>
+    </message>
+    <message id="drawing.Print.hint">
+        <source>Druk de tekening af</source>
+        <extracomment>Hint of the print button.</extracomment>
+        <translation>Die Zeichnung ausdrucken.</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenFish</name>
+    <message id="fish.title">
+        <source>Zoek de verborgen kleuren van de vissen !</source>
+        <extracomment>Caption of the fish game and hint of its menu button.</extracomment>
+        <translation>Die versteckten Farben der Fische suchen.</translation>
+    </message>
+    <message id="fish.row.hint">
+        <source>Begin te vullen vanaf de 1e rij.</source>
+        <extracomment>Hint of the rows of fish.</extracomment>
+        <translation>Beginne in der ersten Reihe.</translation>
+    </message>
+    <message id="fish.pot.hint">
+        <source>Kies een kleur. 2 dezelfde kleuren op 1 rij kan niet.</source>
+        <extracomment>Hint of a paint pot.</extracomment>
+        <translation>Eine Farbe wählen. Keine 2 gleichen Farben in einer Reihe.</translation>
+    </message>
+    <message id="fish.BtnNivo4.hint">
+        <source>NIVO 4 : In een rij kunnen 2 of meer gelijke kleuren voorkomen.</source>
+        <extracomment>Hint of the level 4 button.</extracomment>
+        <translation>In einer Reihe eventuell gleiche Farbe.</translation>
+    </message>
+    <message id="fish.Nieuw.hint">
+        <source>Begin opnieuw.</source>
+        <extracomment>Hint of the new game button.</extracomment>
+        <translation>Noch einmal anfangen.</translation>
+    </message>
+    <message id="fish.PnlKleur.hint">
+        <source>De gekozen kleur.</source>
+        <extracomment>Hint of the chosen colour.</extracomment>
+        <translation>Die gewählte Farbe.</translation>
+    </message>
+    <message id="fish.Schakelaar.hint">
+        <source>Schakelaar om te tellen.</source>
+        <extracomment>Hint of the timer switch.</extracomment>
+        <translation>Schalter, um zu zählen.</translation>
+    </message>
+</context>
+<context>
+    <name>CardsOntoColours</name>
+    <message id="cards.title">
+        <source>Schuif de kaartjes op de juiste kleur !!</source>
+        <extracomment>Caption of the cards game and hint of its menu button.</extracomment>
+        <translation>Karten auf die richtige Farbe schieben.</translation>
+    </message>
+    <message id="cards.Start.hint">
+        <source>Schuif de kaartjes op 1 van deze kleuren.</source>
+        <extracomment>Hint of the cards.</extracomment>
+        <translation>Karten auf die richtige Farbe schieben.</translation>
+    </message>
+    <message id="cards.OK.hint">
+        <source>Controleer de kleuren.</source>
+        <extracomment>Hint of the check button.</extracomment>
+        <translation>Die Farben überprüfen.</translation>
+    </message>
+</context>
+<context>
+    <name>MemoriseAndRecolour</name>
+    <message id="memorise.title">
+        <source>Onthoud de kleuren en kleur deze na !!</source>
+        <extracomment>Caption of the memory game.</extracomment>
+        <translation>Farben merken und Zeichnung nachmalen.</translation>
+    </message>
+    <message id="memorise.Plaat.hint">
+        <source>Onthoud de kleuren en kleur de tekening daarna na.</source>
+        <extracomment>Hint of the drawing.</extracomment>
+        <translation>Farben merken und Zeichnung nachmalen.</translation>
+    </message>
+    <message id="memorise.Teller.hint">
+        <source>Het aantal tikken.</source>
+        <extracomment>Hint of the tick counter.</extracomment>
+        <translation>Stoppuhr.</translation>
+    </message>
+    <message id="memorise.Pnl1.hint">
+        <source>Dit is de gekozen kleur.</source>
+        <extracomment>Hint of the chosen colour.</extracomment>
+        <translation>Gewählte Farbe</translation>
+    </message>
+    <message id="memorise.Gauge.hint">
+        <source>Dit is de maximale kijktijd (instelbaar via het menu).</source>
+        <extracomment>Hint of the looking-time bar.</extracomment>
+        <translation>Stoppuhr.</translation>
+    </message>
+    <message id="memorise.colour.hint">
+        <source>Gebruik deze kleur</source>
+        <extracomment>Hint of a colour.</extracomment>
+        <translation>Mit dieser Farbe malen.</translation>
+    </message>
+</context>
+<context>
+    <name>ShapesAndColours</name>
+    <message id="shapes.title">
+        <source>Zoek de juiste kleur bij de vormen !!</source>
+        <extracomment>Caption of the shapes game and hint of its menu button.</extracomment>
+        <translation>Die richtige Farbe zur Form suchen.</translation>
+    </message>
+    <message id="shapes.pencil.hint">
+        <source>Gebruik deze kleur</source>
+        <extracomment>Hint of a pencil.</extracomment>
+        <translation>Wähle diese Farbe.</translation>
+    </message>
+    <message id="shapes.RImg.hint">
+        <source>Kies de juiste kleur bij de vorm.</source>
+        <extracomment>Hint of the drawing.</extracomment>
+        <translation>Benutz die richtigen Farben für die Elemente.</translation>
+    </message>
+    <message id="shapes.OK.hint">
+        <source>Controleer de kleuren.</source>
+        <extracomment>Hint of the check button.</extracomment>
+        <translation>Die Farben überprüfen.</translation>
+    </message>
+    <message id="shapes.Pnl1.hint">
+        <source>Dit is de gekozen kleur.</source>
+        <extracomment>Hint of the chosen colour.</extracomment>
+        <translation>Mit dieser Farbe malen.</translation>
+    </message>
+    <message id="shapes.legend1.hint">
+        <source>Geef alle GROTE CIRKELS deze kleur.</source>
+        <extracomment>Hint of legend slot 1.</extracomment>
+        <translation>Allen großen Kreisen diese Farbe geben.</translation>
+    </message>
+    <message id="shapes.legend2.hint">
+        <source>Geef alle GROTE VIERKANTEN deze kleur.</source>
+        <extracomment>Hint of legend slot 2.</extracomment>
+        <translation>Große Quadrate.</translation>
+    </message>
+    <message id="shapes.legend3.hint">
+        <source>Geef alle rechte GROTE DRIEHOEKEN deze kleur.</source>
+        <extracomment>Hint of legend slot 3.</extracomment>
+        <translation>Große Dreiecke.</translation>
+    </message>
+    <message id="shapes.legend4.hint">
+        <source>Geef alle GROTE DRIEHOEKEN deze kleur.</source>
+        <extracomment>Hint of legend slot 4.</extracomment>
+        <translation>Große gleichschenklige Dreiecke.</translation>
+    </message>
+    <message id="shapes.legend5.hint">
+        <source>Geef alle GROTE RECHTHOEKEN deze kleur.</source>
+        <extracomment>Hint of legend slot 5.</extracomment>
+        <translation>Große Rechtecke.</translation>
+    </message>
+    <message id="shapes.legend6.hint">
+        <source>Geef alle GROTE ELLIPSEN deze kleur.</source>
+        <extracomment>Hint of legend slot 6.</extracomment>
+        <translation>Große Ellipsen.</translation>
+    </message>
+    <message id="shapes.legend7.hint">
+        <source>Geef alle KLEINE CIRKELS deze kleur.</source>
+        <extracomment>Hint of legend slot 7.</extracomment>
+        <translation>Kleine Kreise.</translation>
+    </message>
+    <message id="shapes.legend8.hint">
+        <source>Geef alle KLEINE VIERKANTEN deze kleur.</source>
+        <extracomment>Hint of legend slot 8.</extracomment>
+        <translation>Kleine Quadrate.</translation>
+    </message>
+    <message id="shapes.legend9.hint">
+        <source>Geef alle rechte KLEINE DRIEHOEKEN deze kleur.</source>
+        <extracomment>Hint of legend slot 9.</extracomment>
+        <translation>Kleine Dreiecke.</translation>
+    </message>
+    <message id="shapes.legend10.hint">
+        <source>Geef alle KLEINE DRIEHOEKEN deze kleur.</source>
+        <extracomment>Hint of legend slot 10.</extracomment>
+        <translation>Kleine gleichschenklige Dreiecke.</translation>
+    </message>
+    <message id="shapes.legend11.hint">
+        <source>Geef alle KLEINE RECHTHOEKEN deze kleur.</source>
+        <extracomment>Hint of legend slot 11.</extracomment>
+        <translation>Kleine Rechtecke.</translation>
+    </message>
+    <message id="shapes.legend12.hint">
+        <source>Geef alle KLEINE ELLIPSEN deze kleur.</source>
+        <extracomment>Hint of legend slot 12.</extracomment>
+        <translation>Kleine Ellipsen.</translation>
+    </message>
+</context>
+<context>
+    <name>ColourPairs</name>
+    <message id="pairs.title">
+        <source>Zoek de bij elkaar horende kleuren  !!</source>
+        <extracomment>Caption of the pairs game and hint of its menu button.</extracomment>
+        <translation>Die zusammengehörenden Farben suchen.</translation>
+    </message>
+    <message id="pairs.Blauw.hint">
+        <source>Blauw is aan de beurt.</source>
+        <extracomment>Hint of the blue player.</extracomment>
+        <translation>Blau ist an der Reihe.</translation>
+    </message>
+    <message id="pairs.Geel.hint">
+        <source>Geel is aan de beurt.</source>
+        <extracomment>Hint of the yellow player.</extracomment>
+        <translation>Gelb ist an der Reihe.</translation>
+    </message>
+    <message id="pairs.Nieuw.hint">
+        <source>Begin opnieuw.</source>
+        <extracomment>Hint of the new game button.</extracomment>
+        <translation>Noch einmal beginnen.</translation>
+    </message>
+    <message id="pairs.Alleen.hint">
+        <source>Speel alleen of samen met een ander.</source>
+        <extracomment>Hint of the players switch.</extracomment>
+        <translation>Allein oder zusammen spielen.</translation>
+    </message>
+    <message id="pairs.ImgOog.hint">
+        <source>Speel met de ogen open, half open of dicht.</source>
+        <extracomment>Hint of the eye.</extracomment>
+        <translation>Verdeckte oder offene Karten.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,122 @@
+// A fifth language is one more translation file: the menu shows it, the
+// language arrows reach it, the settings file keeps its number, and a first
+// start on its desktop begins in it.
+#include <QtTest>
+
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include "app/main_menu.h"
+#include "language/catalogue.h"
+#include "platform/controls/speed_button.h"
+#include "platform/controls/spin_button.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "services/hub.h"
+#include "support/test_main.h"
+
+class FifthLanguageTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    TSmodMenu* menu = nullptr;
+    std::vector<MessageBoxRequest> boxes;
+
+    QString iniPath() const { return dir.path() + QStringLiteral("/SMODDER.ini"); }
+    QString ini() const {
+        QFile f(iniPath());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    void start() {
+        menu = new TSmodMenu;
+        FMuziek = new TFMuziek;
+        menu->show();
+        QTRY_VERIFY(menu->BtnNivo2->Enabled());
+    }
+    void stop() {
+        delete menu;
+        menu = nullptr;
+        delete FMuziek;
+        FMuziek = nullptr;
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        TSmodMenu::SetStartWaitForTesting(0);
+        Paths::SetProgramForTesting(dir.path() + QLatin1Char('/'), QStringLiteral("smodder"));
+        SetMessageBoxHook([this](const MessageBoxRequest& r) {
+            boxes.push_back(r);
+            return mbNo;
+        });
+        AddLanguageFolder(QStringLiteral(SMODDER_TEST_TRANSLATIONS_DIR));
+        QVERIFY(LanguageExists(4));
+        QCOMPARE(LanguageCode(4), QStringLiteral("es"));
+    }
+    void init() {
+        QFile::remove(iniPath());
+        Taal = 0;
+        boxes.clear();
+    }
+    void cleanup() { stop(); }
+
+    void arrowsReachTheFifthLanguageAndTheMenuShowsIt() {
+        start();
+        // Up from Dutch: the last language, the new one.
+        QTest::mouseClick(menu->SpnTaal->UpButton(), Qt::LeftButton);
+        QCOMPARE(int(Taal), 4);
+        QCOMPARE(menu->Bestand1->title(), QStringLiteral("Archivo           "));
+        QCOMPARE(menu->Stoppen2->text(), QStringLiteral("Salir del programa"));
+        QCOMPARE(menu->Opties1->title(), QStringLiteral("Opciones            "));
+        QCOMPARE(menu->MNivo1->text(), QStringLiteral("Nivel 1"));
+        QCOMPARE(menu->Help1->title(), QStringLiteral("Ayuda") + QString(14, QLatin1Char(' ')));
+        QCOMPARE(menu->Over1->text(), QStringLiteral("Acerca de"));
+        QCOMPARE(menu->Stoppen1->text(), QStringLiteral("Nuevo"));
+        QCOMPARE(menu->Optie1->Hint(), QStringLiteral("¡Colorea el dibujo!"));
+        // What the file does not translate shows in Dutch.
+        QCOMPARE(menu->MNivo2->text(), QStringLiteral("Nivo 2"));
+        QCOMPARE(menu->optie2->Hint(), QStringLiteral("Kleur de tekening na !"));
+        // Qt's own dialogs follow.
+        QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Imprimir"));
+        QVERIFY2(ini().contains(QStringLiteral("Taal=4")), qPrintable(ini()));
+        // Down from the new language: round to Dutch.
+        QTest::mouseClick(menu->SpnTaal->DownButton(), Qt::LeftButton);
+        QCOMPARE(int(Taal), 0);
+        QCOMPARE(menu->Bestand1->title(), QStringLiteral("Bestand           "));
+    }
+
+    void stopQuestionInTheFifthLanguage() {
+        start();
+        QTest::mouseClick(menu->SpnTaal->UpButton(), Qt::LeftButton);
+        menu->Stoppen2->trigger();
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QCOMPARE(boxes[0].text, QStringLiteral("Salir del programa ?"));
+        QCOMPARE(boxes[0].title, QStringLiteral("Confirmar"));
+        QCOMPARE(boxes[0].buttons.size(), std::size_t(2));
+        QCOMPARE(boxes[0].buttons[0].caption, QStringLiteral("&Sí"));
+        QCOMPARE(boxes[0].buttons[1].caption, QStringLiteral("&No"));
+    }
+
+    void settingsFileKeepsTheNumberAndAFirstStartFindsIt() {
+        {
+            QFile f(iniPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[SMODDER]\nTaal=4\n");
+        }
+        start();
+        QCOMPARE(int(Taal), 4);
+        QCOMPARE(menu->Bestand1->title(), QStringLiteral("Archivo           "));
+        stop();
+
+        QFile::remove(iniPath());
+        Taal = 0;
+        QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
+        start();
+        QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+        QCOMPARE(int(Taal), 4);
+        QVERIFY2(ini().contains(QStringLiteral("Taal=4")), qPrintable(ini()));
+    }
+};
+
+SMODDER_TEST_MAIN(FifthLanguageTest)
+#include "fifth_language_test.moc"

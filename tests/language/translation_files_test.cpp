@@ -1,0 +1,170 @@
+// The translation files: every language has every text, the window code
+// names only texts that exist, and every text is used.
+#include <QtTest>
+
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <map>
+#include <set>
+
+#include "support/test_main.h"
+
+namespace {
+
+struct Message {
+    QString source;
+    QString translation;
+    bool unfinished = false;
+};
+
+struct TsFile {
+    QString language;
+    std::map<QString, Message> messages; // by id
+    QStringList duplicates;
+};
+
+TsFile readTs(const QString& path) {
+    TsFile ts;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return ts;
+    QXmlStreamReader xml(&f);
+    QString id;
+    Message m;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("TS")) {
+            ts.language = xml.attributes().value(QLatin1String("language")).toString();
+        } else if (xml.name() == QLatin1String("message")) {
+            id = xml.attributes().value(QLatin1String("id")).toString();
+            m = Message();
+        } else if (xml.name() == QLatin1String("source")) {
+            m.source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            m.unfinished =
+                xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            m.translation = xml.readElementText();
+            if (ts.messages.count(id))
+                ts.duplicates << id;
+            ts.messages[id] = m;
+        }
+    }
+    if (xml.hasError())
+        ts.duplicates << QStringLiteral("XML error: ") + xml.errorString();
+    return ts;
+}
+
+const QString kFolder = QStringLiteral(SMODDER_SOURCE_DIR "/resources/translations/");
+
+QStringList languageFiles() {
+    return QDir(kFolder).entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
+}
+
+// Every string literal of the program's sources.
+QStringList literalsOfTheSources() {
+    QStringList out;
+    static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
+    QDirIterator it(QStringLiteral(SMODDER_SOURCE_DIR "/src"), {"*.cpp", "*.h"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        for (const auto& m : literal.globalMatch(text))
+            out << m.captured(1);
+    }
+    return out;
+}
+
+} // namespace
+
+class TranslationFilesTest : public QObject {
+    Q_OBJECT
+
+    TsFile dutch = readTs(kFolder + QStringLiteral("smodder_nl.ts"));
+
+  private slots:
+    void theFourLanguagesAreThere() {
+        const QStringList files = languageFiles();
+        for (const char* name :
+             {"smodder_nl.ts", "smodder_de.ts", "smodder_en.ts", "smodder_fr.ts"})
+            QVERIFY2(files.contains(QLatin1String(name)), name);
+        QVERIFY(dutch.messages.size() > 100);
+    }
+
+    void everyLanguageHasEveryText_data() {
+        QTest::addColumn<QString>("file");
+        for (const QString& f : languageFiles())
+            QTest::newRow(qPrintable(f)) << f;
+    }
+    void everyLanguageHasEveryText() {
+        QFETCH(QString, file);
+        const TsFile ts = readTs(kFolder + file);
+        QVERIFY2(ts.duplicates.isEmpty(), qPrintable(ts.duplicates.join(QLatin1Char(' '))));
+        QCOMPARE(QStringLiteral("smodder_") + ts.language + QStringLiteral(".ts"), file);
+        for (const auto& [id, m] : dutch.messages) {
+            const auto it = ts.messages.find(id);
+            QVERIFY2(it != ts.messages.end(), qPrintable(file + QStringLiteral(": no ") + id));
+            QVERIFY2(
+                !it->second.unfinished && !it->second.translation.isEmpty(),
+                qPrintable(file + QStringLiteral(": ") + id + QStringLiteral(" untranslated")));
+            // The source shown to translators is the Dutch text.
+            QCOMPARE(it->second.source, m.translation);
+            // A text that takes a value takes it in every language.
+            QCOMPARE(it->second.translation.contains(QLatin1String("%1")),
+                     m.translation.contains(QLatin1String("%1")));
+        }
+        for (const auto& [id, m] : ts.messages)
+            QVERIFY2(dutch.messages.count(id), qPrintable(file + QStringLiteral(": extra ") + id));
+    }
+
+    void eachLanguageHasItsOwnNumber() {
+        std::set<int> numbers;
+        const QStringList files = languageFiles();
+        for (const QString& file : files) {
+            bool ok = false;
+            const int n = readTs(kFolder + file)
+                              .messages[QStringLiteral("language.index")]
+                              .translation.toInt(&ok);
+            QVERIFY2(ok, qPrintable(file));
+            QVERIFY2(numbers.insert(n).second, qPrintable(file));
+        }
+        // The numbers the settings file has always stored.
+        QCOMPARE(readTs(kFolder + QStringLiteral("smodder_de.ts"))
+                     .messages[QStringLiteral("language.index")]
+                     .translation,
+                 QStringLiteral("1"));
+        QCOMPARE(dutch.messages[QStringLiteral("language.index")].translation, QStringLiteral("0"));
+    }
+
+    // The window code names texts by key: every key it names exists, and
+    // every text of the files is named somewhere (the numbered groups and the
+    // language's own entries are reached by number and by the catalogue).
+    void keysOfTheCodeAndOfTheFilesMatch() {
+        std::set<QString> prefixes;
+        for (const auto& [id, m] : dutch.messages)
+            prefixes.insert(id.section(QLatin1Char('.'), 0, 0));
+        std::set<QString> named;
+        for (const QString& literal : literalsOfTheSources()) {
+            static const QRegularExpression keyLike(QStringLiteral("^([a-z]+)\\.[A-Za-z0-9_.]+$"));
+            const auto m = keyLike.match(literal);
+            if (!m.hasMatch() || !prefixes.count(m.captured(1)))
+                continue;
+            named.insert(literal);
+            QVERIFY2(dutch.messages.count(literal),
+                     qPrintable(QStringLiteral("no text ") + literal));
+        }
+        for (const auto& [id, m] : dutch.messages) {
+            if (id.startsWith(QLatin1String("group.")) || id.startsWith(QLatin1String("language.")))
+                continue;
+            QVERIFY2(named.count(id), qPrintable(QStringLiteral("unused text ") + id));
+        }
+    }
+};
+
+SMODDER_TEST_MAIN(TranslationFilesTest)
+#include "translation_files_test.moc"
