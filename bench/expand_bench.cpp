@@ -68,7 +68,7 @@ void PakUitLargeFile(benchmark::State& state) {
     Fixture& f = fixture();
     const QString out = f.dir.filePath(QStringLiteral("kltemp.bmp"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(PakUit(f.largeSzdd, out, MessagesOptie1And2));
+        benchmark::DoNotOptimize(PakUit(f.largeSzdd, out));
     state.SetBytesProcessed(state.iterations() * f.largeSize);
 }
 BENCHMARK(PakUitLargeFile)->Unit(benchmark::kMillisecond);
@@ -94,7 +94,7 @@ void WholePlateLoad(benchmark::State& state) {
     Bitmap work;
     Bitmap control(550, 666);
     for (auto _ : state) {
-        LaadPlaat(work, plate, MessagesOptie1And2, NotEnoughMemoryDot);
+        LaadPlaat(work, plate);
         control.GetCanvas().StretchDraw(TRect{0, 0, control.Width(), control.Height()}, work);
         benchmark::ClobberMemory();
     }

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         f.write(reinterpret_cast<const char*>(data), qint64(size));
     }
     try {
-        const qint32 written = PakUit(source, destination, MessagesOptie1And2);
+        const qint32 written = PakUit(source, destination);
         if (written < 0 || QFile(destination).size() != written)
             std::abort(); // a count that does not match the file
         Bitmap picture;

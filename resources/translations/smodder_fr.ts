@@ -276,6 +276,36 @@
         <extracomment>A picture file is missing; %1 is its name.</extracomment>
         <translation>Le fichier %1 est introuvable.</translation>
     </message>
+    <message id="pictures.source_open">
+        <source>Fout bronbestand (LZopen# %1)</source>
+        <extracomment>A picture file cannot be opened; %1 is the system's error number.</extracomment>
+        <translation>Erreur dans le fichier source (LZopen# %1)</translation>
+    </message>
+    <message id="pictures.destination_open">
+        <source>Fout doelbestand (LZopen# %1)</source>
+        <extracomment>The temporary picture file cannot be written; %1 is the system's error number.</extracomment>
+        <translation>Erreur dans le fichier cible (LZopen# %1)</translation>
+    </message>
+    <message id="pictures.out_of_memory">
+        <source>Onvoldoende intern geheugen</source>
+        <extracomment>No memory left while a picture is unpacked.</extracomment>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message id="pictures.no_space">
+        <source>Onvoldoende schrijfruimte</source>
+        <extracomment>The disk is full while a picture is unpacked.</extracomment>
+        <translation>Espace disque insuffisant</translation>
+    </message>
+    <message id="pictures.unpacking">
+        <source>Fout bij uitpakken bestand (LZerror# %1)</source>
+        <extracomment>A picture file is damaged; %1 is the error number.</extracomment>
+        <translation>Erreur lors de la décompression du fichier (LZerror# %1)</translation>
+    </message>
+    <message id="pictures.no_work_area">
+        <source>Er is onvoldoende geheugen</source>
+        <extracomment>No memory for unpacking pictures at all.</extracomment>
+        <translation>Mémoire insuffisante</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -642,6 +672,21 @@
         <source>Geef alle KLEINE ELLIPSEN deze kleur.</source>
         <extracomment>Hint of legend slot 12.</extracomment>
         <translation>Donner cette couleur à tous les petits ovales.</translation>
+    </message>
+    <message id="shapes.file_missing">
+        <source>Het bestand %1 is niet gevonden.</source>
+        <extracomment>A file of shape pictures is missing; %1 is its path.</extracomment>
+        <translation>Fichier introuvable : %1</translation>
+    </message>
+    <message id="shapes.file_unreadable">
+        <source>Fout bij het lezen van %1</source>
+        <extracomment>A file of shape pictures cannot be read; %1 is its path.</extracomment>
+        <translation>Erreur de lecture de %1</translation>
+    </message>
+    <message id="shapes.bad_number">
+        <source>'%1' is geen geldig getal</source>
+        <extracomment>A line of a shape file holds no number where one belongs; %1 is what it holds.</extracomment>
+        <translation>'%1' n'est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>

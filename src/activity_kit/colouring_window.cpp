@@ -86,9 +86,8 @@ void ColouringWindow::SetOkGlyphMargin(GlyphButton* ok) {
     ok->SetMargin((window->DesignRect(ok).width() - kOkGlyphWidth) / 2);
 }
 
-void ColouringWindow::LoadWork(const QString& source, const UnpackMessages& messages,
-                               const char* memoryText) {
-    LaadPlaat(work_, source, messages, memoryText);
+void ColouringWindow::LoadWork(const QString& source) {
+    LaadPlaat(work_, source);
 }
 
 void ColouringWindow::ShowWork(ImageControl* picture) {

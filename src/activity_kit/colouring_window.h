@@ -18,7 +18,6 @@ class ImageControl;
 class PrintDialog;
 class ProgressBar3D;
 class ProPanel;
-struct UnpackMessages;
 
 class ColouringWindow : public ActivityForm {
     Q_OBJECT
@@ -72,7 +71,7 @@ class ColouringWindow : public ActivityForm {
     static void SetOkGlyphMargin(GlyphButton* ok);
 
     // Loads `source` into the work bitmap (LaadPlaat: EInstallError on failure).
-    void LoadWork(const QString& source, const UnpackMessages& messages, const char* memoryText);
+    void LoadWork(const QString& source);
     // Stretches the work bitmap over the whole of `picture`.
     void ShowWork(ImageControl* picture);
 

@@ -11,23 +11,11 @@
 EInstallError::EInstallError(const QString& message)
     : std::runtime_error(message.toUtf8().toStdString()) {}
 
-const UnpackMessages MessagesOptie1And2 = {
-    "Fout bronbestand (LZopen# ", "Fout doelbestand (LZopen# ",      "Not enough memory",
-    "Not enough diskspace",       "Error unpacking file (LZerror# ",
-};
-
-const UnpackMessages MessagesOptie6 = {
-    "Fout bronbestand (LZopen# ",
-    "Fout doelbestand (LZopen# ",
-    "Onvoldoende intern geheugen",
-    "Onvoldoende schrijfruimte",
-    "Fout bij uitpakken bestand (LZerror# ",
-};
-
 namespace {
 
-[[noreturn]] void raise(const char* text, int number) {
-    throw EInstallError(QString::fromUtf8(text) + QString::number(number) + QLatin1Char(')'));
+// Raises the catalogue text `key`, with `number` in place of its %1.
+[[noreturn]] void raise(const char* key, int number = 0) {
+    throw EInstallError(Tekst(key).arg(number));
 }
 
 bool tooLong(const QString& path) {
@@ -70,24 +58,24 @@ QString TempPicturePath(const QString& dataDir) {
     return dir + QLatin1Char('/') + name;
 }
 
-qint32 PakUit(const QString& source, const QString& destination, const UnpackMessages& messages) {
+qint32 PakUit(const QString& source, const QString& destination) {
     // Over-long paths are refused before any file is opened.
     if (tooLong(source))
-        raise(messages.sourceOpen, -lz::ERROR_FILENAME_EXCED_RANGE);
+        raise("pictures.source_open", -lz::ERROR_FILENAME_EXCED_RANGE);
     if (tooLong(destination))
-        raise(messages.destinationOpen, -lz::ERROR_FILENAME_EXCED_RANGE);
+        raise("pictures.destination_open", -lz::ERROR_FILENAME_EXCED_RANGE);
 
     lz::OFSTRUCT of;
     int in = lz::LZOpenFile(source, of, lz::OF_READ);
     while (in < 0 && missing(of.nErrCode) && retryMissing(source))
         in = lz::LZOpenFile(source, of, lz::OF_READ);
     if (in < 0)
-        raise(messages.sourceOpen, -of.nErrCode);
+        raise("pictures.source_open", -of.nErrCode);
     const Handle src(in);
 
     const int out = lz::LZOpenFile(destination, of, lz::OF_CREATE);
     if (out < 0)
-        raise(messages.destinationOpen, -of.nErrCode);
+        raise("pictures.destination_open", -of.nErrCode);
     const Handle dst(out);
 
     const qint32 result = lz::CopyLZFile(src.get(), dst.get());
@@ -95,20 +83,19 @@ qint32 PakUit(const QString& source, const QString& destination, const UnpackMes
         return result;
     switch (result) {
     case lz::LZERROR_GLOBALLOC:
-        throw EInstallError(QString::fromUtf8(messages.outOfMemory));
+        raise("pictures.out_of_memory");
     case lz::LZERROR_WRITE:
-        throw EInstallError(QString::fromUtf8(messages.noSpace));
+        raise("pictures.no_space");
     default:
-        raise(messages.unpacking, result);
+        raise("pictures.unpacking", result);
     }
 }
 
-void LaadPlaat(Bitmap& work, const QString& source, const UnpackMessages& messages,
-               const char* memoryText) {
+void LaadPlaat(Bitmap& work, const QString& source) {
     lz::LZDone();
     if (lz::LZStart() < 0)
-        throw EInstallError(QString::fromUtf8(memoryText));
+        raise("pictures.no_work_area");
     const QString temp = TempPicturePath(FMuziek->Settings.DataDir);
-    PakUit(source, temp, messages);
+    PakUit(source, temp);
     work.LoadFromFile(temp);
 }

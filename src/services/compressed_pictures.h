@@ -15,24 +15,6 @@ class EInstallError : public std::runtime_error {
     explicit EInstallError(const QString& message);
 };
 
-// The texts PakUit raises, one set per calling window. The open and the
-// unpacking messages are followed by a number and ")".
-struct UnpackMessages {
-    const char* sourceOpen;
-    const char* destinationOpen;
-    const char* outOfMemory;
-    const char* noSpace;
-    const char* unpacking;
-};
-extern const UnpackMessages MessagesOptie1And2; // TFOptie1, TFOptie2
-extern const UnpackMessages MessagesOptie6;     // TFOptie6
-
-// The texts a load site raises when the expansion work area cannot be set up.
-inline constexpr char NotEnoughMemoryDot[] = "Not enough memory.";
-inline constexpr char NotEnoughMemoryTwoDots[] = "Not enough memory..";
-inline constexpr char NotEnoughMemory[] = "Not enough memory";
-inline constexpr char OnvoldoendeGeheugen[] = "Er is onvoldoende geheugen";
-
 // Longest source or destination path PakUit accepts, in characters.
 inline constexpr int MaxPicturePathLength = 145;
 
@@ -42,13 +24,12 @@ QString TempPicturePath(const QString& dataDir);
 
 // Expands `source` into `destination` and returns the number of bytes written.
 // A missing source first asks the user to retry or cancel. Raises
-// EInstallError with a text of `messages` on any failure.
-qint32 PakUit(const QString& source, const QString& destination, const UnpackMessages& messages);
+// EInstallError with a text of the catalogue ("pictures.*") on any failure.
+qint32 PakUit(const QString& source, const QString& destination);
 
 // The load every picture of the colouring activities goes through: ends the
-// previous expansion context, begins a new one (EInstallError(memoryText)
-// when it cannot), expands `source` into the temporary file of the hub's data
+// previous expansion context, begins a new one (EInstallError when it
+// cannot), expands `source` into the temporary file of the hub's data
 // directory and loads that into `work`. A temporary file that is no valid
 // bitmap raises the bitmap's own error and leaves `work` unchanged.
-void LaadPlaat(Bitmap& work, const QString& source, const UnpackMessages& messages,
-               const char* memoryText);
+void LaadPlaat(Bitmap& work, const QString& source);

@@ -62,7 +62,7 @@ class ColouringWindowTest : public QObject {
         drawing.GetCanvas().FillRect({0, 351, 302, 353});
         const QString file = data.filePath(QStringLiteral("drawing.bmp"));
         QVERIFY(drawing.Image().save(file, "BMP"));
-        w.LoadWork(file, MessagesOptie1And2, NotEnoughMemoryDot);
+        w.LoadWork(file);
         w.ShowWork(w.picture);
         const Bitmap& shown = w.picture->Picture();
         const Canvas& c = shown.GetCanvas();

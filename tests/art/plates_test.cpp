@@ -202,10 +202,8 @@ class PlatesTest : public QObject {
         QFETCH(QString, name);
         QVERIFY(dataDir.isValid());
         hub->Settings.DataDir = dataDir.path();
-        const bool memorise = name.startsWith(u'6');
         Bitmap work;
-        LaadPlaat(work, compressedPath(name), memorise ? MessagesOptie6 : MessagesOptie1And2,
-                  memorise ? NotEnoughMemoryTwoDots : NotEnoughMemoryDot);
+        LaadPlaat(work, compressedPath(name));
         QCOMPARE(boxes, QStringList());
         QCOMPARE(work.Image().convertToFormat(QImage::Format_RGB32),
                  QImage(rawPath(name), "BMP").convertToFormat(QImage::Format_RGB32));

@@ -63,12 +63,12 @@ class LaadPlaatTest : public QObject {
     void plainLoadsLikeCompressed() {
         QVERIFY(QFileInfo::exists(compressedPlate()));
         Bitmap fromCompressed(5, 5);
-        LaadPlaat(fromCompressed, compressedPlate(), MessagesOptie1And2, NotEnoughMemoryDot);
+        LaadPlaat(fromCompressed, compressedPlate());
         QCOMPARE(fromCompressed.Width(), 344);
         QCOMPARE(fromCompressed.Height(), 416);
 
         Bitmap fromPlain(5, 5);
-        LaadPlaat(fromPlain, plainPlate(), MessagesOptie1And2, NotEnoughMemoryDot);
+        LaadPlaat(fromPlain, plainPlate());
         QCOMPARE(fromPlain.Image(), fromCompressed.Image());
         QCOMPARE(fromPlain.Image(), QImage(plainPlate()).convertToFormat(QImage::Format_RGB32));
         QCOMPARE(ReadFile(dir.filePath("kltemp.bmp")), ReadFile(plainPlate()));
@@ -77,9 +77,9 @@ class LaadPlaatTest : public QObject {
     // Each load ends the previous expansion context and begins its own.
     void twoLoadsInARow() {
         Bitmap work;
-        LaadPlaat(work, compressedPlate(), MessagesOptie6, NotEnoughMemoryTwoDots);
+        LaadPlaat(work, compressedPlate());
         QVERIFY(lz::LZStarted());
-        LaadPlaat(work, compressedPlate(), MessagesOptie6, OnvoldoendeGeheugen);
+        LaadPlaat(work, compressedPlate());
         QVERIFY(lz::LZStarted());
         QCOMPARE(work.Width(), 344);
         QCOMPARE(boxes, QStringList());
@@ -91,7 +91,7 @@ class LaadPlaatTest : public QObject {
         hub->Settings.DataDir = QStringLiteral(" ");
         QFile::remove(dir.filePath("kltemp.bmp"));
         Bitmap work;
-        LaadPlaat(work, compressedPlate(), MessagesOptie1And2, NotEnoughMemoryDot);
+        LaadPlaat(work, compressedPlate());
         QDir::setCurrent(previous);
         QCOMPARE(ReadFile(dir.filePath("kltemp.bmp")), ReadFile(plainPlate()));
     }
@@ -103,7 +103,7 @@ class LaadPlaatTest : public QObject {
         QTest::addColumn<QString>("box");
         QByteArray modeB = Compress(LineDrawingBmp(60, 40));
         modeB[8] = 'B';
-        QTest::newRow("mode byte not A") << modeB << "Error unpacking file (LZerror# -8)";
+        QTest::newRow("mode byte not A") << modeB << "Fout bij uitpakken bestand (LZerror# -8)";
         QTest::newRow("zero-length file")
             << QByteArray("")
             << "Bitmap image is not valid (\"" + dir.filePath("kltemp.bmp") + "\")";
@@ -121,11 +121,11 @@ class LaadPlaatTest : public QObject {
             WriteFile(source, content);
 
         Bitmap work;
-        LaadPlaat(work, compressedPlate(), MessagesOptie1And2, NotEnoughMemoryDot);
+        LaadPlaat(work, compressedPlate());
         const QImage before = work.Image();
 
         Handler handler;
-        handler.f = [&] { LaadPlaat(work, source, MessagesOptie1And2, NotEnoughMemoryDot); };
+        handler.f = [&] { LaadPlaat(work, source); };
         QEvent e(QEvent::User);
         QCoreApplication::sendEvent(&handler, &e);
 

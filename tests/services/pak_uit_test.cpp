@@ -105,7 +105,7 @@ class PakUitTest : public QObject {
         QFETCH(QByteArray, source);
         QFETCH(QByteArray, expected);
         WriteFile(path("picture.bmp"), source);
-        const qint32 written = PakUit(path("picture.bmp"), dest(), MessagesOptie1And2);
+        const qint32 written = PakUit(path("picture.bmp"), dest());
         QCOMPARE(written, qint32(expected.size()));
         QCOMPARE(ReadFile(dest()), expected);
         QCOMPARE(prompts.size(), 0);
@@ -138,16 +138,24 @@ class PakUitTest : public QObject {
         WriteFile(path("picture.bmp"), source);
         WriteFile(dest(), "previous picture");
         const QString n = QString::number(code);
-        QCOMPARE(raised([&] { PakUit(path("picture.bmp"), dest(), MessagesOptie1And2); }),
-                 "Error unpacking file (LZerror# " + n + ")");
-        QCOMPARE(raised([&] { PakUit(path("picture.bmp"), dest(), MessagesOptie6); }),
-                 "Fout bij uitpakken bestand (LZerror# " + n + ")");
+        // In the interface language.
+        const QString texts[] = {"Fout bij uitpakken bestand (LZerror# " + n + ")",
+                                 "Fehler beim Entpacken der Datei (LZerror# " + n + ")",
+                                 "Error unpacking file (LZerror# " + n + ")",
+                                 QString::fromUtf8("Erreur lors de la décompression du fichier "
+                                                   "(LZerror# ") +
+                                     n + ")"};
+        for (int language = 0; language < 4; ++language) {
+            Taal = qint8(language);
+            QCOMPARE(raised([&] { PakUit(path("picture.bmp"), dest()); }), texts[language]);
+        }
+        Taal = 0;
         QCOMPARE(ReadFile(dest()), QByteArray("previous picture"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2); // no work file left behind
     }
 
     // A missing source asks to retry, in the interface language; Cancel ends
-    // in the source-open message with the system's code.
+    // in the source-open message with the system's code, in that language too.
     void missingSourceAsksAndCancelGivesTheCode_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("source");
@@ -160,11 +168,11 @@ class PakUitTest : public QObject {
                                  << "Fout bronbestand (LZopen# -2)";
         QTest::newRow("en file") << 2 << "gone.bmp"
                                  << "Cannot find the file %1." << QStringList{"&Cancel", "&Retry"}
-                                 << "Fout bronbestand (LZopen# -2)";
+                                 << "Error in the source file (LZopen# -2)";
         QTest::newRow("fr directory")
             << 3 << "nodir/gone.bmp"
             << "Le fichier %1 est introuvable." << QStringList{"&Annuler", "&Recommencer"}
-            << "Fout bronbestand (LZopen# -3)";
+            << "Erreur dans le fichier source (LZopen# -3)";
     }
     void missingSourceAsksAndCancelGivesTheCode() {
         QFETCH(int, language);
@@ -174,7 +182,7 @@ class PakUitTest : public QObject {
         QFETCH(QString, message);
         Taal = qint8(language);
         WriteFile(dest(), "previous picture");
-        QCOMPARE(raised([&] { PakUit(path(source), dest(), MessagesOptie1And2); }), message);
+        QCOMPARE(raised([&] { PakUit(path(source), dest()); }), message);
         QCOMPARE(prompts.size(), 1);
         QCOMPARE(prompts[0].text, text.arg(QDir::toNativeSeparators(path(source))));
         QStringList captions;
@@ -191,7 +199,7 @@ class PakUitTest : public QObject {
             if (prompts.size() == 2) // the file turns up while the second prompt is open
                 WriteFile(path("late.bmp"), Compress(bmp));
         };
-        QCOMPARE(PakUit(path("late.bmp"), dest(), MessagesOptie6), qint32(bmp.size()));
+        QCOMPARE(PakUit(path("late.bmp"), dest()), qint32(bmp.size()));
         QCOMPARE(prompts.size(), 2);
         QCOMPARE(ReadFile(dest()), bmp);
     }
@@ -216,7 +224,7 @@ class PakUitTest : public QObject {
         QFETCH(QString, message);
         WriteFile(path("picture.bmp"), Compress(kSmall));
         QVERIFY(QDir(dir.path()).mkdir("adir"));
-        QCOMPARE(raised([&] { PakUit(path(source), path(destination), MessagesOptie6); }), message);
+        QCOMPARE(raised([&] { PakUit(path(source), path(destination)); }), message);
         QCOMPARE(prompts.size(), 0);
     }
 
@@ -243,7 +251,7 @@ class PakUitTest : public QObject {
         QCOMPARE(source.size(), sourceLength);
         if (sourceLength <= 145)
             WriteFile(source, Compress(kSmall));
-        QCOMPARE(raised([&] { PakUit(source, destination, MessagesOptie1And2); }), message);
+        QCOMPARE(raised([&] { PakUit(source, destination); }), message);
         QCOMPARE(prompts.size(), 0);
         QCOMPARE(QFileInfo::exists(destination), message == "no error");
     }
@@ -253,7 +261,7 @@ class PakUitTest : public QObject {
         WriteFile(path("victim.txt"), "keep me");
         QVERIFY(QFile::link(path("victim.txt"), dest()));
         WriteFile(path("picture.bmp"), Compress(kSmall));
-        QCOMPARE(PakUit(path("picture.bmp"), dest(), MessagesOptie1And2), qint32(kSmall.size()));
+        QCOMPARE(PakUit(path("picture.bmp"), dest()), qint32(kSmall.size()));
         QCOMPARE(ReadFile(path("victim.txt")), QByteArray("keep me"));
         QVERIFY(!QFileInfo(dest()).isSymLink());
         QCOMPARE(ReadFile(dest()), kSmall);

@@ -42,7 +42,7 @@ TRect toTRect(const QRect& r) {
 
 TFOptie5::TFOptie5(QWidget* owner) : ActivityForm(owner, kClientWidth, kClientHeight) {
     AdaptToScreen();
-    setWindowTitle(QStringLiteral("Schuif de kaartjes op de juiste kleur !!"));
+    setWindowTitle(Tekst("cards.title"));
     SetColor(clGray);
     SetFont(this, DesignFont(QStringLiteral("Arial"), 13));
     Randomize();

@@ -35,7 +35,7 @@ constexpr PotArea kPots[9] = {
 } // namespace
 
 TFOptie1::TFOptie1(QWidget* owner) : ColouringWindow(owner) {
-    setWindowTitle(QStringLiteral("Kleur de kleurplaat in !"));
+    setWindowTitle(Tekst("plate.title"));
 
     Potten = Add<ImageControl>(nullptr, 378, 136, 208, 244);
     Potten->setObjectName(QStringLiteral("Potten"));
@@ -129,7 +129,7 @@ void TFOptie1::FormActivate() {
 }
 
 void TFOptie1::loadPlate() {
-    LoadWork(names_[number_], MessagesOptie1And2, NotEnoughMemoryDot);
+    LoadWork(names_[number_]);
     ShowWork(Plaat);
 }
 

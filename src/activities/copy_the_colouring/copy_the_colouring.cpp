@@ -144,7 +144,7 @@ void TFOptie2::FormActivate() {
         gauge->SetVisible(false);
     }
     number_ = 1 + Random(kDrawings);
-    LoadWork(names_[number_], MessagesOptie1And2, NotEnoughMemoryTwoDots);
+    LoadWork(names_[number_]);
     Opnieuw();
     setWindowTitle(Tekst("copy.title"));
 }
@@ -268,7 +268,7 @@ void TFOptie2::toDrawing(int number) {
     // A drawing that cannot be loaded leaves the old one on screen, with its
     // colours; the number has moved on.
     number_ = number;
-    LoadWork(names_[number_], MessagesOptie1And2, NotEnoughMemoryDot);
+    LoadWork(names_[number_]);
     Opnieuw();
 }
 
@@ -280,7 +280,7 @@ void TFOptie2::VuilClick() {
         resetClock();
     // Only the copy starts again: the example keeps its colours, the current
     // colour stays, and level 1 gives no help this time.
-    LoadWork(names_[number_], MessagesOptie1And2, NotEnoughMemory);
+    LoadWork(names_[number_]);
     ShowWork(Plaat2);
     showPots(true);
 }

@@ -60,7 +60,7 @@ int toolIndex(TFOptie3::Tool tool) {
 
 TFOptie3::TFOptie3(QWidget* owner) : ActivityForm(owner, 640, 458) {
     AdaptToScreen();
-    setWindowTitle(QStringLiteral("Tekenen maar !!"));
+    setWindowTitle(Tekst("drawing.title"));
     SetColor(clGray);
     SetFont(this, DesignFont(QStringLiteral("Arial"), 13));
 

@@ -45,7 +45,7 @@ QString fishName(int tag) {
 
 TFOptie4::TFOptie4(QWidget* owner) : ActivityForm(owner, 640, 461) {
     AdaptToScreen();
-    setWindowTitle(QStringLiteral("Geef de vissen de verborgen kleur !!!"));
+    setWindowTitle(Tekst("fish.title"));
     SetColor(clGray);
     SetFont(this, DesignFont(QStringLiteral("Arial"), 13));
 

@@ -45,7 +45,7 @@ constexpr Brush kBrushes[8] = {
 } // namespace
 
 TFOptie6::TFOptie6(QWidget* owner) : ColouringWindow(owner) {
-    setWindowTitle(QStringLiteral("Onthoud de kleuren en kleur deze na !!"));
+    setWindowTitle(Tekst("memorise.title"));
 
     Panel1 = AddPicturePanel(QStringLiteral("Panel1"), 4, 7, 361, 389);
     Plaat = AddPicture(Panel1, QStringLiteral("Plaat"));
@@ -151,14 +151,14 @@ void TFOptie6::DoeTaal() {
 void TFOptie6::FormActivate() {
     Randomize();
     number_ = 1 + Random(kDrawings);
-    loadDrawing(NotEnoughMemoryTwoDots);
+    loadDrawing();
     Gauge->SetMaxValue(TimeLimit());
     Opnieuw();
     setWindowTitle(Tekst("memorise.title"));
 }
 
-void TFOptie6::loadDrawing(const char* memoryText) {
-    LoadWork(Paths::ProgramFilesDir() + SourceName(), MessagesOptie6, memoryText);
+void TFOptie6::loadDrawing() {
+    LoadWork(Paths::ProgramFilesDir() + SourceName());
     ShowWork(Plaat);
 }
 
@@ -193,7 +193,7 @@ void TFOptie6::Timer1Timer() {
         return;
     recolouring_ = true;
     Timer1->SetEnabled(false);
-    loadDrawing(OnvoldoendeGeheugen);
+    loadDrawing();
 }
 
 void TFOptie6::KleurClick(int tag) {
@@ -222,7 +222,7 @@ void TFOptie6::OKClick() {
     if (Timer1->Enabled()) {
         // The viewing ends early; nothing is judged yet.
         Timer1->SetEnabled(false);
-        loadDrawing(NotEnoughMemory);
+        loadDrawing();
         return;
     }
     Compare();
@@ -249,7 +249,7 @@ void TFOptie6::LinksClick() {
         return;
     ClickBeep();
     number_ = number_ == 1 ? kDrawings : number_ - 1;
-    loadDrawing(OnvoldoendeGeheugen);
+    loadDrawing();
     Opnieuw();
 }
 
@@ -258,7 +258,7 @@ void TFOptie6::RechtsClick() {
         return;
     ClickBeep();
     number_ = number_ == kDrawings ? 1 : number_ + 1;
-    loadDrawing(OnvoldoendeGeheugen);
+    loadDrawing();
     Opnieuw();
 }
 
@@ -270,7 +270,7 @@ void TFOptie6::VuilClick() {
     Zapla->SetVisible(false);
     Timer1->SetEnabled(false);
     ClickBeep();
-    loadDrawing(OnvoldoendeGeheugen);
+    loadDrawing();
     // The model and the current colour stay; the coloured drawing is not
     // shown again.
     recolouring_ = true;

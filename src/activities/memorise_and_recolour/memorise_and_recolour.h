@@ -56,7 +56,7 @@ class TFOptie6 : public ColouringWindow {
     void BtnStopClick();
     void PrintClick();
 
-    void loadDrawing(const char* memoryText);
+    void loadDrawing();
     void celebrate();
     void setColour(TColor colour);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "activity_kit/paint_surface.h"
+#include "language/catalogue.h"
 #include "platform/bitmap.h"
 #include "platform/errors.h"
 #include "platform/random.h"
@@ -30,12 +31,12 @@ int numberField(const QString& line, int position, int length) {
         ++i;
     }
     if (i == text.size())
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw EConvertError(Tekst("shapes.bad_number").arg(text));
     int value = 0;
     for (; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+            throw EConvertError(Tekst("shapes.bad_number").arg(text));
         value = value * 10 + (c.unicode() - '0');
     }
     return sign * value;
@@ -209,12 +210,12 @@ void ShapePictures::Open(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         SetContents({});
-        throw EInOutError(QStringLiteral("File not found: %1").arg(path));
+        throw EInOutError(Tekst("shapes.file_missing").arg(path));
     }
     const QByteArray contents = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         SetContents({});
-        throw EInOutError(QStringLiteral("I/O error reading %1").arg(path));
+        throw EInOutError(Tekst("shapes.file_unreadable").arg(path));
     }
     SetContents(contents);
 }

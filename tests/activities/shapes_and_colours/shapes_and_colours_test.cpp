@@ -387,7 +387,8 @@ class ShapesAndColoursTest : public QObject {
         for (int i = 0; i < 3; ++i)
             click(w->Rechts);
         QVERIFY(!boxes.isEmpty());
-        QVERIFY(boxes.first().contains(QLatin1String("is not a valid integer value")));
+        QVERIFY2(boxes.first().contains(QLatin1String("is geen geldig getal")),
+                 qPrintable(boxes.first()));
         QVERIFY(w->isVisible());
     }
 
