@@ -4,7 +4,8 @@
 // latency (manual time), so the mean is the figure.
 //
 //   warm: the stream is open (a sound was heard within the last 30 s);
-//   cold: the stream was let go after silence and opens again for the sound.
+//   cold: the stream was let go after silence and opens again for the sound;
+//   over sound: a click while a wave plays.
 //
 // sink_latency_ms is what the null sink renders ahead of "now"; a hardware
 // output adds its own buffer in the same way.
@@ -56,9 +57,10 @@ void pause(int ms) {
     }
 }
 
-// Times `play` to the first sound on the monitor; `settle` runs untimed first.
+// Times `play` to the first sample on the monitor louder than `threshold`;
+// `settle` runs untimed first.
 template <typename Settle, typename Play, typename Stop>
-void measure(benchmark::State& state, Settle settle, Play play, Stop stop) {
+void measure(benchmark::State& state, Settle settle, Play play, Stop stop, int threshold = 0) {
     Live& l = live();
     if (!l.ok) {
         state.SkipWithError(
@@ -73,7 +75,7 @@ void measure(benchmark::State& state, Settle settle, Play play, Stop stop) {
         const auto t0 = Clock::now();
         play();
         std::int64_t at = -1;
-        while ((at = l.recorder.firstSoundFrom(from)) < 0 &&
+        while ((at = l.recorder.firstSoundFrom(from, threshold)) < 0 &&
                Clock::now() - t0 < std::chrono::seconds(2))
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         if (at < 0) {
@@ -110,6 +112,21 @@ void BM_ClickOnset(benchmark::State& state, bool cold) {
         state, cold ? settleCold : settleWarm, [] { MessageBeep(); }, [] {});
 }
 
+// A click while another sound plays (a steady level of 1000 under it): it
+// joins the stream behind what is already buffered.
+void BM_ClickOverSound(benchmark::State& state) {
+    static constexpr std::int16_t Level = 1000;
+    measure(
+        state,
+        [] {
+            settleWarm();
+            AudioMixer::instance().playWave(
+                std::vector<std::int16_t>(3 * Synth::SampleRate, Level));
+            pause(200);
+        },
+        [] { MessageBeep(); }, [] { AudioMixer::instance().stopWave(); }, Level + 100);
+}
+
 // The wave command as the sound feedback gives it: open the file (it is read
 // and decoded then) and play it.
 void BM_WaveOnset(benchmark::State& state, bool cold) {
@@ -132,6 +149,7 @@ BENCHMARK_CAPTURE(BM_ClickOnset, cold, true)
     ->UseManualTime()
     ->Iterations(15)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickOverSound)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WaveOnset, warm, false)
     ->UseManualTime()
     ->Iterations(30)

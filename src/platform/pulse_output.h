@@ -55,7 +55,7 @@ class PulseOutput {
     void setIdleRelease(std::chrono::milliseconds idle);
 
     // How long the stream asks the server to buffer ahead of the speaker.
-    static constexpr int TargetLatencyMs = 40;
+    static constexpr int TargetLatencyMs = 35;
 
   private:
     static void contextState(pa_context* c, void* self);
