@@ -1,0 +1,222 @@
+// The real program on a real X server (Xvfb) under a window manager
+// (openbox), at 640 x 480 and two larger screens: the menu and an activity
+// window fit on the screen whole, title bar and bottom row, and their size is
+// fixed, so the window manager offers no maximising.
+//
+// The X display to use is named by SMODDER_TEST_X_DISPLAY (for example
+// ":99"); without it, or without Xvfb, openbox, xdotool and x11-utils, the
+// test is skipped. The display number is the caller's choice, so that
+// developers sharing a machine never start servers on each other's displays.
+#include <QtTest>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "support/test_main.h"
+
+namespace {
+
+// A program's output, or nothing when it failed.
+std::optional<QString> run(const QString& display, const QString& program,
+                           const QStringList& arguments) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    p.setProcessEnvironment(env);
+    p.start(program, arguments);
+    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int number(const QString& text, const QString& pattern) {
+    const QRegularExpressionMatch m = QRegularExpression(pattern).match(text);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// A top-level window as the X server and the window manager see it.
+struct XWindow {
+    QRect client;   // in root coordinates
+    QMargins frame; // the window manager's frame around it
+    QSize minimum, maximum;
+    QString allowed; // the actions the window manager allows
+    QRect Framed() const { return client.marginsAdded(frame); }
+};
+
+std::optional<XWindow> findWindow(const QString& display, const QString& name) {
+    const auto ids = run(display, QStringLiteral("xdotool"),
+                         {QStringLiteral("search"), QStringLiteral("--name"), name});
+    if (!ids || ids->trimmed().isEmpty())
+        return std::nullopt;
+    const QString id = ids->trimmed().split(u'\n').last();
+    const auto info = run(display, QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    const auto props = run(display, QStringLiteral("xprop"), {QStringLiteral("-id"), id});
+    if (!info || !props)
+        return std::nullopt;
+    const QRegularExpression extents(
+        QStringLiteral("_NET_FRAME_EXTENTS\\(CARDINAL\\) = (\\d+), (\\d+), (\\d+), (\\d+)"));
+    const QRegularExpressionMatch e = extents.match(*props);
+    if (!e.hasMatch())
+        return std::nullopt; // not framed yet
+    XWindow w;
+    w.client = QRect(number(*info, QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)")),
+                     number(*info, QStringLiteral("Absolute upper-left Y:\\s+(-?\\d+)")),
+                     number(*info, QStringLiteral("Width:\\s+(\\d+)")),
+                     number(*info, QStringLiteral("Height:\\s+(\\d+)")));
+    w.frame = QMargins(e.captured(1).toInt(), e.captured(3).toInt(), e.captured(2).toInt(),
+                       e.captured(4).toInt());
+    w.minimum = QSize(number(*props, QStringLiteral("minimum size: (\\d+) by")),
+                      number(*props, QStringLiteral("minimum size: \\d+ by (\\d+)")));
+    w.maximum = QSize(number(*props, QStringLiteral("maximum size: (\\d+) by")),
+                      number(*props, QStringLiteral("maximum size: \\d+ by (\\d+)")));
+    w.allowed = props->section(QStringLiteral("_NET_WM_ALLOWED_ACTIONS"), 1).section(u'\n', 0, 0);
+    return w;
+}
+
+// Waits until the window is framed and has kept its place for a while (the
+// menu adapts once more when its frame is known), at most `seconds`.
+std::optional<XWindow> settledWindow(const QString& display, const QString& name,
+                                     int seconds = 40) {
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<XWindow> last;
+    int same = 0;
+    while (clock.elapsed() < seconds * 1000) {
+        const std::optional<XWindow> now = findWindow(display, name);
+        same = now && last && now->client == last->client ? same + 1 : 0;
+        if (same >= 4)
+            return now;
+        last = now;
+        QTest::qWait(250);
+    }
+    return std::nullopt;
+}
+
+QString describe(const XWindow& w, const QSize& screen) {
+    const QRect f = w.Framed();
+    return QStringLiteral("framed %1,%2 %3x%4 on %5x%6")
+        .arg(f.x())
+        .arg(f.y())
+        .arg(f.width())
+        .arg(f.height())
+        .arg(screen.width())
+        .arg(screen.height());
+}
+
+class Child {
+  public:
+    Child() = default;
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() {
+        process.terminate();
+        if (!process.waitForFinished(3000)) {
+            process.kill();
+            process.waitForFinished(3000);
+        }
+    }
+    QProcess process;
+};
+
+} // namespace
+
+class WindowManagerTest : public QObject {
+    Q_OBJECT
+
+    QString display;
+
+    void checkFitsWhole(const XWindow& w, const QSize& screen) {
+        QVERIFY2(QRect(QPoint(0, 0), screen).contains(w.Framed()), qPrintable(describe(w, screen)));
+        QVERIFY2(w.frame.top() > 0, "framed by the window manager");
+        QCOMPARE(w.minimum, w.client.size());
+        QCOMPARE(w.maximum, w.client.size());
+        QVERIFY2(!w.allowed.contains(QStringLiteral("MAXIMIZE")), qPrintable(w.allowed));
+        QVERIFY2(!w.allowed.contains(QStringLiteral("RESIZE")), qPrintable(w.allowed));
+    }
+
+  private slots:
+    void initTestCase() {
+        display = qEnvironmentVariable("SMODDER_TEST_X_DISPLAY");
+        if (display.isEmpty())
+            QSKIP("SMODDER_TEST_X_DISPLAY names no X display for this test");
+        for (const char* tool : {"Xvfb", "openbox", "xdotool", "xwininfo", "xprop"})
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
+    }
+
+    void menuAndActivityFitWhole_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("640x480") << QSize(640, 480);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+    }
+    void menuAndActivityFitWhole() {
+        QFETCH(QSize, screen);
+        Child server;
+        server.process.start(QStringLiteral("Xvfb"),
+                             {display, QStringLiteral("-screen"), QStringLiteral("0"),
+                              QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QVERIFY(server.process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            run(display, QStringLiteral("xwininfo"), {QStringLiteral("-root")}).has_value(), 10000);
+        Child wm;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        wm.process.setProcessEnvironment(env);
+        wm.process.start(QStringLiteral("openbox"), {});
+        QVERIFY(wm.process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            run(display, QStringLiteral("xprop"),
+                {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .value_or(QString())
+                .contains(QStringLiteral("window id")),
+            10000);
+
+        // The program from a scratch directory, with a home of its own.
+        QTemporaryDir programDir, home;
+        const QString program = programDir.filePath(QStringLiteral("smodder"));
+        QVERIFY(QFile::copy(QStringLiteral(SMODDER_BIN_DIR "/smodder"), program));
+        Child smodder;
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.remove(QStringLiteral("XDG_DATA_HOME"));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+        smodder.process.setProcessEnvironment(env);
+        smodder.process.setWorkingDirectory(programDir.path());
+        smodder.process.start(program, {});
+        QVERIFY(smodder.process.waitForStarted());
+
+        const std::optional<XWindow> menu = settledWindow(display, QStringLiteral("^Smodder !!!$"));
+        QVERIFY2(menu, "the menu shows");
+        checkFitsWhole(*menu, screen);
+
+        // Activity 3 (the drawing board needs no picture files): a click in
+        // the middle of its button, the third of the top row.
+        const double scale =
+            screen.width() == 640 ? 1.0 : std::min(screen.width() / 640.0, screen.height() / 480.0);
+        const QPoint button =
+            menu->client.topLeft() +
+            QPoint(menu->client.width() / 2 + int((396 - 320) * scale),
+                   int(20 * scale) + int(66 * std::min(scale, 1.0 * menu->client.height() / 461)));
+        // A click the window missed while it was still busy is given again.
+        std::optional<XWindow> activity;
+        for (int attempt = 0; attempt < 3 && !activity; ++attempt) {
+            QVERIFY(
+                run(display, QStringLiteral("xdotool"),
+                    {QStringLiteral("mousemove"), QString::number(button.x()),
+                     QString::number(button.y()), QStringLiteral("click"), QStringLiteral("1")}));
+            activity = settledWindow(display, QStringLiteral("^Tekenen maar"), 10);
+        }
+        QVERIFY2(activity, "the activity shows");
+        checkFitsWhole(*activity, screen);
+    }
+};
+
+SMODDER_TEST_MAIN(WindowManagerTest)
+#include "window_manager_test.moc"
