@@ -4,9 +4,10 @@
 // fixed, so the window manager offers no maximising.
 //
 // The X display to use is named by SMODDER_TEST_X_DISPLAY (for example
-// ":99"); without it, or without Xvfb, openbox, xdotool and x11-utils, the
-// test is skipped. The display number is the caller's choice, so that
-// developers sharing a machine never start servers on each other's displays.
+// ":99"; the next nine are tried when it is taken); without it, or without
+// Xvfb, openbox, xdotool and x11-utils, the test is skipped. The display
+// number is the caller's choice, so that developers sharing a machine never
+// start servers on each other's displays.
 #include <QtTest>
 
 #include <QElapsedTimer>
@@ -156,14 +157,37 @@ class WindowManagerTest : public QObject {
     }
     void menuAndActivityFitWhole() {
         QFETCH(QSize, screen);
+        // The first free display from the one named: a display that answers
+        // already is someone else's, and a server of ours that exits at once
+        // found it taken; the next one is tried.
         Child server;
-        server.process.start(QStringLiteral("Xvfb"),
-                             {display, QStringLiteral("-screen"), QStringLiteral("0"),
-                              QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QVERIFY(server.process.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            run(display, QStringLiteral("xwininfo"), {QStringLiteral("-root")}).has_value(), 10000);
+        const int first = display.mid(1).toInt();
+        QString mine;
+        for (int n = first; n < first + 10 && mine.isEmpty(); ++n) {
+            const QString candidate = QStringLiteral(":%1").arg(n);
+            if (run(candidate, QStringLiteral("xwininfo"), {QStringLiteral("-root")}))
+                continue; // someone else's server
+            server.process.start(
+                QStringLiteral("Xvfb"),
+                {candidate, QStringLiteral("-screen"), QStringLiteral("0"),
+                 QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                 QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            QVERIFY(server.process.waitForStarted());
+            for (int i = 0; i < 300 && server.process.state() == QProcess::Running; ++i) {
+                if (run(candidate, QStringLiteral("xwininfo"), {QStringLiteral("-root")})) {
+                    mine = candidate;
+                    break;
+                }
+                QTest::qWait(100);
+            }
+            if (mine.isEmpty()) {
+                server.process.kill();
+                server.process.waitForFinished(3000);
+            }
+        }
+        if (mine.isEmpty())
+            QSKIP("no free X display for the test's server");
+        const QString display = mine;
         Child wm;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display);
@@ -175,7 +199,7 @@ class WindowManagerTest : public QObject {
                 {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                 .value_or(QString())
                 .contains(QStringLiteral("window id")),
-            10000);
+            30000);
 
         // The program from a scratch directory, with a home of its own.
         QTemporaryDir programDir, home;
