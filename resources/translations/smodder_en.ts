@@ -177,6 +177,26 @@
         <extracomment>Title of the about box.</extracomment>
         <translation>About</translation>
     </message>
+    <message id="about.name">
+        <source>Smodder %1</source>
+        <extracomment>The program's name and version (%1) in the about box.</extracomment>
+        <translation>Smodder %1</translation>
+    </message>
+    <message id="about.url">
+        <source>www.gnu.org/licenses/gpl-3.0.html</source>
+        <extracomment>Where the licence can be read (a page in the language, where there is one).</extracomment>
+        <translation>www.gnu.org/licenses/gpl-3.0.html</translation>
+    </message>
+    <message id="about.qt">
+        <source>Qt %1</source>
+        <extracomment>The Qt version (%1) the program runs on.</extracomment>
+        <translation>Qt %1</translation>
+    </message>
+    <message id="splash.licence">
+        <source>GPL-3.0-or-later</source>
+        <extracomment>The licence on the start window (shown before the language is read: always Dutch).</extracomment>
+        <translation>GPL-3.0-or-later</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -41,9 +41,9 @@ TFOver::TFOver(QWidget* owner) : Form(owner, 283, 301) {
     Label1 = label(118, font);
     LblEmail = label(136, font);
 
-    LblNaam->SetCaption(QStringLiteral("Smodder " SMODDER_VERSION));
-    Label1->SetCaption(QStringLiteral("www.gnu.org/licenses/gpl-3.0.html"));
-    LblEmail->SetCaption(QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())));
+    LblNaam->SetCaption(Tekst("about.name").arg(QStringLiteral(SMODDER_VERSION)));
+    Label1->SetCaption(Tekst("about.url"));
+    LblEmail->SetCaption(Tekst("about.qt").arg(QString::fromLatin1(qVersion())));
 }
 
 void TFOver::FormActivate() {

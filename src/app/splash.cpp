@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "language/catalogue.h"
 #include "platform/controls/bevel.h"
 #include "platform/form.h"
 #include "platform/resources.h"
@@ -49,6 +50,6 @@ void TFSplash::paintEvent(QPaintEvent*) {
     p.setPen(ToQColor(clNavy));
     const QRect band(picture.left(), picture.bottom() + 4, picture.width(),
                      kClientHeight - 4 - picture.bottom() - 4);
-    p.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("GPL-3.0-or-later"));
+    p.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, Tekst("splash.licence"));
     p.drawText(band, Qt::AlignRight | Qt::AlignVCenter, Version());
 }

@@ -63,20 +63,26 @@ QStringList languageFiles() {
     return QDir(kFolder).entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
 }
 
-// Every string literal of the program's sources.
-QStringList literalsOfTheSources() {
-    QStringList out;
-    static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
+// The program's sources by path.
+std::map<QString, QString> sources() {
+    std::map<QString, QString> out;
     QDirIterator it(QStringLiteral(SMODDER_SOURCE_DIR "/src"), {"*.cpp", "*.h"}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile f(it.next());
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QString text = QString::fromUtf8(f.readAll());
+        if (f.open(QIODevice::ReadOnly))
+            out[f.fileName()] = QString::fromUtf8(f.readAll());
+    }
+    return out;
+}
+
+// Every string literal of the program's sources.
+QStringList literalsOfTheSources() {
+    QStringList out;
+    static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
+    for (const auto& [path, text] : sources())
         for (const auto& m : literal.globalMatch(text))
             out << m.captured(1);
-    }
     return out;
 }
 
@@ -162,6 +168,25 @@ class TranslationFilesTest : public QObject {
             if (id.startsWith(QLatin1String("group.")) || id.startsWith(QLatin1String("language.")))
                 continue;
             QVERIFY2(named.count(id), qPrintable(QStringLiteral("unused text ") + id));
+        }
+    }
+
+    // No window (nor the layers under the windows) hands a literal text to
+    // a caption, hint, title, menu or box: what a user reads comes from the
+    // catalogue. (The platform layer below the catalogue shows none of its own.)
+    void windowCodeHandsNoLiteralText() {
+        static const QRegularExpression literalText(QStringLiteral(
+            "\\b(SetHint|setToolTip|setWindowTitle|SetCaption|setText|setTitle|addAction|addMenu|"
+            "setAccessibleName|setAccessibleDescription|setStatusTip|setWhatsThis|ToonBericht|"
+            "ToonMelding|drawText|setPlainText|setHtml)\\((?:[^;\"]*,\\s*)?"
+            "(?:QStringLiteral|QString::fromUtf8|QString::fromLatin1|QLatin1String|tr)?\\(?\\s*"
+            "\"([^\"]*[A-Za-z][^\"]*)\""));
+        for (const auto& [path, text] : sources()) {
+            if (path.contains(QLatin1String("/src/platform/")))
+                continue;
+            for (const auto& m : literalText.globalMatch(text))
+                QVERIFY2(dutch.messages.count(m.captured(2)),
+                         qPrintable(path + QStringLiteral(": ") + m.captured(0)));
         }
     }
 };
