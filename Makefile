@@ -14,7 +14,7 @@ generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 configure = cmake -S . -B $(1) $(call generator,$(1)) --log-level=WARNING $(2) $(CMAKE_ARGS) >/dev/null
 compile   = cmake --build $(1) -j $(JOBS) $(2)
 
-.PHONY: run test sanitize bench fuzz deb install uninstall build clean
+.PHONY: run test sanitize monkey bench fuzz deb install uninstall build clean
 
 # The program and its data only; the tests are configured only by `make test`.
 build:
@@ -39,6 +39,11 @@ sanitize:
 		-DBUILD_TESTING=ON -DSMODDER_SANITIZE=ON -DSMODDER_FUZZ=ON)
 	@$(call compile,$(BUILD)-sanitize)
 	@cd $(BUILD)-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The long monkey run on the sanitized build: MONKEY_MINUTES (30) of runs of
+# MONKEY_EVENTS (20000) random events each, the seed of every run printed.
+monkey: sanitize
+	@tools/monkey $(BUILD)-sanitize
 
 bench:
 	@tools/install-deps bench

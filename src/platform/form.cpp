@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
@@ -219,7 +220,18 @@ void Form::SetColor(TColor colour) {
 }
 
 int Form::ShowModal() {
-    return exec();
+    // A window shown modally is freed once its modal loop has returned: a
+    // close from inside one of its own waits (a flash, a tune) must not free
+    // it while the handler that waits is still on the stack.
+    const QPointer<Form> self(this);
+    ++modalDepth_;
+    const int result = exec();
+    if (self) {
+        --modalDepth_;
+        if (freeOnClose_ && modalDepth_ == 0)
+            deleteLater();
+    }
+    return result;
 }
 
 void Form::SetModalResult(int result) {
@@ -237,7 +249,7 @@ void Form::done(int result) {
     if (shown)
         FormClose();
     QDialog::done(result);
-    if (shown && freeOnClose_)
+    if (shown && freeOnClose_ && modalDepth_ == 0)
         deleteLater();
 }
 
@@ -254,12 +266,32 @@ void Form::SetCancelButton(QAbstractButton* button) {
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
         QTimer::singleShot(0, this, [this] { refitIfFramed(); });
-    if (event->type() == QEvent::ToolTip && !showHint_) {
-        const QWidget* w = qobject_cast<QWidget*>(watched);
-        if (w && w->window() == this)
+    switch (event->type()) {
+    case QEvent::ToolTip:
+        if (!showHint_ && isOwn(watched))
             return true;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+        // The window's state is set up by its activation: a click or a key
+        // that comes between showing and activation gets it first, so it
+        // never meets a game not yet dealt.
+        if (activationPending_ && isOwn(watched))
+            activate();
+        break;
+    default:
+        break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool Form::isOwn(QObject* object) const {
+    const QWidget* w = qobject_cast<QWidget*>(object);
+    return w && w->window() == this;
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
@@ -277,13 +309,21 @@ void Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (refitToFrame_ && windowHandle())
         windowHandle()->installEventFilter(this);
-    if (!activated_) {
-        activated_ = true;
+    if (!activationRun_ && !activationPending_) {
+        activationPending_ = true;
         QTimer::singleShot(0, this, [this] {
-            if (isVisible())
-                FormActivate();
+            if (activationPending_)
+                activate();
         });
     }
+}
+
+void Form::activate() {
+    activationPending_ = false;
+    if (!isVisible())
+        return; // closed first: the next showing activates
+    activationRun_ = true;
+    FormActivate();
 }
 
 void Form::resizeEvent(QResizeEvent* event) {

@@ -96,7 +96,8 @@ class Form : public QDialog {
     void SetModalResult(int result);
     int ModalResult() const { return result(); }
 
-    // Whether the window is freed (deleteLater) when it closes; on by default.
+    // Whether the window is freed (deleteLater) when it closes, a modal one
+    // once its modal loop has returned; on by default.
     void SetFreeOnClose(bool free) { freeOnClose_ = free; }
 
     // The hint switch: when off, no tooltip of any control on the window pops up.
@@ -124,7 +125,8 @@ class Form : public QDialog {
 
   protected:
     // Runs once, right after the window is first shown (queued, so the
-    // window is on screen by then).
+    // window is on screen by then), or before the first click or key that
+    // comes sooner.
     virtual void FormActivate() {}
     // Runs when the window closes, whichever way.
     virtual void FormClose() {}
@@ -154,8 +156,15 @@ class Form : public QDialog {
     QMargins frameUsed_;
     TColor colour_ = clSilver;
     bool showHint_ = true;
-    bool activated_ = false;
+    // Whether `object` is a widget of this window.
+    bool isOwn(QObject* object) const;
+    // Runs FormActivate once, when the window is still shown.
+    void activate();
+
+    bool activationRun_ = false;     // FormActivate has run
+    bool activationPending_ = false; // shown, FormActivate queued
     bool freeOnClose_ = true;
+    int modalDepth_ = 0; // ShowModal calls running
     QAbstractButton* cancel_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
 };

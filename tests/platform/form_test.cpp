@@ -10,6 +10,7 @@
 #include "platform/controls/pro_panel.h"
 #include "platform/form.h"
 #include "platform/screen.h"
+#include "platform/waits.h"
 #include "support/test_main.h"
 
 namespace {
@@ -260,6 +261,21 @@ class FormTest : public QObject {
         QCOMPARE(form.activations, 1);
     }
 
+    // A click that comes between showing and activation gets the
+    // activation first: the window's state is set up before the click.
+    void inputComesAfterTheActivation() {
+        ProbeForm form;
+        form.SetFreeOnClose(false);
+        auto* ok = form.Add<GlyphButton>(nullptr, 10, 10, 65, 45);
+        int activationsAtClick = -1;
+        ok->OnClick = [&] { activationsAtClick = form.activations; };
+        form.show();
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(activationsAtClick, 1);
+        QTest::qWait(10);
+        QCOMPARE(form.activations, 1);
+    }
+
     void closedBeforeActivationIsNeverActivated() {
         ProbeForm form;
         form.SetFreeOnClose(false);
@@ -284,6 +300,25 @@ class FormTest : public QObject {
         QTimer::singleShot(0, form, [&] { form->close(); });
         QCOMPARE(form->ShowModal(), int(mrCancel));
         QCOMPARE(form->closes, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(form.isNull());
+    }
+
+    // A modal window closed from inside one of its own waits (a flash, a
+    // tune) stays until that handler has returned, and goes after.
+    void closedDuringItsOwnWaitIsFreedAfterTheWait() {
+        QPointer<ProbeForm> form = new ProbeForm;
+        auto* ok = form->Add<GlyphButton>(nullptr, 10, 10, 65, 45);
+        bool aliveAfterWait = false;
+        ok->OnClick = [&] {
+            QTimer::singleShot(0, form, [&] { form->SetModalResult(mrOk); });
+            WaitMs(30);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            aliveAfterWait = !form.isNull() && !form->isVisible();
+        };
+        QTimer::singleShot(0, form, [&] { QTest::mouseClick(ok, Qt::LeftButton); });
+        QCOMPARE(form->ShowModal(), int(mrOk));
+        QVERIFY(aliveAfterWait);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(form.isNull());
     }

@@ -8,6 +8,7 @@
 // handler raises is shown by the default error box and the program goes on.
 #include <QAbstractButton>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <type_traits>
@@ -84,10 +85,14 @@ template <class QtBase> class Control : public QtBase {
 
     void mouseReleaseEvent(QMouseEvent* event) override {
         const QPoint p = event->position().toPoint();
+        // A button's click may close and free its window.
+        const QPointer<QObject> alive(this);
         if constexpr (kIsButton)
             QtBase::mouseReleaseEvent(event);
         else
             event->accept();
+        if (!alive)
+            return;
         Run(OnMouseUp, event->button(), p.x(), p.y());
         if constexpr (!kIsButton) {
             const bool click =
