@@ -73,6 +73,8 @@ add_dependencies(smodder smodder_install_files)
 # ---------------------------------------------------------------- install
 install(TARGETS smodder RUNTIME DESTINATION ${SMODDER_INSTALL_BINDIR})
 install(FILES ${PLATE_FILES} ${DATA_COPIES} DESTINATION ${SMODDER_INSTALL_DATADIR})
+install(DIRECTORY ${SMODDER_BIN_DIR}/spoken DESTINATION ${SMODDER_INSTALL_DATADIR}
+    PATTERN .made EXCLUDE)
 install(FILES resources/desktop/${SMODDER_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PACKAGING_SRC}/${SMODDER_APP_ID}.metainfo.xml

@@ -144,6 +144,11 @@
         <extracomment>Menu item Options &gt; New.</extracomment>
         <translation>Neu</translation>
     </message>
+    <message id="menu.MStem">
+        <source>Stem</source>
+        <extracomment>Menu item Options &gt; Voice: a check mark switches the spoken instructions and colour names on and off.</extracomment>
+        <translation>Stimme</translation>
+    </message>
     <message id="menu.SpnTimer.hint">
         <source>Stel het maximum aantal seconden in (alleen bij nivo-3).</source>
         <extracomment>Hint of the seconds setting.</extracomment>
@@ -740,6 +745,129 @@
         <source>Speel met de ogen open, half open of dicht.</source>
         <extracomment>Hint of the eye.</extracomment>
         <translation>Verdeckte oder offene Karten.</translation>
+    </message>
+</context>
+<context>
+    <name>Voice</name>
+    <message id="voice.red">
+        <source>rood</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>rot</translation>
+    </message>
+    <message id="voice.lightgreen">
+        <source>lichtgroen</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>hellgrün</translation>
+    </message>
+    <message id="voice.darkgreen">
+        <source>donkergroen</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>dunkelgrün</translation>
+    </message>
+    <message id="voice.blue">
+        <source>blauw</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>blau</translation>
+    </message>
+    <message id="voice.yellow">
+        <source>geel</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>gelb</translation>
+    </message>
+    <message id="voice.lightblue">
+        <source>lichtblauw</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>hellblau</translation>
+    </message>
+    <message id="voice.pink">
+        <source>roze</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>rosa</translation>
+    </message>
+    <message id="voice.brown">
+        <source>bruin</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>braun</translation>
+    </message>
+    <message id="voice.darkblue">
+        <source>donkerblauw</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>dunkelblau</translation>
+    </message>
+    <message id="voice.purple">
+        <source>paars</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>lila</translation>
+    </message>
+    <message id="voice.bluegreen">
+        <source>blauwgroen</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>blaugrün</translation>
+    </message>
+    <message id="voice.olive">
+        <source>olijfgroen</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>olivgrün</translation>
+    </message>
+    <message id="voice.grey">
+        <source>grijs</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>grau</translation>
+    </message>
+    <message id="voice.silver">
+        <source>zilver</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>silber</translation>
+    </message>
+    <message id="voice.black">
+        <source>zwart</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>schwarz</translation>
+    </message>
+    <message id="voice.white">
+        <source>wit</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>weiß</translation>
+    </message>
+    <message id="voice.activity1">
+        <source>Kies een pot en kleur de plaat.</source>
+        <extracomment>Spoken (not shown) when activity 1 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Nimm einen Topf und male das Bild.</translation>
+    </message>
+    <message id="voice.activity2">
+        <source>Kleur het net als het voorbeeld.</source>
+        <extracomment>Spoken (not shown) when activity 2 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Male es wie das Vorbild.</translation>
+    </message>
+    <message id="voice.activity3">
+        <source>Teken maar wat je wilt.</source>
+        <extracomment>Spoken (not shown) when activity 3 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Male, was du willst.</translation>
+    </message>
+    <message id="voice.activity4">
+        <source>Zoek de kleuren van de vissen.</source>
+        <extracomment>Spoken (not shown) when activity 4 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Finde die Farben der Fische.</translation>
+    </message>
+    <message id="voice.activity5">
+        <source>Schuif elke kaart op zijn kleur.</source>
+        <extracomment>Spoken (not shown) when activity 5 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Schieb jede Karte auf ihre Farbe.</translation>
+    </message>
+    <message id="voice.activity6">
+        <source>Kijk goed en kleur het na.</source>
+        <extracomment>Spoken (not shown) when activity 6 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Schau gut hin. Dann male es nach.</translation>
+    </message>
+    <message id="voice.activity7">
+        <source>Geef elke vorm zijn kleur.</source>
+        <extracomment>Spoken (not shown) when activity 7 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Gib jeder Form ihre Farbe.</translation>
+    </message>
+    <message id="voice.activity8">
+        <source>Zoek twee kaarten die gelijk zijn.</source>
+        <extracomment>Spoken (not shown) when activity 8 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Finde zwei gleiche Karten.</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,11 @@
         <extracomment>Menu item Options &gt; New.</extracomment>
         <translation>New</translation>
     </message>
+    <message id="menu.MStem">
+        <source>Stem</source>
+        <extracomment>Menu item Options &gt; Voice: a check mark switches the spoken instructions and colour names on and off.</extracomment>
+        <translation>Voice</translation>
+    </message>
     <message id="menu.SpnTimer.hint">
         <source>Stel het maximum aantal seconden in (alleen bij nivo-3).</source>
         <extracomment>Hint of the seconds setting.</extracomment>
@@ -740,6 +745,129 @@
         <source>Speel met de ogen open, half open of dicht.</source>
         <extracomment>Hint of the eye.</extracomment>
         <translation>The coloured circles are to be shown or not.</translation>
+    </message>
+</context>
+<context>
+    <name>Voice</name>
+    <message id="voice.red">
+        <source>rood</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>red</translation>
+    </message>
+    <message id="voice.lightgreen">
+        <source>lichtgroen</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>light green</translation>
+    </message>
+    <message id="voice.darkgreen">
+        <source>donkergroen</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>dark green</translation>
+    </message>
+    <message id="voice.blue">
+        <source>blauw</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>blue</translation>
+    </message>
+    <message id="voice.yellow">
+        <source>geel</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>yellow</translation>
+    </message>
+    <message id="voice.lightblue">
+        <source>lichtblauw</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>light blue</translation>
+    </message>
+    <message id="voice.pink">
+        <source>roze</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>pink</translation>
+    </message>
+    <message id="voice.brown">
+        <source>bruin</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>brown</translation>
+    </message>
+    <message id="voice.darkblue">
+        <source>donkerblauw</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>dark blue</translation>
+    </message>
+    <message id="voice.purple">
+        <source>paars</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>purple</translation>
+    </message>
+    <message id="voice.bluegreen">
+        <source>blauwgroen</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>blue green</translation>
+    </message>
+    <message id="voice.olive">
+        <source>olijfgroen</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>olive green</translation>
+    </message>
+    <message id="voice.grey">
+        <source>grijs</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>grey</translation>
+    </message>
+    <message id="voice.silver">
+        <source>zilver</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>silver</translation>
+    </message>
+    <message id="voice.black">
+        <source>zwart</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>black</translation>
+    </message>
+    <message id="voice.white">
+        <source>wit</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>white</translation>
+    </message>
+    <message id="voice.activity1">
+        <source>Kies een pot en kleur de plaat.</source>
+        <extracomment>Spoken (not shown) when activity 1 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Pick a pot and colour the picture.</translation>
+    </message>
+    <message id="voice.activity2">
+        <source>Kleur het net als het voorbeeld.</source>
+        <extracomment>Spoken (not shown) when activity 2 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Colour it like the example.</translation>
+    </message>
+    <message id="voice.activity3">
+        <source>Teken maar wat je wilt.</source>
+        <extracomment>Spoken (not shown) when activity 3 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Draw what you like.</translation>
+    </message>
+    <message id="voice.activity4">
+        <source>Zoek de kleuren van de vissen.</source>
+        <extracomment>Spoken (not shown) when activity 4 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Find the colours of the fish.</translation>
+    </message>
+    <message id="voice.activity5">
+        <source>Schuif elke kaart op zijn kleur.</source>
+        <extracomment>Spoken (not shown) when activity 5 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Slide each card onto its colour.</translation>
+    </message>
+    <message id="voice.activity6">
+        <source>Kijk goed en kleur het na.</source>
+        <extracomment>Spoken (not shown) when activity 6 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Look closely, then colour it.</translation>
+    </message>
+    <message id="voice.activity7">
+        <source>Geef elke vorm zijn kleur.</source>
+        <extracomment>Spoken (not shown) when activity 7 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Give each shape its colour.</translation>
+    </message>
+    <message id="voice.activity8">
+        <source>Zoek twee kaarten die gelijk zijn.</source>
+        <extracomment>Spoken (not shown) when activity 8 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Find two cards that match.</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,11 @@
         <extracomment>Menu item Options &gt; New.</extracomment>
         <translation>Recommencer</translation>
     </message>
+    <message id="menu.MStem">
+        <source>Stem</source>
+        <extracomment>Menu item Options &gt; Voice: a check mark switches the spoken instructions and colour names on and off.</extracomment>
+        <translation>Voix</translation>
+    </message>
     <message id="menu.SpnTimer.hint">
         <source>Stel het maximum aantal seconden in (alleen bij nivo-3).</source>
         <extracomment>Hint of the seconds setting.</extracomment>
@@ -740,6 +745,129 @@
         <source>Speel met de ogen open, half open of dicht.</source>
         <extracomment>Hint of the eye.</extracomment>
         <translation>Les cercles de couleur peuvent être montrés ou pas.</translation>
+    </message>
+</context>
+<context>
+    <name>Voice</name>
+    <message id="voice.red">
+        <source>rood</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>rouge</translation>
+    </message>
+    <message id="voice.lightgreen">
+        <source>lichtgroen</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>vert clair</translation>
+    </message>
+    <message id="voice.darkgreen">
+        <source>donkergroen</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>vert foncé</translation>
+    </message>
+    <message id="voice.blue">
+        <source>blauw</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>bleu</translation>
+    </message>
+    <message id="voice.yellow">
+        <source>geel</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>jaune</translation>
+    </message>
+    <message id="voice.lightblue">
+        <source>lichtblauw</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>bleu clair</translation>
+    </message>
+    <message id="voice.pink">
+        <source>roze</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>rose</translation>
+    </message>
+    <message id="voice.brown">
+        <source>bruin</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>marron</translation>
+    </message>
+    <message id="voice.darkblue">
+        <source>donkerblauw</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>bleu foncé</translation>
+    </message>
+    <message id="voice.purple">
+        <source>paars</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>violet</translation>
+    </message>
+    <message id="voice.bluegreen">
+        <source>blauwgroen</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>bleu-vert</translation>
+    </message>
+    <message id="voice.olive">
+        <source>olijfgroen</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>vert olive</translation>
+    </message>
+    <message id="voice.grey">
+        <source>grijs</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>gris</translation>
+    </message>
+    <message id="voice.silver">
+        <source>zilver</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>argent</translation>
+    </message>
+    <message id="voice.black">
+        <source>zwart</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>noir</translation>
+    </message>
+    <message id="voice.white">
+        <source>wit</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>blanc</translation>
+    </message>
+    <message id="voice.activity1">
+        <source>Kies een pot en kleur de plaat.</source>
+        <extracomment>Spoken (not shown) when activity 1 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Prends un pot et colorie le dessin.</translation>
+    </message>
+    <message id="voice.activity2">
+        <source>Kleur het net als het voorbeeld.</source>
+        <extracomment>Spoken (not shown) when activity 2 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Colorie comme le modèle.</translation>
+    </message>
+    <message id="voice.activity3">
+        <source>Teken maar wat je wilt.</source>
+        <extracomment>Spoken (not shown) when activity 3 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Dessine ce que tu veux.</translation>
+    </message>
+    <message id="voice.activity4">
+        <source>Zoek de kleuren van de vissen.</source>
+        <extracomment>Spoken (not shown) when activity 4 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Trouve les couleurs des poissons.</translation>
+    </message>
+    <message id="voice.activity5">
+        <source>Schuif elke kaart op zijn kleur.</source>
+        <extracomment>Spoken (not shown) when activity 5 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Pose chaque carte sur sa couleur.</translation>
+    </message>
+    <message id="voice.activity6">
+        <source>Kijk goed en kleur het na.</source>
+        <extracomment>Spoken (not shown) when activity 6 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Regarde bien. Puis colorie pareil.</translation>
+    </message>
+    <message id="voice.activity7">
+        <source>Geef elke vorm zijn kleur.</source>
+        <extracomment>Spoken (not shown) when activity 7 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Donne à chaque forme sa couleur.</translation>
+    </message>
+    <message id="voice.activity8">
+        <source>Zoek twee kaarten die gelijk zijn.</source>
+        <extracomment>Spoken (not shown) when activity 8 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Trouve deux cartes pareilles.</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,10 @@
 #include "app/activity_frame.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <stdexcept>
+
+#include "services/feedback.h"
 
 namespace {
 std::array<ActivityDescription, kActivityCount>& entries() {
@@ -64,10 +67,13 @@ bool RunActivity(int number, QWidget* owner, const std::function<ActivityInputs(
     // (never deleted here: its own handlers may still be on the stack) and the
     // reference is emptied, so the next click gets a fresh window.
     auto release = [&window] {
+        StopWord();
         if (window)
             window->deleteLater();
         window = nullptr;
     };
+    // Once the window is on screen it says what to do; its word ends with it.
+    QTimer::singleShot(0, window, [number] { SayWord(InstructionWord(number)); });
     try {
         window->ShowModal();
     } catch (...) {

@@ -232,6 +232,10 @@ void TSmodMenu::buildMenuBar() {
     MNivo1->setChecked(true);
     MNivo2->setEnabled(false);
     MNivo3->setEnabled(false);
+    Opties1->addSeparator();
+    MStem = Opties1->addAction(QString());
+    MStem->setCheckable(true);
+    MStem->setChecked(true);
     Help1 = MainMenu1->addMenu(QString());
     Over1 = Help1->addAction(QString());
     WindowsHelp1 = Help1->addAction(QString());
@@ -244,6 +248,10 @@ void TSmodMenu::buildMenuBar() {
     connect(MNivo1, &QAction::triggered, this, guarded([this] { BtnNivo1Click(true); }));
     connect(MNivo2, &QAction::triggered, this, guarded([this] { BtnNivo2Click(true); }));
     connect(MNivo3, &QAction::triggered, this, guarded([this] { BtnNivo3Click(true); }));
+    connect(MStem, &QAction::toggled, this, [this](bool on) {
+        if (FMuziek && FMuziek->Voice.Enabled != on)
+            guardedSettings([on] { FMuziek->SetVoice(on); });
+    });
     connect(Over1, &QAction::triggered, this, guarded([this] { Over1Click(); }));
     connect(WindowsHelp1, &QAction::triggered, this, guarded([this] { BtnHelpClick(); }));
     // The bar keeps the classic silver whatever the background colour.
@@ -279,6 +287,8 @@ void TSmodMenu::FormActivate() {
     // 2. The settings.
     if (FMuziek)
         guardedSettings([] { FMuziek->ReadIniFile(); });
+    if (FMuziek)
+        MStem->setChecked(FMuziek->Voice.Enabled);
     // 3. The language.
     DoeTaal();
     // 4. Levels 2 and 3, hints off, the language again.
@@ -333,6 +343,7 @@ void TSmodMenu::menuTexts() {
     MNivo1->setText(TaalTekst(13));
     MNivo2->setText(TaalTekst(14));
     MNivo3->setText(TaalTekst(15));
+    MStem->setText(Tekst("menu.MStem"));
 }
 
 void TSmodMenu::DoeTaal() {

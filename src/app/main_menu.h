@@ -51,6 +51,7 @@ class TSmodMenu : public Form {
     QMenuBar* MainMenu1;
     QMenu *Bestand1, *Opties1, *Help1;
     QAction *Stoppen2, *Stoppen1, *N6, *MNivo1, *MNivo2, *MNivo3, *Over1, *WindowsHelp1;
+    QAction* MStem; // Options > Voice: the spoken words on or off
 
     // The activity buttons and progress bars by activity number 1..8.
     SpeedButton* ActivityButton(int number) const { return buttons_[number - 1]; }

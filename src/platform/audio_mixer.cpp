@@ -61,6 +61,8 @@ void AudioMixer::outputLost() {
         voice_.clear();
         click_.clear();
         clickPos_ = 0;
+        speech_.clear();
+        speechPos_ = 0;
         std::swap(lost, wave_);
     }
     if (lost.id)
@@ -68,7 +70,8 @@ void AudioMixer::outputLost() {
 }
 
 bool AudioMixer::silent() const {
-    return voice_.finished() && wave_.id == 0 && clickPos_ >= click_.size();
+    return voice_.finished() && wave_.id == 0 && clickPos_ >= click_.size() &&
+           speechPos_ >= speech_.size();
 }
 
 bool AudioMixer::voiceSounding() const {
@@ -102,6 +105,7 @@ quint64 AudioMixer::playWave(std::vector<std::int16_t> pcm) {
         std::lock_guard lock(mutex_);
         id = old.id = ++lastWaveId_;
         std::swap(old, wave_);
+        speechPos_ = speech_.size(); // the feedback wins over a word
     }
     if (!ensureRunning()) {
         {
@@ -134,6 +138,26 @@ void AudioMixer::playClick(std::span<const std::int16_t> pcm) {
     }
 }
 
+void AudioMixer::playSpeech(std::vector<std::int16_t> pcm) {
+    {
+        std::lock_guard lock(mutex_);
+        std::swap(speech_, pcm); // the word cut off is freed unlocked
+        speechPos_ = 0;
+    }
+    if (!ensureRunning())
+        stopSpeech();
+}
+
+void AudioMixer::stopSpeech() {
+    std::lock_guard lock(mutex_);
+    speechPos_ = speech_.size();
+}
+
+bool AudioMixer::speechSounding() const {
+    std::lock_guard lock(mutex_);
+    return speechPos_ < speech_.size();
+}
+
 void AudioMixer::mix(std::int16_t* out, int frames) {
     mixBlock(out, frames);
 }
@@ -161,6 +185,11 @@ bool AudioMixer::mixBlock(std::int16_t* out, int frames) {
             const std::size_t n = std::min<std::size_t>(frames, click_.size() - clickPos_);
             addSaturating(out, click_.data() + clickPos_, n);
             clickPos_ += n;
+        }
+        if (speechPos_ < speech_.size()) {
+            const std::size_t n = std::min<std::size_t>(frames, speech_.size() - speechPos_);
+            addSaturating(out, speech_.data() + speechPos_, n);
+            speechPos_ += n;
         }
     }
     if (ended)

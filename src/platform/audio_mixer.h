@@ -55,6 +55,13 @@ class AudioMixer : public QObject {
     // The click beep; a new click starts the tone again.
     void playClick(std::span<const std::int16_t> pcm);
 
+    // A spoken word: one at a time, a new word cuts off the one sounding. It
+    // is mixed with the beep and the speaker voice, but a wave (the success
+    // or failure sound) cuts it off, so the feedback is always heard clearly.
+    void playSpeech(std::vector<std::int16_t> pcm);
+    void stopSpeech();
+    bool speechSounding() const;
+
     // Writes the next `frames` frames of the mix of all channels to `out`
     // (silence where nothing sounds). The sound output pulls through this,
     // from its own thread.
@@ -86,6 +93,8 @@ class AudioMixer : public QObject {
     quint64 lastWaveId_ = 0;
     std::vector<std::int16_t> click_;
     std::size_t clickPos_ = 0;
+    std::vector<std::int16_t> speech_;
+    std::size_t speechPos_ = 0;
 
     std::unique_ptr<PulseOutput> device_; // last: it stops before the channels go
 };

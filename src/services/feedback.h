@@ -3,6 +3,7 @@
 // while the hub's sound mode is on (1).
 #include <QString>
 
+#include "language/catalogue.h"
 #include "platform/beep.h"
 #include "services/hub.h"
 
@@ -24,4 +25,21 @@ inline void PlayMelody(const QString& melody) {
         return;
     FMuziek->Sound.Melody = melody;
     FMuziek->Sound.Speel();
+}
+
+// Says word `name` of the voice in the current language, when sound is on.
+inline void SayWord(const QString& name) {
+    if (FMuziek)
+        FMuziek->Voice.Say(name, Taal, SoundOn());
+}
+
+// Says the name of the colour the child has just chosen.
+inline void SayColour(TColor colour) {
+    SayWord(ColourWord(colour));
+}
+
+// Cuts off the word sounding (a window that closes takes its word with it).
+inline void StopWord() {
+    if (FMuziek)
+        FMuziek->Voice.Stop();
 }

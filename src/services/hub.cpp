@@ -16,8 +16,17 @@ void TFMuziek::FormCreate() {
 
 void TFMuziek::ReadIniFile() {
     Settings.Read(Printing.PrintPassword);
+    Voice.Enabled = Settings.Voice;
 }
 
 void TFMuziek::WriteIniFile() {
     Settings.Write();
+}
+
+void TFMuziek::SetVoice(bool on) {
+    Voice.Enabled = on;
+    if (!on)
+        Voice.Stop();
+    Settings.Voice = on;
+    Settings.WriteVoice();
 }

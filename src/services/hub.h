@@ -7,6 +7,7 @@
 #include "services/printing.h"
 #include "services/settings_file.h"
 #include "services/sound_feedback.h"
+#include "services/spoken_words.h"
 
 class TFMuziek : public QWidget {
     Q_OBJECT
@@ -17,13 +18,17 @@ class TFMuziek : public QWidget {
     SettingsFile Settings;
     SoundFeedback Sound;
     PrintService Printing;
+    SpokenWords Voice;
 
     // Sound off until the menu's music button is first pressed; the settings
     // file located.
     void FormCreate();
-    // Reads the settings file, handing its print password to printing.
+    // Reads the settings file, handing its print password to printing and
+    // its voice switch to the voice.
     void ReadIniFile();
     void WriteIniFile();
+    // Switches the voice on or off and keeps the choice in the settings file.
+    void SetVoice(bool on);
 };
 
 // The one hub of the run, created at start.

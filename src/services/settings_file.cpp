@@ -106,6 +106,8 @@ void SettingsFile::Read(QString& printPassword) {
         printPassword =
             file_->ReadString(SectionName, QStringLiteral("PWrd"), QStringLiteral(" ")).left(24);
 
+    Voice = file_->ReadInteger(SectionName, QStringLiteral("Stem"), 1) != 0;
+
     if (DataDir == QStringLiteral(" ") || DataDir.isEmpty() || !isDirectory(DataDir)) {
         DataDir = WindowsDir;
         file_->WriteString(SectionName, QStringLiteral("Data"), DataDir);
@@ -116,4 +118,10 @@ void SettingsFile::Write() {
     if (!file_)
         file_ = std::make_unique<IniFile>(IniFileName);
     file_->WriteInteger(SectionName, QStringLiteral("Taal"), Taal);
+}
+
+void SettingsFile::WriteVoice() {
+    if (!file_)
+        file_ = std::make_unique<IniFile>(IniFileName);
+    file_->WriteInteger(SectionName, QStringLiteral("Stem"), Voice ? 1 : 0);
 }

@@ -24,6 +24,8 @@ class SettingsFile {
     void Read(QString& printPassword);
     // Writes the language.
     void Write();
+    // Writes the voice switch.
+    void WriteVoice();
 
     QString IniFileName; // full path of the user's own settings file (every write goes here)
     // Settings files read before the user's own, in this order: the
@@ -36,6 +38,7 @@ class SettingsFile {
     QString ProgramDir;  // directory of the program, with a trailing '/'
     QString WindowsDir;  // the user's data directory for the program, no trailing '/'
     QString DataDir = QStringLiteral(" "); // key "Data": where kltemp.bmp is written
+    bool Voice = true; // key "Stem": 1 the voice speaks, 0 it is silent; on when missing
 
   private:
     std::unique_ptr<IniFile> file_; // opened by Read

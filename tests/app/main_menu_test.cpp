@@ -13,6 +13,7 @@
 #include "app/main_menu.h"
 #include "app/resources_check.h"
 #include "language/catalogue.h"
+#include "platform/audio_mixer.h"
 #include "platform/beep.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
@@ -227,6 +228,48 @@ class MainMenuTest : public QObject {
         QVERIFY(!SoundDriver::IsOpen());
         QVERIFY(menu->isVisible());
         QCOMPARE(FMuziek->Sound.SoundMode, qint16(1));
+    }
+
+    // With the sound on, an activity says what to do as it opens, in the
+    // menu's language. Options > Voice, on at first, silences it and the
+    // settings file keeps the choice.
+    void activitiesSayWhatToDo() {
+        QTest::mouseClick(menu->BtnMuziek, Qt::LeftButton, {}, centre(menu->BtnMuziek));
+        QVERIFY(menu->MStem->isCheckable());
+        QVERIFY(menu->MStem->isChecked());
+        QVERIFY(menu->Opties1->actions().contains(menu->MStem));
+        Taal = 2;
+        int said = FMuziek->Voice.WordsSaid;
+        QTest::mouseClick(menu->optie6, Qt::LeftButton, {}, centre(menu->optie6));
+        QCOMPARE(FMuziek->Voice.WordsSaid, said + 1);
+        QCOMPARE(FMuziek->Voice.LastWord, QStringLiteral("activity6"));
+        QVERIFY(!AudioMixer::instance().speechSounding()); // closing took the word along
+
+        menu->MStem->trigger();
+        QVERIFY(!menu->MStem->isChecked());
+        QVERIFY(!FMuziek->Voice.Enabled);
+        said = FMuziek->Voice.WordsSaid;
+        QTest::mouseClick(menu->optie4, Qt::LeftButton, {}, centre(menu->optie4));
+        QCOMPARE(FMuziek->Voice.WordsSaid, said);
+        QFile f(iniPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("Stem=0"));
+        f.close();
+
+        stop();
+        start();
+        QVERIFY(!menu->MStem->isChecked());
+        QVERIFY(!FMuziek->Voice.Enabled);
+    }
+
+    // The voice item's caption follows the language.
+    void voiceItemFollowsTheLanguage() {
+        const char* captions[] = {"Stem", "Stimme", "Voice", "Voix"};
+        for (int language = 0; language < 4; ++language) {
+            Taal = static_cast<qint8>(language);
+            menu->DoeTaal();
+            QCOMPARE(menu->MStem->text(), QString::fromUtf8(captions[language]));
+        }
     }
 
     void helpShowsTheFileOfTheLanguage() {

@@ -149,7 +149,8 @@ class TranslationFilesTest : public QObject {
 
     // The window code names texts by key: every key it names exists, and
     // every text of the files is named somewhere (the numbered groups and the
-    // language's own entries are reached by number and by the catalogue).
+    // language's own entries are reached by number and by the catalogue, the
+    // voice's words are spoken by the build).
     void keysOfTheCodeAndOfTheFilesMatch() {
         std::set<QString> prefixes;
         for (const auto& [id, m] : dutch.messages)
@@ -165,7 +166,8 @@ class TranslationFilesTest : public QObject {
                      qPrintable(QStringLiteral("no text ") + literal));
         }
         for (const auto& [id, m] : dutch.messages) {
-            if (id.startsWith(QLatin1String("group.")) || id.startsWith(QLatin1String("language.")))
+            if (id.startsWith(QLatin1String("group.")) ||
+                id.startsWith(QLatin1String("language.")) || id.startsWith(QLatin1String("voice.")))
                 continue;
             QVERIFY2(named.count(id), qPrintable(QStringLiteral("unused text ") + id));
         }

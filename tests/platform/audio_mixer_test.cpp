@@ -77,6 +77,36 @@ class AudioMixerTest : public QObject {
             QVERIFY(s >= 32000 - 9000); // no wrap-around to negative values
     }
 
+    // A spoken word mixes with the click; a new word cuts off the one before;
+    // a wave (the feedback) cuts the word off and is heard alone.
+    void speechMixesAndYieldsToTheFeedback() {
+        AudioMixer m(AudioMixer::Output::Pulled);
+        m.playSpeech(std::vector<std::int16_t>(1000, 300));
+        m.playClick(std::vector<std::int16_t>(100, 20));
+        auto out = pull(m, 200);
+        QCOMPARE(out[50], std::int16_t(320));
+        QCOMPARE(out[150], std::int16_t(300));
+        QVERIFY(m.speechSounding());
+        m.playSpeech(std::vector<std::int16_t>(100, 400));
+        out = pull(m, 200);
+        QCOMPARE(out[0], std::int16_t(400));
+        QCOMPARE(out[150], std::int16_t(0)); // the first word is gone
+        QVERIFY(!m.speechSounding());
+
+        m.playSpeech(std::vector<std::int16_t>(1000, 300));
+        pull(m, 100);
+        m.playWave(std::vector<std::int16_t>(500, 5));
+        QVERIFY(!m.speechSounding());
+        out = pull(m, 600);
+        QCOMPARE(out[0], std::int16_t(5));
+        QCOMPARE(out[499], std::int16_t(5));
+        QCOMPARE(out[500], std::int16_t(0));
+
+        m.playSpeech(std::vector<std::int16_t>(1000, 300));
+        m.stopSpeech();
+        QCOMPARE(pull(m, 10)[0], std::int16_t(0));
+    }
+
     void clickToneIsShortAndSoft() {
         const auto& tone = ClickTone();
         QVERIFY(tone.size() < std::size_t(Synth::SampleRate / 10));

@@ -66,6 +66,33 @@ class SettingsFileTest : public QObject {
         QCOMPARE(hub->Printing.PrintPassword, QStringLiteral(" "));
     }
 
+    // The voice switch: on without the key, off with Stem=0, and the menu's
+    // choice kept in the file while the rest of the file stays.
+    void voiceSwitchIsReadAndWritten_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("no key") << QByteArray("[SMODDER]\nTaal=2\n") << true;
+        QTest::newRow("Stem=0") << QByteArray("[SMODDER]\nTaal=2\nStem=0\n") << false;
+        QTest::newRow("Stem=1") << QByteArray("[SMODDER]\nStem=1\nTaal=2\n") << true;
+    }
+    void voiceSwitchIsReadAndWritten() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, on);
+        auto hub = makeHub();
+        writeAll(hub->Settings.IniFileName, file);
+        hub->ReadIniFile();
+        QCOMPARE(hub->Voice.Enabled, on);
+        hub->SetVoice(!on);
+        QCOMPARE(hub->Voice.Enabled, !on);
+        const QString text = readAll(hub->Settings.IniFileName);
+        QVERIFY2(text.contains(on ? QStringLiteral("Stem=0") : QStringLiteral("Stem=1")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Taal=2")), qPrintable(text));
+        auto again = makeHub();
+        again->ReadIniFile();
+        QCOMPARE(again->Voice.Enabled, !on);
+    }
+
     void unwritableProgramDirectoryUsesTheDataDirectory() {
         // A directory that cannot take the test file (root may write even
         // read-only directories, so use one that does not exist).

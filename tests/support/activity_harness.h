@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "language/catalogue.h"
 #include "platform/beep.h"
@@ -33,6 +34,9 @@ class ActivityHarness {
     void Init() {
         Taal = 0;
         hub->Sound.SoundMode = 1;
+        hub->Voice.Enabled = true;
+        hub->Voice.LastWord.clear();
+        hub->Voice.WordsSaid = 0;
         boxes.clear();
         SetBeepHook([this] { ++beeps; });
         SetMessageBoxHook([this](const MessageBoxRequest& r) {
@@ -54,6 +58,12 @@ class ActivityHarness {
     }
 
   protected:
+    // The voice said exactly one word since `before` words, and it was `word`.
+    void SaidOnly(int before, const QString& word) const {
+        QCOMPARE(hub->Voice.WordsSaid, before + 1);
+        QCOMPARE(hub->Voice.LastWord, word);
+    }
+
     QStringList media; // what the hub's media player was asked to do (outlives the hub)
     TestHub hub;
     QTemporaryDir data;

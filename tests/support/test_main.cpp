@@ -8,6 +8,7 @@
 
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "services/spoken_words.h"
 
 namespace testsupport {
 
@@ -54,6 +55,8 @@ void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("smodder"));
     QApplication::setOrganizationName(QStringLiteral("smodder"));
     RandSeed(12345);
+    // The words the build spoke, whatever program directory a test takes.
+    SpokenWords::SetBuiltWordsForTesting(QStringLiteral(SMODDER_BIN_DIR "/spoken/"));
     // A first start follows the desktop's language: tests start from Dutch,
     // whatever the language of the machine they run on.
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));

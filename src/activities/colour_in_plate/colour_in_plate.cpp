@@ -164,6 +164,7 @@ void TFOptie1::Opnieuw() {
 void TFOptie1::KleurClick(int tag) {
     ClickBeep();
     setColour(colours_.at(tag));
+    SayColour(colours_.at(tag));
 }
 
 void TFOptie1::PlaatMouseDown(int x, int y) {

@@ -186,6 +186,7 @@ void TFOptie2::DoePot(int tag) {
         return;
     ClickBeep();
     setColour(colours_.at(tag));
+    SayColour(colours_.at(tag));
     startClockOnFirstAction();
 }
 

@@ -193,6 +193,7 @@ void TFOptie3::btn1Click(int tag) {
     ClickBeep();
     board_->ChooseColour(colours_[tag - 1]);
     Pnl1->SetColor(board_->ChosenColour());
+    SayColour(board_->ChosenColour());
 }
 
 void TFOptie3::PlaatMouseDown(int px, int py) {

@@ -237,6 +237,7 @@ void TFOptie4::PotClick(int tag) {
         return;
     chosenColour_ = palette_[tag - 1];
     PnlKleur->SetColor(chosenColour_);
+    SayColour(chosenColour_);
 }
 
 void TFOptie4::VisClick(ImageControl* fish) {

@@ -201,6 +201,7 @@ void TFOptie6::KleurClick(int tag) {
         return;
     ClickBeep();
     setColour(colours_.at(tag));
+    SayColour(colours_.at(tag));
     Zapla->SetVisible(false);
 }
 

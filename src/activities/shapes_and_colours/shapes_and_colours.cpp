@@ -247,6 +247,7 @@ void TFOptie7::BitBtn7Click(int tag) {
         return;
     ClickBeep();
     choose(PencilColour(tag));
+    SayColour(PencilColour(tag));
 }
 
 void TFOptie7::RImgMouseDown(int x, int y) {

@@ -173,7 +173,9 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         const QImage shown = window->grab().toImage();
         const QPoint at = window->ToWidget(body) * shown.devicePixelRatio();
         QCOMPARE(FromQRgb(shown.pixel(at)), p.colour);
+        const int said = hub->Voice.WordsSaid;
         clickAt(body);
+        SaidOnly(said, ColourWord(p.colour));
         QCOMPARE(window->CurrentColour(), p.colour);
         QCOMPARE(teller()->Color(), p.colour);
         QCOMPARE(beeps, 1);

@@ -168,7 +168,9 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         const Canvas& picture = p->Picture().GetCanvas();
         QCOMPARE(picture.Pixel(26, 38), kPotColours[tag - 1]); // the body
         QCOMPARE(picture.Pixel(2, 2), clGray);                 // the ground
+        const int said = hub->Voice.WordsSaid;
         pot(tag);
+        SaidOnly(said, ColourWord(kPotColours[tag - 1]));
         QCOMPARE(window->CurrentColour(), kPotColours[tag - 1]);
         QCOMPARE(teller()->Color(), kPotColours[tag - 1]);
         QCOMPARE(beeps, 1);

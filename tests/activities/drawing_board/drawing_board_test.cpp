@@ -146,7 +146,9 @@ class DrawingBoardTest : public QObject, testsupport::ActivityHarness {
         auto* button = control<ProPanel>(QStringLiteral("btn%1").arg(tag));
         QCOMPARE(button->Color(), colour);
         QCOMPARE(button->Hint(), QString("Kies deze kleur."));
+        const int said = hub->Voice.WordsSaid;
         choose(tag);
+        SaidOnly(said, ColourWord(colour));
         QCOMPARE(window->ChosenColour(), colour);
         QCOMPARE(control<ProPanel>("Pnl1")->Color(), colour);
     }

@@ -125,6 +125,17 @@ class HiddenFishTest : public QObject, testsupport::ActivityHarness {
     void init() { Init(); }
     void cleanup() { Cleanup(window); }
 
+    // Each paint box says the name of its colour as it is chosen (all eight
+    // are there at level 3).
+    void potsSayTheirColour() {
+        open(3);
+        for (TColor colour : kPalette) {
+            const int said = hub->Voice.WordsSaid;
+            choose(colour);
+            SaidOnly(said, ColourWord(colour));
+        }
+    }
+
     void hiddenCodeFollowsTheLevel_data() {
         QTest::addColumn<int>("level");
         for (int level = 1; level <= 4; ++level)

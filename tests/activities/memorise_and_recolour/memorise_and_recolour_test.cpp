@@ -215,7 +215,9 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
 
             click(QStringLiteral("Image1")); // yellow first
             beeps = 0;
+            const int said = hub->Voice.WordsSaid;
             click(name);
+            SaidOnly(said, ColourWord(b.colour));
             QCOMPARE(window->CurrentColour(), b.colour);
             QCOMPARE(pnl1()->Color(), b.colour);
             QCOMPARE(beeps, 1);

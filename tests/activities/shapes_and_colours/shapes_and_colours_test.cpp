@@ -141,6 +141,17 @@ class ShapesAndColoursTest : public QObject {
         QCOMPARE(uses.count(clYellow), 2);
     }
 
+    // Each pencil says the name of its colour as it is chosen.
+    void pencilsSayTheirColour() {
+        open(2, 1);
+        for (int tag = 1; tag <= 10; ++tag) {
+            const int said = (*hub)->Voice.WordsSaid;
+            pencil(tag);
+            QCOMPARE((*hub)->Voice.WordsSaid, said + 1);
+            QCOMPARE((*hub)->Voice.LastWord, ColourWord(TFOptie7::PencilColour(tag)));
+        }
+    }
+
     void pencilsChooseAndAreasFill() {
         open(2, 1);
         showPicture("links");

@@ -1,0 +1,96 @@
+#include "services/spoken_words.h"
+
+#include <QFileInfo>
+
+#include "language/catalogue.h"
+#include "platform/audio_mixer.h"
+#include "platform/media_player.h"
+#include "platform/paths.h"
+
+void SpokenWords::Say(const QString& name, int language, bool soundOn) {
+    if (!soundOn || !Enabled || name.isEmpty())
+        return;
+    const QString file = FileFor(name, language);
+    if (file.isEmpty())
+        return;
+    std::vector<std::int16_t> pcm = DecodeSoundFile(file);
+    if (pcm.empty())
+        return;
+    LastWord = name;
+    ++WordsSaid;
+    AudioMixer::instance().playSpeech(std::move(pcm));
+}
+
+void SpokenWords::Stop() {
+    AudioMixer::instance().stopSpeech();
+}
+
+namespace {
+QString& builtWordsForTesting() {
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+void SpokenWords::SetBuiltWordsForTesting(const QString& folderWithSlash) {
+    builtWordsForTesting() = folderWithSlash;
+}
+
+QString SpokenWords::FileFor(const QString& name, int language) {
+    const QString code = LanguageCode(language);
+    if (code.isEmpty() || name.isEmpty())
+        return {};
+    const QString file = code + QLatin1Char('/') + name + QStringLiteral(".wav");
+    const QString beside = Paths::ProgramFilesDir();
+    const QString built = builtWordsForTesting().isEmpty() ? beside + QStringLiteral("spoken/")
+                                                           : builtWordsForTesting();
+    for (const QString& path : {Paths::WindowsDir() + QStringLiteral("/voice/") + file,
+                                beside + QStringLiteral("voice/") + file, built + file}) {
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
+
+QString ColourWord(TColor colour) {
+    switch (colour) {
+    case clRed:
+        return QStringLiteral("red");
+    case clLime:
+        return QStringLiteral("lightgreen");
+    case clGreen:
+        return QStringLiteral("darkgreen");
+    case clBlue:
+        return QStringLiteral("blue");
+    case clYellow:
+        return QStringLiteral("yellow");
+    case clAqua:
+        return QStringLiteral("lightblue");
+    case clFuchsia:
+        return QStringLiteral("pink");
+    case clMaroon:
+        return QStringLiteral("brown");
+    case clNavy:
+        return QStringLiteral("darkblue");
+    case clPurple:
+        return QStringLiteral("purple");
+    case clTeal:
+        return QStringLiteral("bluegreen");
+    case clOlive:
+        return QStringLiteral("olive");
+    case clGray:
+        return QStringLiteral("grey");
+    case clSilver:
+        return QStringLiteral("silver");
+    case clBlack:
+        return QStringLiteral("black");
+    case clWhite:
+        return QStringLiteral("white");
+    default:
+        return {};
+    }
+}
+
+QString InstructionWord(int number) {
+    return QStringLiteral("activity%1").arg(number);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The voice: short spoken words for children who cannot read yet, each
+// activity's instruction when its window opens and the name of every colour
+// the child chooses, in the current language.
+//
+// A word is a wave file <name>.wav in a folder per language code. A recorded
+// word wins over the synthesised one the build makes: it is looked for first
+// in voice/<code>/ of the user's data directory, then in voice/<code>/ among
+// the program's files (Paths::ProgramFilesDir), and only then among the
+// built words, spoken/<code>/ there.
+#include <QString>
+
+#include "platform/tcolor.h"
+
+class SpokenWords {
+  public:
+    // Says word `name` in language `language` when `soundOn` and the voice is
+    // switched on; a new word cuts off the one sounding. A word without a file
+    // is passed over in silence.
+    void Say(const QString& name, int language, bool soundOn);
+    // Cuts off the word sounding.
+    void Stop();
+
+    bool Enabled = true; // key "Stem" of the settings file; a file without it means on
+
+    // The word last queued and how many were queued (what tests look at).
+    QString LastWord;
+    int WordsSaid = 0;
+
+    // The file word `name` of language `language` is played from; empty when
+    // there is none.
+    static QString FileFor(const QString& name, int language);
+
+    // Tests that run with a scratch program directory still find the built
+    // words in `folderWithSlash` (the build's spoken/).
+    static void SetBuiltWordsForTesting(const QString& folderWithSlash);
+};
+
+// The word of colour `colour` ("red", "lightblue", ...); empty for a colour
+// with no name a child is taught.
+QString ColourWord(TColor colour);
+// The word of the instruction of activity `number` ("activity1" ...).
+QString InstructionWord(int number);

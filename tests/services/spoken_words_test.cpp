@@ -1,0 +1,154 @@
+// The voice: the words the build speaks for every language, when they are
+// heard, and the recorded words that replace them.
+#include <QtTest>
+
+#include <QTemporaryDir>
+#include <sndfile.h>
+
+#include "language/catalogue.h"
+#include "platform/paths.h"
+#include "platform/synth.h"
+#include "services/feedback.h"
+#include "services/spoken_words.h"
+#include "support/test_hub.h"
+#include "support/test_main.h"
+
+namespace {
+// Every colour of the activities' pots, pencils, brushes, paint boxes and
+// colour buttons, with the word a child hears.
+struct Named {
+    TColor colour;
+    const char* word;
+};
+constexpr Named kColours[] = {
+    {clRed, "red"},       {clLime, "lightgreen"}, {clGreen, "darkgreen"}, {clBlue, "blue"},
+    {clYellow, "yellow"}, {clAqua, "lightblue"},  {clFuchsia, "pink"},    {clMaroon, "brown"},
+    {clNavy, "darkblue"}, {clPurple, "purple"},   {clTeal, "bluegreen"},  {clOlive, "olive"},
+    {clGray, "grey"},     {clSilver, "silver"},   {clBlack, "black"},     {clWhite, "white"},
+};
+
+QStringList allWords() {
+    QStringList words;
+    for (const Named& n : kColours)
+        words << QString::fromLatin1(n.word);
+    for (int a = 1; a <= 8; ++a)
+        words << InstructionWord(a);
+    return words;
+}
+
+void writeWave(const QString& path, int frames) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    SF_INFO info{};
+    info.samplerate = 22050;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    QVERIFY(f);
+    std::vector<short> pcm(frames, 8000);
+    sf_write_short(f, pcm.data(), frames);
+    sf_close(f);
+}
+} // namespace
+
+class SpokenWordsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { Taal = 0; }
+
+    void coloursHaveTheirWords() {
+        for (const Named& n : kColours)
+            QCOMPARE(ColourWord(n.colour), QString::fromLatin1(n.word));
+        QCOMPARE(ColourWord(0x123456), QString());
+        QCOMPARE(InstructionWord(4), QStringLiteral("activity4"));
+    }
+
+    // The build speaks every word in every language: a real sound in the
+    // mixer's format, long enough to hear and short enough for a child.
+    void everyWordIsBuiltInEveryLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("word");
+        for (int language = 0; language < 4; ++language)
+            for (const QString& word : allWords())
+                QTest::addRow("%s %s", qPrintable(LanguageCode(language)), qPrintable(word))
+                    << language << word;
+    }
+    void everyWordIsBuiltInEveryLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, word);
+        const QString path =
+            QStringLiteral(SMODDER_BIN_DIR "/spoken/%1/%2.wav").arg(LanguageCode(language), word);
+        QCOMPARE(SpokenWords::FileFor(word, language), path);
+        SF_INFO info{};
+        SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+        QVERIFY2(f, qPrintable(path));
+        std::vector<short> pcm(static_cast<std::size_t>(info.frames));
+        sf_read_short(f, pcm.data(), info.frames);
+        sf_close(f);
+        QCOMPARE(info.samplerate, Synth::SampleRate);
+        QCOMPARE(info.channels, 1);
+        QCOMPARE(info.format & SF_FORMAT_SUBMASK, SF_FORMAT_PCM_16);
+        const double seconds = double(info.frames) / info.samplerate;
+        QVERIFY2(seconds >= 0.2 && seconds <= 3.0, qPrintable(QString::number(seconds)));
+        int peak = 0;
+        for (short s : pcm)
+            peak = std::max(peak, std::abs(int(s)));
+        QVERIFY2(peak > 8000, qPrintable(QString::number(peak)));
+    }
+
+    // A word is queued only while the sound is on and the voice switched on.
+    void heardOnlyWithSoundAndVoiceOn_data() {
+        QTest::addColumn<qint16>("soundMode");
+        QTest::addColumn<bool>("voice");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("sound on, voice on") << qint16(1) << true << true;
+        QTest::newRow("sound on, voice off") << qint16(1) << false << false;
+        QTest::newRow("sound off") << qint16(2) << true << false;
+        QTest::newRow("silent start") << qint16(0) << true << false;
+    }
+    void heardOnlyWithSoundAndVoiceOn() {
+        QFETCH(qint16, soundMode);
+        QFETCH(bool, voice);
+        QFETCH(bool, said);
+        testsupport::TestHub hub;
+        hub->Sound.SoundMode = soundMode;
+        hub->Voice.Enabled = voice;
+        SayColour(clRed);
+        QCOMPARE(hub->Voice.WordsSaid, said ? 1 : 0);
+        QCOMPARE(hub->Voice.LastWord, said ? QStringLiteral("red") : QString());
+    }
+
+    // A recorded word in the user's data directory wins, then one in the
+    // voice folder beside the program, then the built one; other words and
+    // other languages keep theirs.
+    void recordedWordsWin() {
+        QTemporaryDir program;
+        Paths::SetProgramForTesting(program.path() + QLatin1Char('/'), QStringLiteral("smodder"));
+        const QString user = Paths::WindowsDir() + QStringLiteral("/voice/de/rot.wav");
+        const QString mine = Paths::WindowsDir() + QStringLiteral("/voice/de/red.wav");
+        const QString beside = program.filePath(QStringLiteral("voice/de/red.wav"));
+        const QString besideBlue = program.filePath(QStringLiteral("voice/de/blue.wav"));
+        writeWave(user, 100); // a file of another name is no word
+        writeWave(beside, 4410);
+        writeWave(besideBlue, 4410);
+        QCOMPARE(SpokenWords::FileFor(QStringLiteral("red"), 1), beside);
+        writeWave(mine, 2205);
+        QCOMPARE(SpokenWords::FileFor(QStringLiteral("red"), 1), mine);
+        QCOMPARE(SpokenWords::FileFor(QStringLiteral("blue"), 1), besideBlue);
+        QCOMPARE(SpokenWords::FileFor(QStringLiteral("red"), 2),
+                 QStringLiteral(SMODDER_BIN_DIR "/spoken/en/red.wav"));
+        QCOMPARE(SpokenWords::FileFor(QStringLiteral("nosuchword"), 1), QString());
+
+        testsupport::TestHub hub;
+        hub->Sound.SoundMode = 1;
+        Taal = 1;
+        SayColour(clRed);
+        QCOMPARE(hub->Voice.LastWord, QStringLiteral("red"));
+        QVERIFY(QFile::remove(mine));
+        QVERIFY(QFile::remove(user));
+        QDir(Paths::WindowsDir() + QStringLiteral("/voice")).removeRecursively();
+    }
+};
+
+SMODDER_TEST_MAIN(SpokenWordsTest)
+#include "spoken_words_test.moc"
