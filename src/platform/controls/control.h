@@ -3,10 +3,19 @@
 // visible and enabled switches, and mouse handlers that receive positions in
 // the control's own pixels.
 //
+// Keyboard: a control the mouse can press takes the focus by Tab (buttons,
+// controls with a click handler, pictures that are clicked into); Space and
+// Enter press it; the arrow keys move the focus to the nearest control of
+// the same kind beside it (a row of pots, the level buttons). A picture with
+// a mouse-down handler gets a keyboard pointer (keyboard_pointer.h) instead.
+// A screen reader finds the control's role and its name: the name set with
+// SetAccessibleName, else its hint.
+//
 // Handlers are std::function members, set by the window that owns the
 // control (Stop->OnClick = [this] { BtnStopClick(); };). An exception a
 // handler raises is shown by the default error box and the program goes on.
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
@@ -14,13 +23,18 @@
 #include <type_traits>
 
 #include "platform/application.h"
+#include "platform/controls/accessible.h"
+#include "platform/controls/keyboard_support.h"
 
 using MouseHandler = std::function<void(Qt::MouseButton button, int x, int y)>;
 using MoveHandler = std::function<void(int x, int y)>;
 
-template <class QtBase> class Control : public QtBase {
+template <class QtBase> class Control : public QtBase, public AccessibleControl {
   public:
-    explicit Control(QWidget* parent) : QtBase(parent) { this->setMouseTracking(true); }
+    explicit Control(QWidget* parent) : QtBase(parent) {
+        this->setMouseTracking(true);
+        InstallKeyboardSupport();
+    }
 
     int Tag = 0;
     // Buttons run OnClick on their click; plain controls (images, panels,
@@ -31,7 +45,13 @@ template <class QtBase> class Control : public QtBase {
     MouseHandler OnMouseUp;
     MoveHandler OnMouseMove;
 
-    void SetHint(const QString& hint) { this->setToolTip(hint); }
+    void SetHint(const QString& hint) {
+        if (hint == this->toolTip())
+            return;
+        this->setToolTip(hint);
+        if (this->accessibleName().isEmpty())
+            TellNameChanged(this);
+    }
     QString Hint() const { return this->toolTip(); }
     // The control's own switch (a control on a hidden window is still Visible).
     bool Visible() const { return !this->isHidden(); }
@@ -45,13 +65,80 @@ template <class QtBase> class Control : public QtBase {
         Run(OnClick);
     }
 
+    // Whether the mouse can press the control (and so the keyboard too).
+    bool Pressable() const { return kIsPushButton || OnClick || OnMouseDown; }
+    // A picture that is clicked into: pressed at a point, by a pointer.
+    bool PointedInto() const { return !kIsButton && !OnClick && OnMouseDown; }
+
+    // What a screen reader says the control is and what it is called.
+    void SetAccessibleRole(QAccessible::Role role) { role_ = role; }
+    void SetAccessibleName(const QString& name) { this->setAccessibleName(name); }
+    QAccessible::Role AccessibleRole() const override {
+        if (role_ != QAccessible::NoRole)
+            return role_;
+        if (kIsPushButton || OnClick)
+            return QAccessible::Button;
+        return OnMouseDown ? QAccessible::Graphic : QAccessible::StaticText;
+    }
+    QString AccessibleText() const override {
+        const QString name = this->accessibleName();
+        return name.isEmpty() ? Hint().trimmed() : name;
+    }
+    bool AccessiblePress() override {
+        if (!Pressable() || PointedInto() || !this->isEnabled())
+            return false;
+        pressByKeyboard();
+        return true;
+    }
+
   protected:
+    // A press from the keyboard or an assistive tool: a click, as the mouse
+    // makes it.
+    virtual void pressByKeyboard() {
+        if constexpr (kIsPushButton)
+            this->click();
+        else
+            Click();
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Polish && Pressable() && this->focusPolicy() == Qt::NoFocus)
+            this->setFocusPolicy(Qt::TabFocus);
+        if (event->type() == QEvent::Polish && PointedInto())
+            AttachKeyboardPointer(this);
+        return QtBase::event(event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain &&
+            (key == Qt::Key_Return || key == Qt::Key_Enter ||
+             (!kIsPushButton && key == Qt::Key_Space)) &&
+            Pressable() && !PointedInto()) {
+            event->accept();
+            pressByKeyboard();
+            return;
+        }
+        const bool arrow =
+            key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+        // Arrows move within the group and never out of it (Qt's own editing
+        // controls keep theirs).
+        if (plain && arrow && (kIsPushButton || !kIsButton)) {
+            MoveFocusInGroup(this, key);
+            event->accept();
+            return;
+        }
+        QtBase::keyPressEvent(event);
+    }
+
     // What the control itself does on a click, before OnClick.
     virtual void clickAction() {}
 
     // Qt's interactive widgets (buttons, scroll bars, edits) keep their own
     // mouse handling; plain widgets make their clicks here.
     static constexpr bool kIsButton = !std::is_same_v<QtBase, QWidget>;
+    static constexpr bool kIsPushButton = std::is_base_of_v<QAbstractButton, QtBase>;
 
     template <class F, class... Args> static void Run(const F& handler, Args... args) {
         if (handler)
@@ -106,4 +193,5 @@ template <class QtBase> class Control : public QtBase {
 
   private:
     bool leftPressed_ = false;
+    QAccessible::Role role_ = QAccessible::NoRole;
 };

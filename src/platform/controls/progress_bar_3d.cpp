@@ -12,6 +12,7 @@ void ProgressBar3D::SetProgress(int value) {
         return;
     progress_ = value;
     update();
+    TellValueChanged(this, value);
 }
 
 void ProgressBar3D::SetMinValue(int value) {

@@ -28,6 +28,12 @@ class ProgressBar3D : public Control<QWidget> {
     void SetBorderColor(TColor colour);
     TColor BarColor() const { return bar_; }
 
+    QAccessible::Role AccessibleRole() const override { return QAccessible::ProgressBar; }
+    bool HasAccessibleValue() const override { return true; }
+    int AccessibleValue() const override { return progress_; }
+    int AccessibleMinimum() const override { return min_; }
+    int AccessibleMaximum() const override { return max_; }
+
     // The part of the control the bar covers now.
     QRect BarRect() const;
 

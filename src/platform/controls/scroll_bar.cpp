@@ -15,6 +15,7 @@ constexpr int kArrowWidth = 17;
 } // namespace
 
 ScrollBar::ScrollBar(QWidget* parent) : Control<QWidget>(parent) {
+    setFocusPolicy(Qt::TabFocus);
     repeat_.setSingleShot(false);
     connect(&repeat_, &QTimer::timeout, this, [this] {
         repeat_.setInterval(kRepeatMs);
@@ -44,7 +45,38 @@ void ScrollBar::SetPosition(int value) {
         return;
     position_ = value;
     update();
+    TellValueChanged(this, value);
     Run(OnChange);
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent* event) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return Control<QWidget>::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        SetPosition(position_ - small_);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        SetPosition(position_ + small_);
+        break;
+    case Qt::Key_PageDown:
+        SetPosition(position_ - large_);
+        break;
+    case Qt::Key_PageUp:
+        SetPosition(position_ + large_);
+        break;
+    case Qt::Key_Home:
+        SetPosition(min_);
+        break;
+    case Qt::Key_End:
+        SetPosition(max_);
+        break;
+    default:
+        return Control<QWidget>::keyPressEvent(event);
+    }
+    event->accept();
 }
 
 int ScrollBar::arrowSize() const {

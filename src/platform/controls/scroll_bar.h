@@ -32,6 +32,15 @@ class ScrollBar : public Control<QWidget> {
     int SmallChange() const { return small_; }
     int LargeChange() const { return large_; }
 
+    // A slider to a screen reader; the keyboard moves it too: the arrow keys
+    // by SmallChange, Page Up / Page Down by LargeChange, Home and End to the ends.
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Slider; }
+    bool HasAccessibleValue() const override { return true; }
+    int AccessibleValue() const override { return position_; }
+    int AccessibleMinimum() const override { return min_; }
+    int AccessibleMaximum() const override { return max_; }
+    void SetAccessibleValue(int value) override { SetPosition(value); }
+
     // Parts of the bar in the control's pixels.
     QRect LeftArrowRect() const;
     QRect RightArrowRect() const;
@@ -42,6 +51,7 @@ class ScrollBar : public Control<QWidget> {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     enum class Part { None, LeftArrow, RightArrow, TrackLeft, TrackRight, Thumb };

@@ -6,7 +6,7 @@
 #include "platform/form.h"
 
 SpeedButton::SpeedButton(QWidget* parent) : Control<QAbstractButton>(parent) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QAbstractButton::clicked, this, [this] { pressed(); });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A speed button: a glyph and/or caption on a classic button face that never
-// takes the keyboard focus.
+// A speed button: a glyph and/or caption on a classic button face. It takes
+// the keyboard focus by Tab only (a mouse press leaves the focus where it is).
 //
 // GroupIndex 0: a plain push button that never stays down. Buttons with the
 // same GroupIndex on the same parent form a group: pressing one puts it down
@@ -35,6 +35,9 @@ class SpeedButton : public Control<QAbstractButton> {
     bool Down() const { return down_; }
     // Flat: no frame until the mouse is over the button or it is down.
     void SetFlat(bool flat);
+
+    bool AccessibleCheckable() const override { return group_ != 0; }
+    bool AccessibleChecked() const override { return down_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

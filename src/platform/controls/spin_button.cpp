@@ -46,6 +46,33 @@ SpinButton::SpinButton(QWidget* parent)
       down_(new ArrowButton(this, false)) {
     connect(up_, &QAbstractButton::clicked, this, [this] { Run(OnUpClick); });
     connect(down_, &QAbstractButton::clicked, this, [this] { Run(OnDownClick); });
+    setFocusPolicy(Qt::TabFocus);
+}
+
+bool SpinButton::AccessiblePress() {
+    if (!isEnabled())
+        return false;
+    down_->click();
+    return true;
+}
+
+void SpinButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return Control<QWidget>::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Up:
+        up_->click();
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        down_->click();
+        break;
+    default:
+        return Control<QWidget>::keyPressEvent(event);
+    }
+    event->accept();
 }
 
 void SpinButton::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 // A spin button: an up arrow over a down arrow, each repeating while held.
+// It takes the focus by Tab as one control: the Up and Down keys press the
+// arrows, Space and Enter the down arrow (the next choice).
 #include <functional>
 
 #include "platform/controls/control.h"
@@ -16,8 +18,12 @@ class SpinButton : public Control<QWidget> {
     QAbstractButton* UpButton() const { return up_; }
     QAbstractButton* DownButton() const { return down_; }
 
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Button; }
+    bool AccessiblePress() override;
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QAbstractButton* up_;

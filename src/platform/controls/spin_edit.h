@@ -22,4 +22,11 @@ class SpinEdit : public Control<QSpinBox> {
     void SetValue(int value) { setValue(value); }
     int Value() const;
     void SetColor(TColor colour);
+
+    QAccessible::Role AccessibleRole() const override { return QAccessible::SpinBox; }
+    bool HasAccessibleValue() const override { return true; }
+    int AccessibleValue() const override { return Value(); }
+    int AccessibleMinimum() const override { return minimum(); }
+    int AccessibleMaximum() const override { return maximum(); }
+    void SetAccessibleValue(int value) override { setValue(value); }
 };

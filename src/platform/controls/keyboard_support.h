@@ -1,0 +1,38 @@
+#pragma once
+// The keyboard, screen-reader and touch support every control shares.
+//
+// - A focus mark: a thick black-and-yellow ring around the control that has
+//   the keyboard focus, sized by the window's scale. It shows once the
+//   keyboard is used and goes at the next mouse press, so a mouse user sees
+//   the windows as they are.
+// - The accessibility factory that hands assistive tools our controls'
+//   roles, names and values (accessible.h).
+// - A long press of half a second by touch on a control with a hint shows
+//   the hint (when the window shows hints) and never presses the control.
+//   A shorter tap, or a press that moves, reaches the control as a click or
+//   a drag.
+#include <QAccessible>
+
+class QWidget;
+
+// Sets all of the above up for the application, once; every control's
+// constructor calls it.
+void InstallKeyboardSupport();
+
+// Moves the focus from `from` to the nearest control of the same kind beside
+// it on the same parent, in the direction of arrow key `key`. False when
+// `key` is no arrow or no such control lies that way.
+bool MoveFocusInGroup(QWidget* from, int key);
+
+// Gives picture `picture` a keyboard pointer (keyboard_pointer.h) whose mouse
+// events go to `receiver` (the picture itself when null).
+void AttachKeyboardPointer(QWidget* picture, QWidget* receiver = nullptr);
+
+// Tells assistive tools that the name (or the value) of `control` changed.
+void TellNameChanged(QWidget* control);
+void TellValueChanged(QWidget* control, int value);
+
+// Whether the focus mark is showing now (the keyboard was used last).
+bool FocusMarkShowing();
+// How long a touch must stay to count as a long press.
+inline constexpr int kLongPressMs = 500;
