@@ -23,13 +23,15 @@ TFSplash::TFSplash(QWidget* parent)
     placed.moveCenter(ScreenAvailableGeometry().center());
     move(placed.topLeft());
     if (Resources::Exists(QStringLiteral("splash")))
-        picture_ = Resources::LoadBitmap(QStringLiteral("splash")).Image();
+        picture_ = Resources::LoadBitmap(QStringLiteral("splash"),
+                                         Resources::ScaledSize(PictureRect().size(), scale_))
+                       .Image();
 }
 
 void TFSplash::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    // The design is drawn by the window's scale; the picture is stretched
-    // pixel by pixel, keeping its palette colours.
+    // The design is drawn by the window's scale; the picture is drawn at its
+    // size on screen, pixel for pixel.
     p.scale(scale_, scale_);
     const QRect r(0, 0, kClientWidth, kClientHeight);
     // A silver panel with a single black border and a raised bevel 2 wide.
@@ -39,8 +41,14 @@ void TFSplash::paintEvent(QPaintEvent*) {
     QRect inner = r.adjusted(1, 1, -1, -1);
     DrawBevel(p, inner, Bevel::Raised, 2);
     const QRect picture = PictureRect();
-    if (!picture_.isNull())
-        p.drawImage(picture, picture_);
+    if (!picture_.isNull()) {
+        p.save();
+        p.resetTransform();
+        p.drawImage(QPoint(int(std::lround(picture.left() * scale_)),
+                           int(std::lround(picture.top() * scale_))),
+                    picture_);
+        p.restore();
+    }
 
     // Below the picture, clear of it: the licence at its left edge, the
     // version at its right edge.

@@ -1,9 +1,13 @@
 #include "platform/resources.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -13,6 +17,8 @@
 namespace {
 
 const QString kArtDir = QStringLiteral(":/art/");
+// Part of every cached picture's key: raise it when the rendering changes.
+constexpr char kRenderingVersion[] = "1";
 
 struct Found {
     const SvgArt* art = nullptr;
@@ -47,12 +53,68 @@ class Library {
         auto it = rendered_.constFind(key);
         if (it != rendered_.constEnd())
             return *it;
-        const QImage image = RenderSvgArt(*found.art, size, found.mask);
+        // A picture larger than its own size is also kept in the user's
+        // cache directory, so a window opens at once on a large screen the
+        // next time the program runs too.
+        const bool onDisk =
+            size.width() * size.height() > found.art->size.width() * found.art->size.height();
+        const QString file = onDisk ? cacheFile(name, size, *found.art, found.mask) : QString();
+        QImage image = onDisk ? readCached(file, size) : QImage();
+        if (image.isNull()) {
+            image = RenderSvgArt(*found.art, size, found.mask);
+            if (onDisk)
+                writeCached(file, image);
+        }
         rendered_.insert(key, image);
         return image;
     }
 
+    void forgetDrawn() { rendered_.clear(); }
+
   private:
+    static QString cacheFile(const QString& name, QSize size, const SvgArt& art, bool mask) {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        hash.addData(kRenderingVersion);
+        hash.addData(art.picture);
+        hash.addData(art.mask);
+        hash.addData(QByteArray::number(int(art.palette)) + (art.crisp ? "c" : "p"));
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                            QStringLiteral("/pictures/");
+        return dir + QStringLiteral("%1%2-%3x%4-%5.png")
+                         .arg(name.toLower(), mask ? QStringLiteral("-mask") : QString())
+                         .arg(size.width())
+                         .arg(size.height())
+                         .arg(QString::fromLatin1(hash.result().toHex().left(16)));
+    }
+
+    // The cached picture, or nothing when it is missing or not the picture
+    // asked for (the wrong size, or colours outside the palette).
+    static QImage readCached(const QString& file, QSize size) {
+        const QImage image(file, "PNG");
+        if (image.size() != size || image.format() != QImage::Format_Indexed8)
+            return QImage();
+        const auto vga = Vga16Colours();
+        for (QRgb c : image.colorTable())
+            if (std::find(vga.begin(), vga.end(), c & 0xFFFFFFu) == vga.end())
+                return QImage();
+        return image.convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Stored with the 16 colours as its colour table: small, exact and
+    // quick to read. A cache that cannot be written is no cache.
+    static void writeCached(const QString& file, const QImage& image) {
+        QList<QRgb> table;
+        for (QRgb c : Vga16Colours())
+            table.append(0xFF000000u | c);
+        if (!QDir().mkpath(QFileInfo(file).path()))
+            return;
+        QSaveFile out(file);
+        if (out.open(QIODevice::WriteOnly) &&
+            image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither)
+                .save(&out, "PNG"))
+            out.commit();
+    }
+
     const SvgArt* drawing(const QString& key) {
         auto it = drawings_.find(key);
         if (it == drawings_.end()) {
@@ -134,6 +196,10 @@ Bitmap LoadBitmap(const QString& name, QSize size) {
 
 Bitmap LoadBitmap(const QString& name) {
     return LoadBitmap(name, PictureSize(name));
+}
+
+void ForgetDrawnPicturesForTesting() {
+    Library::instance().forgetDrawn();
 }
 
 Bitmap LoadBitmap(const QString& name, double scale) {

@@ -5,7 +5,8 @@
 // at the pixel size it takes on screen, with its exact palette (see
 // platform/art/svg_art.h). A card's mask is found under its own name too
 // (the drawing's data-mask-name). Rendered pictures are kept per size, so a
-// window opened again finds them ready.
+// window opened again finds them ready; those larger than their own size
+// also in the user's cache directory, so they are ready at the next start.
 #include <QSize>
 #include <QString>
 
@@ -23,4 +24,7 @@ Bitmap LoadBitmap(const QString& name, QSize size);
 // The picture at its own size times `scale`, rounded to whole pixels.
 Bitmap LoadBitmap(const QString& name, double scale);
 QSize ScaledSize(QSize size, double scale);
+// Forgets the pictures drawn so far (the user's cache directory stays), so a
+// benchmark can measure drawing them again.
+void ForgetDrawnPicturesForTesting();
 } // namespace Resources

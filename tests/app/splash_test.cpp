@@ -40,14 +40,17 @@ class SplashTest : public QObject {
         QCOMPARE(at(10, 100), clSilver);
         QCOMPARE(at(21 + 2, 13 + 2), clWhite);
 
-        // The picture's box as the picture alone fills it.
+        // The picture's box as the picture alone fills it, drawn at its size
+        // on screen.
         QImage alone(shot.size(), QImage::Format_RGB32);
         alone.fill(Qt::black);
         {
             QPainter p(&alone);
-            p.scale(scale, scale);
-            p.drawImage(TFSplash::PictureRect(),
-                        Resources::LoadBitmap(QStringLiteral("splash")).Image());
+            p.drawImage(
+                QPoint(qRound(21 * scale), qRound(13 * scale)),
+                Resources::LoadBitmap(QStringLiteral("splash"),
+                                      Resources::ScaledSize(TFSplash::PictureRect().size(), scale))
+                    .Image());
         }
         const QRect box(QPoint(qRound(21 * scale), qRound(13 * scale)),
                         QPoint(qRound(305 * scale) - 2, qRound(161 * scale) - 2));

@@ -14,11 +14,11 @@
 
 namespace cards {
 
-void DrawCard(Bitmap& target, const TSprite& card) {
+void DrawCard(Bitmap& target, const TSprite& card, QPoint at) {
     // The bitmaps are smaller than the nominal rectangle; the strip beyond
     // them is left as it is, like a see-through part.
     Canvas& c = target.GetCanvas();
-    const int x = card.X + 2, y = card.Y + 2;
+    const int x = at.x(), y = at.y();
     c.CopyRect(TRect{x, y, x + card.Mask.Width(), y + card.Mask.Height()}, card.Mask,
                TRect{0, 0, card.Mask.Width(), card.Mask.Height()}, CopyMode::And);
     c.CopyRect(TRect{x, y, x + card.Picture.Width(), y + card.Picture.Height()}, card.Picture,
@@ -47,14 +47,14 @@ TFOptie5::TFOptie5(QWidget* owner) : ActivityForm(owner, kClientWidth, kClientHe
     SetFont(this, DesignFont(QStringLiteral("Arial"), 13));
     Randomize();
 
-    Initial = Bitmap(kClientWidth, kClientHeight, clGray);
-    Kopie = Initial;
-    Hulp = Initial;
-
     // The window's own picture: the board, the tray and the cards are drawn
-    // here. It is disabled, so the mouse reaches the window through it.
+    // here, at its size on screen. It is disabled, so the mouse reaches the
+    // window through it.
     Surface = Add<ImageControl>(nullptr, 0, 0, kClientWidth, kClientHeight);
     Surface->setObjectName(QStringLiteral("Surface"));
+    Initial = Bitmap(Surface->width(), Surface->height(), clGray);
+    Kopie = Initial;
+    Hulp = Initial;
     Surface->SetStretch(true);
     Surface->LoadPicture(Initial);
     Surface->SetEnabled(false);
@@ -113,22 +113,24 @@ void TFOptie5::FormActivate() {
 
 void TFOptie5::Opnieuw() {
     dealt_ = true;
-    game_.Deal(level_);
+    game_.Deal(level_, Scale());
 
-    // The board and the tray, without cards.
+    // The board and the tray, without cards; their outlines grow with the
+    // window.
     Canvas& c = Initial.GetCanvas();
     c.BrushColor = clGray;
-    c.FillRect(TRect{0, 0, kClientWidth, kClientHeight});
+    c.FillRect(TRect{0, 0, Initial.Width(), Initial.Height()});
     c.PenColor = clBlack;
+    c.PenWidth = ScaleLength(1);
     c.Mode = PenMode::Copy;
     c.BrushClear = false;
     for (int j = 1; j <= cards::kSquares; ++j) {
         c.BrushColor = cards::CodeColour(game_.SquareCode(j));
-        const TRect r = toTRect(SquareRect(j));
+        const TRect r = toTRect(OnSurface(SquareRect(j)));
         c.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
     }
     c.BrushColor = clSilver;
-    const TRect tray = toTRect(TrayRect());
+    const TRect tray = toTRect(OnSurface(TrayRect()));
     c.Rectangle(tray.Left, tray.Top, tray.Right, tray.Bottom);
 
     OK->SetVisible(false);
@@ -142,13 +144,27 @@ void TFOptie5::TekenCanvas() {
     Kopie = Initial;
     for (int k = 1; k <= CardCount(); ++k)
         if (k != HeldCard())
-            cards::DrawCard(Kopie, Card(k));
+            drawCard(Kopie, k);
     Hulp = Kopie;
     showOnSurface(Kopie, QRect(0, 0, kClientWidth, kClientHeight));
 }
 
+void TFOptie5::drawCard(Bitmap& target, int k) {
+    const TSprite& card = Card(k);
+    cards::DrawCard(target, card, OnSurface(QPoint(card.X + 2, card.Y + 2)));
+}
+
+QPoint TFOptie5::OnSurface(QPoint design) const {
+    return ToWidget(design) - ToWidget(QPoint(0, 0));
+}
+
+QRect TFOptie5::OnSurface(const QRect& design) const {
+    return ToWidget(design).translated(-ToWidget(QPoint(0, 0)));
+}
+
 void TFOptie5::showOnSurface(const Bitmap& from, const QRect& area) {
-    Surface->Picture().GetCanvas().CopyRect(toTRect(area), from, toTRect(area));
+    const TRect r = toTRect(OnSurface(area));
+    Surface->Picture().GetCanvas().CopyRect(r, from, r);
 }
 
 QPoint TFOptie5::toDesign(int x, int y) const {
@@ -189,8 +205,9 @@ void TFOptie5::MouseMoveAt(int px, int py) {
     // card never shows cut off while it moves.
     const QRect changed =
         game_.MoveHeld(px, py).intersected(QRect(0, 0, kClientWidth, kClientHeight));
-    Hulp.GetCanvas().CopyRect(toTRect(changed), Kopie, toTRect(changed));
-    cards::DrawCard(Hulp, Card(HeldCard()));
+    const TRect r = toTRect(OnSurface(changed));
+    Hulp.GetCanvas().CopyRect(r, Kopie, r);
+    drawCard(Hulp, HeldCard());
     showOnSurface(Hulp, changed);
 }
 

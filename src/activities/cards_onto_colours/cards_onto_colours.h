@@ -26,9 +26,10 @@ class ImageControl;
 template <class QtBase> class Control;
 
 namespace cards {
-// Draws `card` onto `target` at (X + 2, Y + 2): the mask ANDed in, then the
+// Draws `card` onto `target` with the top left of its picture at `at` (the
+// place of (X + 2, Y + 2) in the target): the mask ANDed in, then the
 // picture ORed, so the see-through parts leave the target as it was.
-void DrawCard(Bitmap& target, const TSprite& card);
+void DrawCard(Bitmap& target, const TSprite& card, QPoint at);
 } // namespace cards
 
 class TFOptie5 : public ActivityForm {
@@ -62,6 +63,10 @@ class TFOptie5 : public ActivityForm {
     QString CardCode(int k) const { return game_.CardCode(k); }
     QString SquareCode(int j) const { return game_.SquareCode(j); }
     static QRect SquareRect(int j) { return cards::CardsGame::SquareRect(j); }
+    // A point or rectangle of the design in the pixels of the surface, which
+    // is drawn at the window's size on screen.
+    QPoint OnSurface(QPoint design) const;
+    QRect OnSurface(const QRect& design) const;
     static QRect TrayRect() { return cards::CardsGame::TrayRect(); }
     // Where card k rests in the tray.
     QPoint HomeOf(int k) const { return game_.HomeOf(k); }
@@ -85,6 +90,8 @@ class TFOptie5 : public ActivityForm {
     void pickUp(int px, int py);
     void putDown();
     void showOnSurface(const Bitmap& from, const QRect& area);
+    // Draws card k onto `target` at its place on the surface.
+    void drawCard(Bitmap& target, int k);
 
     qint16 level_ = 1;
     cards::CardsGame game_;

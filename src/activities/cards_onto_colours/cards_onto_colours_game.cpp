@@ -38,6 +38,10 @@ void ColourCard(Bitmap& picture, TColor colour) {
         for (int y = 5; y <= picture.Height(); y += 5)
             if (c.Pixel(x, y) == clSilver)
                 c.FloodFill(x, y, clBlack, FillStyle::Border);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (c.Pixel(x, y) == clSilver)
+                c.FloodFill(x, y, clSilver, FillStyle::Surface);
 }
 
 namespace {
@@ -89,7 +93,7 @@ QPoint CardsGame::HomeOf(int k) const {
                   kMarkTop[k - 1] + kMarkSize / 2 - card.Height / 2);
 }
 
-void CardsGame::Deal(int level) {
+void CardsGame::Deal(int level, double scale) {
     level = std::clamp(level, 1, 3);
     cardCount_ = level == 1 ? 1 : level == 2 ? 3 : 6;
 
@@ -107,8 +111,8 @@ void CardsGame::Deal(int level) {
         sprite.reset();
     for (int k = 1; k <= cardCount_; ++k) {
         auto card = std::make_unique<TSprite>();
-        card->Mask = Resources::LoadBitmap(names_[k - 1] + QLatin1Char('a'));
-        card->Picture = Resources::LoadBitmap(names_[k - 1] + QLatin1Char('o'));
+        card->Mask = Resources::LoadBitmap(names_[k - 1] + QLatin1Char('a'), scale);
+        card->Picture = Resources::LoadBitmap(names_[k - 1] + QLatin1Char('o'), scale);
         ColourCard(card->Picture, CodeColour(codes_[k - 1]));
         sprites_[k - 1] = std::move(card);
         goHome(k);

@@ -50,7 +50,9 @@ extern const std::array<const char*, kNameCount> kCardNames;
 // any other code.
 TColor CodeColour(const QString& code);
 // Gives the silver parts of a card picture the card's colour: from every
-// silver point of a 5-pixel grid, a fill up to the black lines.
+// silver point of a 5-pixel grid, a fill up to the black lines; then any
+// silver speck the grid missed (a picture drawn larger can have a pixel or
+// two of silver where outlines nearly meet) takes the colour by itself.
 void ColourCard(Bitmap& picture, TColor colour);
 
 // What a press on OK found.
@@ -72,7 +74,8 @@ class CardsGame {
 
     // A new game at `level` (clamped to 1..3): the four colours of the board
     // in a uniformly random order, new cards, every card at home, none carried.
-    void Deal(int level);
+    // The cards' pictures and masks are drawn for a window of `scale`.
+    void Deal(int level, double scale = 1.0);
 
     int CardCount() const { return cardCount_; }
     const TSprite& Card(int k) const { return *sprites_[k - 1]; }

@@ -36,7 +36,7 @@ TFOptie8::TFOptie8(QWidget* owner) : ActivityForm(owner, 640, 461) {
     SetColor(clGray);
     SetFont(this, DesignFont(QStringLiteral("Arial"), 13, true));
     Randomize();
-    back_ = Resources::LoadBitmap(QStringLiteral("8back"));
+    back_ = Resources::LoadBitmap(QStringLiteral("8back"), Scale());
 
     PnlBack = Add<ProPanel>(nullptr, 10, 0, 615, 213);
     PnlBack->SetColor(clSilver);
@@ -230,7 +230,8 @@ void TFOptie8::CmdClick(int k) {
             Frame(k)->SetColor(clGray);
             Canvas& c = Card(k)->Picture().GetCanvas();
             c.BrushColor = clGray;
-            c.FloodFill(5, 5, clBlack, FillStyle::Border);
+            const int inside = ScaleLength(5);
+            c.FloodFill(inside, inside, clBlack, FillStyle::Border);
         }
         firstCard_ = k;
         shown_[k - 1] = true;

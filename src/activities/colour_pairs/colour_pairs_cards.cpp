@@ -1,6 +1,7 @@
 #include "activities/colour_pairs/colour_pairs_cards.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/bitmap.h"
 #include "platform/random.h"
@@ -38,22 +39,25 @@ std::vector<int> DealPairs(int pairs) {
 }
 
 void DrawFace(Bitmap& card, const Rings& rings) {
-    // The rings come from a unit of 8 pixels: the outer one fills the card
-    // but for a one-pixel edge, the middle one is 8 units wide, the inner 4.
+    // The rings come from a unit of 8 pixels on a card of 96: the outer one
+    // fills the card but for a one-pixel edge, the middle one is 8 units
+    // wide, the inner 4. A card drawn larger has all of it larger.
     constexpr int u = 8;
+    const double f = card.Width() / double(kCardSize);
+    const auto at = [f](int v) { return int(std::lround(v * f)); };
     Canvas& c = card.GetCanvas();
     c.PenColor = clBlack;
-    c.PenWidth = 1;
+    c.PenWidth = std::max(1, at(1));
     c.Mode = PenMode::Copy;
     c.BrushClear = false;
     c.BrushColor = clSilver;
-    c.FloodFill(5, 5, clBlack, FillStyle::Border);
+    c.FloodFill(at(5), at(5), clBlack, FillStyle::Border);
     c.BrushColor = rings.outer;
-    c.Ellipse(1, 1, 12 * u - 2, 12 * u - 2);
+    c.Ellipse(at(1), at(1), at(12 * u - 2), at(12 * u - 2));
     c.BrushColor = rings.middle;
-    c.Ellipse(2 * u, 2 * u, 10 * u, 10 * u);
+    c.Ellipse(at(2 * u), at(2 * u), at(10 * u), at(10 * u));
     c.BrushColor = rings.inner;
-    c.Ellipse(4 * u, 4 * u, 8 * u, 8 * u);
+    c.Ellipse(at(4 * u), at(4 * u), at(8 * u), at(8 * u));
 }
 
 } // namespace pairs

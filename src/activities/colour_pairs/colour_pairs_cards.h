@@ -39,6 +39,7 @@ std::vector<int> DealPairs(int pairs);
 // Draws a card face on `card` (96 x 96): the background round the rings is
 // filled silver from (5, 5) up to black, then the three rings are drawn as
 // filled ellipses with a one-pixel black outline.
+// (The face grows with the card: the card's width over kCardSize.)
 void DrawFace(Bitmap& card, const Rings& rings);
 
 } // namespace pairs

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
+#include <vector>
 
 #include "platform/art/svg_tree.h"
 
@@ -11,8 +13,9 @@ namespace {
 // Samples per pixel side of a crisp rendering.
 constexpr int kCrisp = 8;
 // Samples rendered at once: a crisp picture on a large screen is rendered
-// in bands of rows, so its samples never all sit in memory together.
-constexpr qint64 kBandSamples = 4 << 20;
+// in bands of rows, on all cores, so its samples never all sit in memory
+// together and a 4K window's pictures are ready in a fraction of a second.
+constexpr qint64 kBandSamples = 1 << 20;
 
 QImage renderBand(QSvgRenderer& renderer, QSize full, int top, int rows) {
     QImage band(full.width(), rows, QImage::Format_RGB32);
@@ -24,8 +27,8 @@ QImage renderBand(QSvgRenderer& renderer, QSize full, int top, int rows) {
 }
 
 QImage renderSnapped(const QByteArray& svg, QSize size, ArtPalette palette, bool crisp) {
-    QSvgRenderer renderer(svg);
     if (!crisp) {
+        QSvgRenderer renderer(svg);
         QImage image = renderBand(renderer, size, 0, size.height());
         SnapImage(image, palette);
         return image;
@@ -33,15 +36,28 @@ QImage renderSnapped(const QByteArray& svg, QSize size, ArtPalette palette, bool
     const QSize full = size * kCrisp;
     const int bandRows = int(
         std::clamp<qint64>(kBandSamples / std::max(1, full.width()) / kCrisp, 1, size.height()));
+    std::vector<int> bandTops;
+    for (int row = 0; row < size.height(); row += bandRows)
+        bandTops.push_back(row);
     QImage out(size, QImage::Format_RGB32);
-    for (int row = 0; row < size.height(); row += bandRows) {
+    uchar* const outBits = out.bits();
+    const qsizetype outStride = out.bytesPerLine();
+    // Each band has a renderer of its own (a renderer is not shared between
+    // threads) and writes only its own rows.
+    const auto renderRows = [&](int row) {
+        QSvgRenderer renderer(svg);
         const int rows = std::min(bandRows, size.height() - row);
         QImage samples = renderBand(renderer, full, row * kCrisp, rows * kCrisp);
         SnapImage(samples, palette);
         const QImage pixels = MajorityDownsample(samples, kCrisp);
         for (int y = 0; y < rows; ++y)
-            std::copy_n(pixels.constScanLine(y), pixels.bytesPerLine(), out.scanLine(row + y));
-    }
+            std::copy_n(pixels.constScanLine(y), pixels.bytesPerLine(),
+                        outBits + (row + y) * outStride);
+    };
+    if (bandTops.size() == 1)
+        renderRows(0);
+    else
+        QtConcurrent::blockingMap(bandTops, renderRows);
     return out;
 }
 

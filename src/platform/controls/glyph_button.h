@@ -15,6 +15,7 @@ class GlyphButton : public Control<QAbstractButton> {
     // is done to each drawing of it (see GlyphCaption).
     void SetGlyph(const QString& name, std::function<void(Bitmap&)> finish = {});
     const Bitmap& Glyph() const { return content_.glyph; }
+    QString GlyphName() const { return content_.glyphName; }
     void SetCaption(const QString& caption);
     QString Caption() const { return text(); }
     void SetLayout(GlyphLayout layout);

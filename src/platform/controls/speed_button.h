@@ -20,6 +20,7 @@ class SpeedButton : public Control<QAbstractButton> {
     // The glyph is the named picture, drawn for the window's scale.
     void SetGlyph(const QString& name);
     const Bitmap& Glyph() const { return content_.glyph; }
+    QString GlyphName() const { return content_.glyphName; }
     void SetCaption(const QString& caption);
     QString Caption() const { return text(); }
     void SetLayout(GlyphLayout layout);

@@ -91,7 +91,7 @@ class CardArtTest : public QObject {
         card.X = 10;
         card.Y = 20;
         Bitmap square(130, 150, clRed);
-        cards::DrawCard(square, card);
+        cards::DrawCard(square, card, QPoint(card.X + 2, card.Y + 2));
         for (int y = 0; y < square.Height(); ++y)
             for (int x = 0; x < square.Width(); ++x) {
                 const int cx = x - 12, cy = y - 22;

@@ -1,4 +1,4 @@
-// screens: 640x480 1024x768
+// screens: 640x480 1024x768 1920x1080 3840x2160
 #include <QtTest>
 
 #include <QSet>
@@ -73,17 +73,26 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
             n += line.startsWith(QStringLiteral("open")) && line.endsWith(wave);
         return n;
     }
-    TColor shown(QPoint design) const {
-        return window->Surface->Picture().GetCanvas().Pixel(design.x(), design.y());
+    // The colour shown at a pixel of the surface, and at a point of the design.
+    TColor shownPixel(QPoint pixel) const {
+        return window->Surface->Picture().GetCanvas().Pixel(pixel.x(), pixel.y());
     }
-    // A point of the design where card k is see-through (its mask is white)
-    // well inside the card.
-    QPoint seeThroughPoint(int k) const {
+    TColor shown(QPoint design) const { return shownPixel(window->OnSurface(design)); }
+    // A point of card k's picture, given in its design pixels, in the
+    // picture as drawn for the window.
+    QPoint inPicture(const TSprite& card, QPoint design) const {
+        return QPoint(design.x() * card.Picture.Width() / 100,
+                      design.y() * card.Picture.Height() / 120);
+    }
+    // A pixel of the surface where card k is see-through (its mask is
+    // white) well inside the card.
+    QPoint seeThroughPixel(int k) const {
         const TSprite& card = window->Card(k);
-        for (int y = 12; y < 108; ++y)
-            for (int x = 12; x < 88; ++x)
+        const QPoint from = inPicture(card, QPoint(12, 12)), to = inPicture(card, QPoint(88, 108));
+        for (int y = from.y(); y < to.y(); ++y)
+            for (int x = from.x(); x < to.x(); ++x)
                 if (card.Mask.GetCanvas().Pixel(x, y) == clWhite)
-                    return QPoint(card.X + 2 + x, card.Y + 2 + y);
+                    return window->OnSurface(QPoint(card.X + 2, card.Y + 2)) + QPoint(x, y);
         return {};
     }
 
@@ -159,7 +168,7 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
         }
         // On its own colour the see-through parts show the card's colour.
         for (int k = 1; k <= cards; ++k)
-            QCOMPARE(shown(seeThroughPoint(k)), cards::CodeColour(window->CardCode(k)));
+            QCOMPARE(shownPixel(seeThroughPixel(k)), cards::CodeColour(window->CardCode(k)));
         QVERIFY(window->OK->Visible());
         testsupport::ClickControl(window.data(), "OK");
         QVERIFY(window->Zapla->Visible());
@@ -210,8 +219,12 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
             QCOMPARE(window->RecordedCard(used[k - 1]), k);
         }
         // The cards that went back show in the tray again.
-        QCOMPARE(shown(window->Card(2).Centre() + QPoint(0, 50)),
-                 window->Card(2).Picture.GetCanvas().Pixel(52, 113));
+        {
+            const TSprite& back = window->Card(2);
+            const QPoint q = inPicture(back, QPoint(52, 113));
+            QCOMPARE(shownPixel(window->OnSurface(QPoint(back.X + 2, back.Y + 2)) + q),
+                     back.Picture.GetCanvas().Pixel(q.x(), q.y()));
+        }
         // OK stays; with cards in the tray it fails again.
         QVERIFY(window->OK->Visible());
         testsupport::ClickControl(window.data(), "OK");
@@ -389,8 +402,9 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
         const TSprite& card = window->Card(1);
         QCOMPARE(card.Centre(), QPoint(200, 200));
         for (const QPoint p : {QPoint(3, 60), QPoint(98, 60), QPoint(50, 118)}) {
-            QPoint at = QPoint(card.X + 2, card.Y + 2) + p;
-            QCOMPARE(shown(at), card.Picture.GetCanvas().Pixel(p.x(), p.y()));
+            const QPoint q = inPicture(card, p);
+            const QPoint at = window->OnSurface(QPoint(card.X + 2, card.Y + 2)) + q;
+            QCOMPARE(shownPixel(at), card.Picture.GetCanvas().Pixel(q.x(), q.y()));
         }
         QCOMPARE(shown(start), clSilver);
         // A repaint of the window keeps the game as it is.

@@ -81,8 +81,12 @@ class ColourPairsTest : public QObject {
         tick();
     }
     bool showsBack(int k) const { return w->Card(k)->Picture().Image() == w->Back().Image(); }
+    // The colour of card k at a point of its 96 x 96 design, on the card
+    // as drawn for the window.
     TColor pixel(int k, int x, int y) const {
-        return FromQRgb(w->Card(k)->Picture().Image().pixel(x, y));
+        const QImage& card = w->Card(k)->Picture().Image();
+        return FromQRgb(
+            card.pixel(x * card.width() / pairs::kCardSize, y * card.height() / pairs::kCardSize));
     }
     bool showsFace(int k) const {
         const pairs::Rings& r = w->RingsOf(w->PairOf(k));

@@ -1,0 +1,89 @@
+// The pictures of the hidden-colour fish, the window with the most picture
+// area (the bowl, the fish, both paint boxes, the clown and the glyphs),
+// drawn from their SVG for a 1920 x 1080 screen (scale 2.25) and a 3840 x 2160
+// one (scale 4.5) with no picture kept from before; and the whole window
+// opened on a 4K screen: the first time ever (nothing kept), at a later
+// start of the program (the pictures in the user's cache directory), and
+// again in the same run (the pictures in memory).
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "activities/hidden_fish/hidden_fish.h"
+#include "bench_application.h"
+#include "platform/paths.h"
+#include "platform/resources.h"
+#include "platform/waits.h"
+#include "services/hub.h"
+
+namespace {
+
+const char* const kPictures[] = {"viskom", "vis",     "verfds6", "verfds8",
+                                 "clown",  "btnvuil", "btnstop"};
+
+void setUp() {
+    static QTemporaryDir home;
+    static const bool ready = [] {
+        // A cache directory of the benchmark's own, emptied where asked.
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path()));
+        EnsureBenchApplicationOn4kScreen();
+        FMuziek = new TFMuziek;
+        FMuziek->Settings.DataDir = home.path();
+        Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
+        return true;
+    }();
+    (void)ready;
+}
+
+void forgetAll() {
+    Resources::ForgetDrawnPicturesForTesting();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
+}
+
+void FishWindowPictures(benchmark::State& state) {
+    setUp();
+    const double scale = state.range(0) / 100.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        forgetAll();
+        state.ResumeTiming();
+        for (const char* name : kPictures)
+            benchmark::DoNotOptimize(Resources::LoadBitmap(QLatin1String(name), scale));
+    }
+    forgetAll();
+}
+BENCHMARK(FishWindowPictures)->Arg(225)->Arg(450)->Unit(benchmark::kMillisecond);
+
+enum Kept { Nothing, OnDisk, InMemory };
+
+void OpenFishWindow4k(benchmark::State& state) {
+    setUp();
+    const auto kept = Kept(state.range(0));
+    forgetAll();
+    delete new TFOptie4(nullptr); // everything drawn and kept once
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (kept == Nothing)
+            forgetAll();
+        else if (kept == OnDisk)
+            Resources::ForgetDrawnPicturesForTesting();
+        state.ResumeTiming();
+        auto* w = new TFOptie4(nullptr);
+        w->SetInputs({1, 0, false});
+        w->show();
+        ProcessMessages();
+        state.PauseTiming();
+        delete w;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenFishWindow4k)
+    ->ArgName("kept")
+    ->Arg(Nothing)
+    ->Arg(OnDisk)
+    ->Arg(InMemory)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
