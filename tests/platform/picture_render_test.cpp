@@ -3,6 +3,7 @@
 
 #include <QDirIterator>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 
 #include "platform/art/svg_art.h"
@@ -167,6 +168,28 @@ class PictureRenderTest : public QObject {
         const Bitmap b = Resources::LoadBitmap(QStringLiteral("CLOWN"), QSize(384, 246));
         QCOMPARE(a.Image().constBits(), b.Image().constBits());
         QCOMPARE(Resources::LoadBitmap(QStringLiteral("clown"), 2.0).Width(), 256);
+    }
+
+    // A picture drawn larger is kept in the user's cache directory and read
+    // back from there at the next start; a damaged file there is drawn anew.
+    void largerPicturesAreKeptOnDisk() {
+        const Bitmap drawn = Resources::LoadBitmap(QStringLiteral("over"), 3.5);
+        const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                         QStringLiteral("/pictures"));
+        const QStringList files = cache.entryList({QStringLiteral("over-763x438-*.png")});
+        QCOMPARE(files.size(), 1);
+        Resources::ForgetDrawnPicturesForTesting();
+        QCOMPARE(Resources::LoadBitmap(QStringLiteral("over"), 3.5).Image(), drawn.Image());
+
+        QFile damaged(cache.filePath(files[0]));
+        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write("not a picture");
+        damaged.close();
+        Resources::ForgetDrawnPicturesForTesting();
+        QCOMPARE(Resources::LoadBitmap(QStringLiteral("over"), 3.5).Image(), drawn.Image());
+        // A picture at its own size stays out of the cache.
+        Resources::LoadBitmap(QStringLiteral("over"));
+        QCOMPARE(cache.entryList({QStringLiteral("over-218x125-*")}), QStringList());
     }
 
     void unknownPictureIsAnError() {
