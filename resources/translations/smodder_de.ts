@@ -18,6 +18,11 @@
         <extracomment>The help file opened from the main menu.</extracomment>
         <translation>SM-DTS.html</translation>
     </message>
+    <message id="language.name">
+        <source>Nederlands</source>
+        <extracomment>The language's own name, as a screen reader speaks it for the flag on the main menu.</extracomment>
+        <translation>Deutsch</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -868,6 +873,89 @@
         <source>Zoek twee kaarten die gelijk zijn.</source>
         <extracomment>Spoken (not shown) when activity 8 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
         <translation>Finde zwei gleiche Karten.</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message id="colour.black">
+        <source>zwart</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>schwarz</translation>
+    </message>
+    <message id="colour.maroon">
+        <source>bruin</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>braun</translation>
+    </message>
+    <message id="colour.green">
+        <source>donkergroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>dunkelgrün</translation>
+    </message>
+    <message id="colour.olive">
+        <source>olijfgroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>olivgrün</translation>
+    </message>
+    <message id="colour.navy">
+        <source>donkerblauw</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>dunkelblau</translation>
+    </message>
+    <message id="colour.purple">
+        <source>paars</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>lila</translation>
+    </message>
+    <message id="colour.teal">
+        <source>blauwgroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>blaugrün</translation>
+    </message>
+    <message id="colour.gray">
+        <source>grijs</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>grau</translation>
+    </message>
+    <message id="colour.silver">
+        <source>zilver</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>silber</translation>
+    </message>
+    <message id="colour.red">
+        <source>rood</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>rot</translation>
+    </message>
+    <message id="colour.lime">
+        <source>lichtgroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>hellgrün</translation>
+    </message>
+    <message id="colour.yellow">
+        <source>geel</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>gelb</translation>
+    </message>
+    <message id="colour.blue">
+        <source>blauw</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>blau</translation>
+    </message>
+    <message id="colour.fuchsia">
+        <source>roze</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>rosa</translation>
+    </message>
+    <message id="colour.aqua">
+        <source>lichtblauw</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>hellblau</translation>
+    </message>
+    <message id="colour.white">
+        <source>wit</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>weiß</translation>
     </message>
 </context>
 </TS>

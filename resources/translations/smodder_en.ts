@@ -18,6 +18,11 @@
         <extracomment>The help file opened from the main menu.</extracomment>
         <translation>SM-ENG.html</translation>
     </message>
+    <message id="language.name">
+        <source>Nederlands</source>
+        <extracomment>The language's own name, as a screen reader speaks it for the flag on the main menu.</extracomment>
+        <translation>English</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -868,6 +873,89 @@
         <source>Zoek twee kaarten die gelijk zijn.</source>
         <extracomment>Spoken (not shown) when activity 8 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
         <translation>Find two cards that match.</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message id="colour.black">
+        <source>zwart</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>black</translation>
+    </message>
+    <message id="colour.maroon">
+        <source>bruin</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>brown</translation>
+    </message>
+    <message id="colour.green">
+        <source>donkergroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>dark green</translation>
+    </message>
+    <message id="colour.olive">
+        <source>olijfgroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>olive green</translation>
+    </message>
+    <message id="colour.navy">
+        <source>donkerblauw</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>dark blue</translation>
+    </message>
+    <message id="colour.purple">
+        <source>paars</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>purple</translation>
+    </message>
+    <message id="colour.teal">
+        <source>blauwgroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>blue-green</translation>
+    </message>
+    <message id="colour.gray">
+        <source>grijs</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>grey</translation>
+    </message>
+    <message id="colour.silver">
+        <source>zilver</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>silver</translation>
+    </message>
+    <message id="colour.red">
+        <source>rood</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>red</translation>
+    </message>
+    <message id="colour.lime">
+        <source>lichtgroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>light green</translation>
+    </message>
+    <message id="colour.yellow">
+        <source>geel</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>yellow</translation>
+    </message>
+    <message id="colour.blue">
+        <source>blauw</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>blue</translation>
+    </message>
+    <message id="colour.fuchsia">
+        <source>roze</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>pink</translation>
+    </message>
+    <message id="colour.aqua">
+        <source>lichtblauw</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>light blue</translation>
+    </message>
+    <message id="colour.white">
+        <source>wit</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>white</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,11 @@
         <extracomment>The help file opened from the main menu.</extracomment>
         <translation>SM-FRS.html</translation>
     </message>
+    <message id="language.name">
+        <source>Nederlands</source>
+        <extracomment>The language's own name, as a screen reader speaks it for the flag on the main menu.</extracomment>
+        <translation>Français</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -868,6 +873,89 @@
         <source>Zoek twee kaarten die gelijk zijn.</source>
         <extracomment>Spoken (not shown) when activity 8 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
         <translation>Trouve deux cartes pareilles.</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message id="colour.black">
+        <source>zwart</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>noir</translation>
+    </message>
+    <message id="colour.maroon">
+        <source>bruin</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>marron</translation>
+    </message>
+    <message id="colour.green">
+        <source>donkergroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>vert foncé</translation>
+    </message>
+    <message id="colour.olive">
+        <source>olijfgroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>vert olive</translation>
+    </message>
+    <message id="colour.navy">
+        <source>donkerblauw</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>bleu foncé</translation>
+    </message>
+    <message id="colour.purple">
+        <source>paars</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>violet</translation>
+    </message>
+    <message id="colour.teal">
+        <source>blauwgroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>bleu-vert</translation>
+    </message>
+    <message id="colour.gray">
+        <source>grijs</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>gris</translation>
+    </message>
+    <message id="colour.silver">
+        <source>zilver</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>argent</translation>
+    </message>
+    <message id="colour.red">
+        <source>rood</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>rouge</translation>
+    </message>
+    <message id="colour.lime">
+        <source>lichtgroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>vert clair</translation>
+    </message>
+    <message id="colour.yellow">
+        <source>geel</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>jaune</translation>
+    </message>
+    <message id="colour.blue">
+        <source>blauw</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>bleu</translation>
+    </message>
+    <message id="colour.fuchsia">
+        <source>roze</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>rose</translation>
+    </message>
+    <message id="colour.aqua">
+        <source>lichtblauw</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>bleu clair</translation>
+    </message>
+    <message id="colour.white">
+        <source>wit</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>blanc</translation>
     </message>
 </context>
 </TS>

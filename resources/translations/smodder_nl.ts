@@ -18,6 +18,11 @@
         <extracomment>The help file opened from the main menu.</extracomment>
         <translation>SM-NED.html</translation>
     </message>
+    <message id="language.name">
+        <source>Nederlands</source>
+        <extracomment>The language's own name, as a screen reader speaks it for the flag on the main menu.</extracomment>
+        <translation>Nederlands</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -868,6 +873,89 @@
         <source>Zoek twee kaarten die gelijk zijn.</source>
         <extracomment>Spoken (not shown) when activity 8 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
         <translation>Zoek twee kaarten die gelijk zijn.</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message id="colour.black">
+        <source>zwart</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>zwart</translation>
+    </message>
+    <message id="colour.maroon">
+        <source>bruin</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>bruin</translation>
+    </message>
+    <message id="colour.green">
+        <source>donkergroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>donkergroen</translation>
+    </message>
+    <message id="colour.olive">
+        <source>olijfgroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>olijfgroen</translation>
+    </message>
+    <message id="colour.navy">
+        <source>donkerblauw</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>donkerblauw</translation>
+    </message>
+    <message id="colour.purple">
+        <source>paars</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>paars</translation>
+    </message>
+    <message id="colour.teal">
+        <source>blauwgroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>blauwgroen</translation>
+    </message>
+    <message id="colour.gray">
+        <source>grijs</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>grijs</translation>
+    </message>
+    <message id="colour.silver">
+        <source>zilver</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>zilver</translation>
+    </message>
+    <message id="colour.red">
+        <source>rood</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>rood</translation>
+    </message>
+    <message id="colour.lime">
+        <source>lichtgroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>lichtgroen</translation>
+    </message>
+    <message id="colour.yellow">
+        <source>geel</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>geel</translation>
+    </message>
+    <message id="colour.blue">
+        <source>blauw</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>blauw</translation>
+    </message>
+    <message id="colour.fuchsia">
+        <source>roze</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>roze</translation>
+    </message>
+    <message id="colour.aqua">
+        <source>lichtblauw</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>lichtblauw</translation>
+    </message>
+    <message id="colour.white">
+        <source>wit</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>wit</translation>
     </message>
 </context>
 </TS>

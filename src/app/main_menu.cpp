@@ -12,6 +12,7 @@
 #include "app/help_viewer.h"
 #include "app/resources_check.h"
 #include "language/catalogue.h"
+#include "language/colour_names.h"
 #include "language/message_boxes.h"
 #include "language/qt_translations.h"
 #include "platform/application.h"
@@ -26,6 +27,7 @@
 #include "platform/controls/spin_button.h"
 #include "platform/controls/spin_edit.h"
 #include "platform/ini_file.h"
+#include "platform/menu_accelerators.h"
 #include "platform/resources.h"
 #include "platform/sound_driver.h"
 #include "platform/waits.h"
@@ -390,6 +392,20 @@ void TSmodMenu::DoeTaal() {
     const QString flag = Tekst("language.flag");
     if (Resources::Exists(flag))
         ImgVlag->LoadPicture(flag);
+
+    // 11. The underlined letters of the menu bar, and the names a screen
+    // reader speaks where the hint is shared: the language, the colours, the
+    // activity of each progress bar.
+    SetAccelerators(MainMenu1);
+    ImgVlag->SetAccessibleName(Tekst("language.name"));
+    for (auto [panel, bar, colour] :
+         {std::tuple{PnlBlue, SBBlauw, clBlue}, std::tuple{PnlLime, SBLime, clLime},
+          std::tuple{PnlRed, SBRed, clRed}}) {
+        panel->SetAccessibleName(ColourName(colour));
+        bar->SetAccessibleName(ColourName(colour));
+    }
+    for (int i = 0; i < kActivityCount; ++i)
+        gauges_[i]->SetAccessibleName(Tekst(Activity(i + 1).titleKey));
 }
 
 // ------------------------------------------------------------------ activities

@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "services/hub.h"
+#include "support/menu_text.h"
 #include "support/test_main.h"
 
 class FifthLanguageTest : public QObject {
@@ -65,16 +66,20 @@ class FifthLanguageTest : public QObject {
         // Up from Dutch: the last language, the new one.
         QTest::mouseClick(menu->SpnTaal->UpButton(), Qt::LeftButton);
         QCOMPARE(int(Taal), 4);
-        QCOMPARE(menu->Bestand1->title(), QStringLiteral("Archivo           "));
-        QCOMPARE(menu->Stoppen2->text(), QStringLiteral("Salir del programa"));
-        QCOMPARE(menu->Opties1->title(), QStringLiteral("Opciones            "));
-        QCOMPARE(menu->MNivo1->text(), QStringLiteral("Nivel 1"));
-        QCOMPARE(menu->Help1->title(), QStringLiteral("Ayuda") + QString(14, QLatin1Char(' ')));
-        QCOMPARE(menu->Over1->text(), QStringLiteral("Acerca de"));
-        QCOMPARE(menu->Stoppen1->text(), QStringLiteral("Nuevo"));
+        QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()),
+                 QStringLiteral("Archivo           "));
+        QCOMPARE(testsupport::Unmarked(menu->Stoppen2->text()),
+                 QStringLiteral("Salir del programa"));
+        QCOMPARE(testsupport::Unmarked(menu->Opties1->title()),
+                 QStringLiteral("Opciones            "));
+        QCOMPARE(testsupport::Unmarked(menu->MNivo1->text()), QStringLiteral("Nivel 1"));
+        QCOMPARE(testsupport::Unmarked(menu->Help1->title()),
+                 QStringLiteral("Ayuda") + QString(14, QLatin1Char(' ')));
+        QCOMPARE(testsupport::Unmarked(menu->Over1->text()), QStringLiteral("Acerca de"));
+        QCOMPARE(testsupport::Unmarked(menu->Stoppen1->text()), QStringLiteral("Nuevo"));
         QCOMPARE(menu->Optie1->Hint(), QStringLiteral("¡Colorea el dibujo!"));
         // What the file does not translate shows in Dutch.
-        QCOMPARE(menu->MNivo2->text(), QStringLiteral("Nivo 2"));
+        QCOMPARE(testsupport::Unmarked(menu->MNivo2->text()), QStringLiteral("Nivo 2"));
         QCOMPARE(menu->optie2->Hint(), QStringLiteral("Kleur de tekening na !"));
         // Qt's own dialogs follow.
         QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Imprimir"));
@@ -82,7 +87,8 @@ class FifthLanguageTest : public QObject {
         // Down from the new language: round to Dutch.
         QTest::mouseClick(menu->SpnTaal->DownButton(), Qt::LeftButton);
         QCOMPARE(int(Taal), 0);
-        QCOMPARE(menu->Bestand1->title(), QStringLiteral("Bestand           "));
+        QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()),
+                 QStringLiteral("Bestand           "));
     }
 
     void stopQuestionInTheFifthLanguage() {
@@ -105,7 +111,8 @@ class FifthLanguageTest : public QObject {
         }
         start();
         QCOMPARE(int(Taal), 4);
-        QCOMPARE(menu->Bestand1->title(), QStringLiteral("Archivo           "));
+        QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()),
+                 QStringLiteral("Archivo           "));
         stop();
 
         QFile::remove(iniPath());

@@ -30,6 +30,7 @@
 #include "platform/screen.h"
 #include "platform/sound_driver.h"
 #include "services/hub.h"
+#include "support/menu_text.h"
 #include "support/test_main.h"
 
 namespace {
@@ -268,7 +269,8 @@ class MainMenuTest : public QObject {
         for (int language = 0; language < 4; ++language) {
             Taal = static_cast<qint8>(language);
             menu->DoeTaal();
-            QCOMPARE(menu->MStem->text(), QString::fromUtf8(captions[language]));
+            QCOMPARE(testsupport::Unmarked(menu->MStem->text()),
+                     QString::fromUtf8(captions[language]));
         }
     }
 
@@ -386,7 +388,7 @@ class MainMenuTest : public QObject {
             menu->SpnTimer->selectAll();
             QTest::keyClick(menu->SpnTimer, Qt::Key_Delete);
             QTest::keyClicks(menu->SpnTimer, timer);
-            QCOMPARE(menu->SpnTimer->text(), timer);
+            QCOMPARE(testsupport::Unmarked(menu->SpnTimer->text()), timer);
         } else {
             menu->SpnTimer->SetValue(timer.toInt());
         }
@@ -419,7 +421,7 @@ class MainMenuTest : public QObject {
         }
         QTest::mouseClick(menu->SpnTaal->UpButton(), Qt::LeftButton);
         QCOMPARE(int(Taal), 3);
-        QCOMPARE(menu->Bestand1->title(), TaalTekst(10));
+        QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()), TaalTekst(10));
     }
 
     void languageSurvivesARestart() {
@@ -429,7 +431,7 @@ class MainMenuTest : public QObject {
         Taal = 0;
         start();
         QCOMPARE(int(Taal), 2);
-        QCOMPARE(menu->Stoppen1->text(), QStringLiteral("New"));
+        QCOMPARE(testsupport::Unmarked(menu->Stoppen1->text()), QStringLiteral("New"));
         QCOMPARE(menu->Optie1->Hint(), QStringLiteral("Colouring in a drawing."));
     }
 
@@ -458,13 +460,143 @@ class MainMenuTest : public QObject {
         QFETCH(QString, restart);
         for (int i = 0; i < language; ++i)
             clickDown();
-        // Exactly 14 blanks after the Help menu's caption.
-        QCOMPARE(menu->Help1->title(), help + QString(14, QLatin1Char(' ')));
-        QCOMPARE(menu->WindowsHelp1->text(), index);
-        QCOMPARE(menu->Stoppen1->text(), restart);
+        // Exactly 14 blanks after the Help menu's caption; every caption
+        // carries one underlined letter.
+        QCOMPARE(testsupport::Unmarked(menu->Help1->title()), help + QString(14, QLatin1Char(' ')));
+        QCOMPARE(testsupport::Unmarked(menu->WindowsHelp1->text()), index);
+        QCOMPARE(testsupport::Unmarked(menu->Stoppen1->text()), restart);
         QCOMPARE(menu->gauge8->Hint(), TaalTekst(31));
         QCOMPARE(menu->SBRed->Hint(), menu->PnlBlue->Hint());
-        QVERIFY(!menu->Help1->title().contains(QLatin1Char('&')));
+        QCOMPARE(menu->Help1->title().count(QLatin1Char('&')), 1);
+    }
+
+    // Each menu title, and each item within its menu, has an underlined
+    // letter of its own in every language; Alt and that letter open the menu.
+    void menuBarAcceleratorsInEveryLanguage_data() {
+        QTest::addColumn<int>("language");
+        for (int l = 0; l < 4; ++l)
+            QTest::newRow(qPrintable(LanguageCode(l))) << l;
+    }
+    void menuBarAcceleratorsInEveryLanguage() {
+        QFETCH(int, language);
+        for (int i = 0; i < language; ++i)
+            clickDown();
+        const auto letters = [](const QList<QAction*>& row) {
+            QStringList out;
+            for (QAction* a : row) {
+                if (a->isSeparator())
+                    continue;
+                const QString t = a->text();
+                const qsizetype at = t.indexOf(QLatin1Char('&'));
+                out << (at >= 0 && at + 1 < t.size() ? t.mid(at + 1, 1).toLower() : QString());
+            }
+            return out;
+        };
+        for (const QList<QAction*>& row : {menu->MainMenu1->actions(), menu->Bestand1->actions(),
+                                           menu->Opties1->actions(), menu->Help1->actions()}) {
+            const QStringList marks = letters(row);
+            QVERIFY2(!marks.contains(QString()), qPrintable(marks.join(',')));
+            QCOMPARE(QSet<QString>(marks.begin(), marks.end()).size(), marks.size());
+        }
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        const QString title = menu->Opties1->title();
+        const QChar letter = title.at(title.indexOf(QLatin1Char('&')) + 1).toLower();
+        QTest::keyClick(menu, letter.toLatin1(), Qt::AltModifier);
+        QTRY_VERIFY(menu->Opties1->isVisible());
+        QTest::keyClick(menu->Opties1, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->Opties1->isVisible());
+    }
+
+    // Tab visits every control a mouse presses, row by row; Shift+Tab goes
+    // back; Enter and Space press.
+    void tabVisitsEveryControl() {
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QCOMPARE(menu->focusWidget(), menu->Optie1);
+        QList<QWidget*> order;
+        for (int n = 2; n <= 8; ++n)
+            order << menu->ActivityButton(n);
+        order << menu->SpnTaal << menu->PnlBlue << menu->SBBlauw << menu->PnlLime << menu->SBLime
+              << menu->PnlRed << menu->SBRed << menu->BtnNivo1 << menu->BtnNivo2 << menu->BtnNivo3
+              << menu->BtnHint << menu->BtnMuziek << menu->BtnVuil << menu->BtnStop << menu->Optie1;
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu->BtnStop));
+        // Level 3 by the keyboard brings the timer into the row.
+        menu->BtnNivo3->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(menu->BtnNivo3, Qt::Key_Space);
+        QVERIFY(menu->BtnNivo3->Down() && menu->SpnTimer->Visible());
+        QTest::keyClick(menu->BtnNivo3, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->parentWidget() == menu->SpnTimer ||
+                     QApplication::focusWidget() == menu->SpnTimer,
+                 true);
+        // The arrows go along the row of activities, Enter starts one.
+        menu->Optie1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(menu->Optie1, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), menu->optie5);
+        QTest::keyClick(menu->optie5, Qt::Key_Up);
+        QTest::keyClick(menu->Optie1, Qt::Key_Right);
+        QTest::keyClick(menu->optie2, Qt::Key_Right);
+        QTest::keyClick(menu->optie3, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), menu->optie4);
+        QTest::keyClick(menu->optie4, Qt::Key_Return);
+        QTRY_COMPARE(menu->gauge4->Progress(), 10);
+        // The language arrows by the keys.
+        menu->SpnTaal->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(menu->SpnTaal, Qt::Key_Down);
+        QCOMPARE(int(Taal), 1);
+        QTest::keyClick(menu->SpnTaal, Qt::Key_Up);
+        QCOMPARE(int(Taal), 0);
+    }
+
+    // Every control has a role and a name in the language of the menu, and
+    // the names follow a switch of the language.
+    void accessibleNamesInTwoLanguages_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QString>("blue");
+        QTest::newRow("nl") << 0 << "Nederlands"
+                            << "blauw";
+        QTest::newRow("en") << 2 << "English"
+                            << "blue";
+    }
+    void accessibleNamesInTwoLanguages() {
+        QFETCH(int, language);
+        QFETCH(QString, flag);
+        QFETCH(QString, blue);
+        for (int i = 0; i < language; ++i)
+            QTest::keyClick(menu->SpnTaal, Qt::Key_Down);
+        menu->Gauge2->SetProgress(30);
+        const auto a = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w); };
+        const auto name = [&](QWidget* w) { return a(w)->text(QAccessible::Name); };
+        for (int n = 1; n <= 8; ++n) {
+            QCOMPARE(a(menu->ActivityButton(n))->role(), QAccessible::Button);
+            QCOMPARE(name(menu->ActivityButton(n)), Tekst(Activity(n).titleKey));
+            QCOMPARE(a(menu->ActivityGauge(n))->role(), QAccessible::ProgressBar);
+            QCOMPARE(name(menu->ActivityGauge(n)), Tekst(Activity(n).titleKey));
+        }
+        QCOMPARE(a(menu->Gauge2)->valueInterface()->currentValue().toInt(), 30);
+        QCOMPARE(a(menu->ImgVlag)->role(), QAccessible::Graphic);
+        QCOMPARE(name(menu->ImgVlag), flag);
+        QCOMPARE(name(menu->PnlBlue), blue);
+        QCOMPARE(a(menu->PnlBlue)->role(), QAccessible::Button);
+        QCOMPARE(name(menu->SBBlauw), blue);
+        QCOMPARE(a(menu->SBBlauw)->role(), QAccessible::Slider);
+        QCOMPARE(a(menu->SBBlauw)->valueInterface()->currentValue().toInt(), 127);
+        QCOMPARE(a(menu->SpnTimer)->role(), QAccessible::SpinBox);
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 menu->SpnTaal, menu->BtnNivo1, menu->BtnNivo2, menu->BtnNivo3, menu->BtnHint,
+                 menu->BtnMuziek, menu->BtnVuil, menu->BtnStop}) {
+            QCOMPARE(a(w)->role(), QAccessible::Button);
+            QCOMPARE(name(w), w->toolTip().trimmed());
+            QVERIFY(!name(w).isEmpty());
+        }
+        QCOMPARE(name(menu->BtnStop), TaalTekst(5));
+        QVERIFY(a(menu->BtnNivo1)->state().checked);
     }
 
     void aboutBoxClosesOnAPressOutside() {
@@ -587,7 +719,7 @@ class MainMenuTest : public QObject {
         QCOMPARE(boxes.size(), std::size_t(1));
         QVERIFY(boxes[0].text.startsWith(QStringLiteral("Unable to write to ")));
         QVERIFY(menu->BtnNivo3->Enabled());
-        QCOMPARE(menu->Help1->title().trimmed(), QStringLiteral("Help"));
+        QCOMPARE(testsupport::Unmarked(menu->Help1->title()).trimmed(), QStringLiteral("Help"));
     }
 
     void lowMemoryAsksInDutch() {

@@ -19,6 +19,8 @@ class HintTimingStyle : public QProxyStyle {
             return hintDelay;
         if (hint == SH_LineEdit_PasswordCharacter) // a hidden edit shows "*" per character
             return '*';
+        if (hint == SH_MenuBar_AltKeyNavigation) // Alt alone opens the menu bar
+            return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };

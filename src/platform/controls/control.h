@@ -78,7 +78,7 @@ template <class QtBase> class Control : public QtBase, public AccessibleControl 
             return role_;
         if (kIsPushButton || OnClick)
             return QAccessible::Button;
-        return OnMouseDown ? QAccessible::Graphic : QAccessible::StaticText;
+        return OnMouseDown ? QAccessible::Graphic : shownRole();
     }
     QString AccessibleText() const override {
         const QString name = this->accessibleName();
@@ -92,6 +92,10 @@ template <class QtBase> class Control : public QtBase, public AccessibleControl 
     }
 
   protected:
+    // The role of the control when it is not pressed: a text, a panel; an
+    // image is a picture.
+    virtual QAccessible::Role shownRole() const { return QAccessible::StaticText; }
+
     // A press from the keyboard or an assistive tool: a click, as the mouse
     // makes it.
     virtual void pressByKeyboard() {

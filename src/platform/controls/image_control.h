@@ -42,6 +42,7 @@ class ImageControl : public Control<QWidget> {
     QRect PictureRect() const;
 
   protected:
+    QAccessible::Role shownRole() const override { return QAccessible::Graphic; }
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // Runs before the bitmap is painted (a paint box draws here).

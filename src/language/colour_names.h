@@ -1,0 +1,9 @@
+#pragma once
+// The names of the sixteen palette colours in the current language, as a
+// screen reader speaks them for a paint pot, a pencil or a colour button.
+#include <QString>
+
+#include "platform/tcolor.h"
+
+// The name of `colour`; empty for a colour outside the palette.
+QString ColourName(TColor colour);
