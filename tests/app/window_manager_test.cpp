@@ -34,6 +34,14 @@ std::optional<QString> run(const QString& display, const QString& program,
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The process that holds X display `n` (its lock file's number), 0 when none.
+qint64 lockHolder(int n) {
+    QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(n));
+    if (!lock.open(QIODevice::ReadOnly))
+        return 0;
+    return lock.readAll().trimmed().toLongLong();
+}
+
 int number(const QString& text, const QString& pattern) {
     const QRegularExpressionMatch m = QRegularExpression(pattern).match(text);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
@@ -173,11 +181,18 @@ class WindowManagerTest : public QObject {
                  QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
             QVERIFY(server.process.waitForStarted());
+            // The server that answers is ours only when the display's lock
+            // file names our process: a server started a moment earlier by
+            // another test run may answer while ours is still finding the
+            // display taken.
             for (int i = 0; i < 300 && server.process.state() == QProcess::Running; ++i) {
-                if (run(candidate, QStringLiteral("xwininfo"), {QStringLiteral("-root")})) {
+                if (lockHolder(n) == server.process.processId() &&
+                    run(candidate, QStringLiteral("xwininfo"), {QStringLiteral("-root")})) {
                     mine = candidate;
                     break;
                 }
+                if (lockHolder(n) > 0 && lockHolder(n) != server.process.processId())
+                    break; // someone else's
                 QTest::qWait(100);
             }
             if (mine.isEmpty()) {
