@@ -1,7 +1,6 @@
 #include "app/help_viewer.h"
 
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
@@ -11,6 +10,7 @@
 #include <algorithm>
 
 #include "language/catalogue.h"
+#include "platform/file_reading.h"
 #include "platform/form.h"
 #include "platform/paths.h"
 #include "platform/screen.h"
@@ -96,11 +96,12 @@ void HelpViewer::placeOver(const QWidget* over) {
 void HelpViewer::load(const QString& fileName) {
     // Only a bare name is looked up, and only among the program's files.
     const QString path = Paths::ProgramFilesDir() + QFileInfo(fileName).fileName();
-    QFile file(path);
-    if (!fileName.isEmpty() && file.open(QIODevice::ReadOnly)) {
+    const FileContents file = fileName.isEmpty() ? FileContents{{}, FileFailure::Missing, 0}
+                                                 : ReadRegularFile(path, FileLimit::kHelp);
+    if (file.Ok()) {
         shownFile_ = path;
         browser_->setSearchPaths({Paths::ProgramFilesDir()});
-        browser_->setHtml(QString::fromUtf8(file.readAll()));
+        browser_->setHtml(QString::fromUtf8(file.data));
         setWindowTitle(browser_->documentTitle().isEmpty() ? Tekst("help.title")
                                                            : browser_->documentTitle());
         return;

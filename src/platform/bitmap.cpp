@@ -1,9 +1,11 @@
 #include "platform/bitmap.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImageReader>
 #include <QtEndian>
 #include <cstring>
+
+#include "platform/file_reading.h"
 
 namespace {
 
@@ -23,11 +25,8 @@ QImage blankImage(int width, int height, TColor fill) {
 // Whether a BMP file ends before its pixel rows do. The reader would take
 // such a file and leave the missing rows black; it is not a valid bitmap.
 // Run-length pictures have no fixed size and are left to the reader.
-bool pixelsCutShort(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false; // the reader reports it
-    const QByteArray header = file.read(54);
+bool pixelsCutShort(const QByteArray& file) {
+    const QByteArray header = file.left(54);
     if (header.size() < 26 || !header.startsWith("BM"))
         return false;
     const uchar* h = reinterpret_cast<const uchar*>(header.constData());
@@ -85,12 +84,15 @@ void Bitmap::SetSize(int width, int height) {
 
 void Bitmap::LoadFromFile(const QString& path) {
     // Only the BMP reader is asked, whatever the name or the content says.
-    if (!QFile::exists(path))
+    FileContents file = ReadRegularFile(path, FileLimit::kPicture);
+    if (!file.Ok())
         throw EBitmapError(QStringLiteral("Cannot open file \"%1\"").arg(path).toStdString());
-    QImageReader reader(path, "bmp");
+    QBuffer buffer(&file.data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
     QImage loaded;
-    if (pixelsCutShort(path) || !reader.read(&loaded)) {
+    if (pixelsCutShort(file.data) || !reader.read(&loaded)) {
         throw EBitmapError(
             QStringLiteral("Bitmap image is not valid (\"%1\")").arg(path).toStdString());
     }

@@ -1,7 +1,9 @@
 #pragma once
 // A Windows-style settings file: sections and keys without regard to case, a
-// missing key reads as the caller's default, every write saved at once and
-// atomically (the rest of the file kept as it was).
+// missing key reads as the caller's default, the first of a repeated key
+// counts; every write saved at once and atomically, changing only the line of
+// its key (or adding one) and keeping every other byte of the file. A file
+// that is no regular file or too large reads as empty and is never written.
 #include <QString>
 #include <stdexcept>
 

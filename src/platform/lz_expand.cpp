@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <mspack.h>
+
+#include "platform/file_reading.h"
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -320,18 +322,12 @@ int errorCodeFor(int err, const QByteArray& path) {
 }
 
 int openForReading(const QByteArray& path, int& errorCode) {
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        errorCode = errorCodeFor(errno, path);
-        return -1;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        errorCode = ERROR_ACCESS_DENIED;
-        return -1;
-    }
-    return fd;
+    const OpenedFile file = OpenRegularFile(QFile::decodeName(path), FileLimit::kPicture);
+    if (file.fd < 0)
+        errorCode = file.failure == FileFailure::Missing || file.failure == FileFailure::Unreadable
+                        ? errorCodeFor(file.error, path)
+                        : ERROR_ACCESS_DENIED; // a directory, a FIFO, a device, too large
+    return file.fd;
 }
 
 // Creates a new, empty file beside `path` (same directory) for its content.

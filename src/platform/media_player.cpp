@@ -5,10 +5,12 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <sndfile.h>
 
 #include "platform/audio_mixer.h"
 #include "platform/errors.h"
+#include "platform/file_reading.h"
 #include "platform/paths.h"
 #include "platform/synth.h"
 
@@ -167,16 +169,50 @@ QString MediaPlayer::Locate(const QString& fileName) {
     return Paths::ProgramFilesDir() + fileName;
 }
 
+namespace {
+
+// A wave file read whole (through ReadRegularFile), handed to libsndfile.
+struct MemoryFile {
+    const QByteArray& data;
+    sf_count_t pos;
+};
+MemoryFile& memoryOf(void* user) {
+    return *static_cast<MemoryFile*>(user);
+}
+SF_VIRTUAL_IO memoryIo = {
+    [](void* user) -> sf_count_t { return memoryOf(user).data.size(); },
+    [](sf_count_t offset, int whence, void* user) -> sf_count_t {
+        MemoryFile& m = memoryOf(user);
+        const sf_count_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? m.pos : m.data.size();
+        m.pos = std::clamp<sf_count_t>(base + offset, 0, m.data.size());
+        return m.pos;
+    },
+    [](void* out, sf_count_t count, void* user) -> sf_count_t {
+        MemoryFile& m = memoryOf(user);
+        const sf_count_t n = std::clamp<sf_count_t>(m.data.size() - m.pos, 0, count);
+        std::memcpy(out, m.data.constData() + m.pos, static_cast<size_t>(n));
+        m.pos += n;
+        return n;
+    },
+    [](const void*, sf_count_t, void*) -> sf_count_t { return 0; },
+    [](void* user) -> sf_count_t { return memoryOf(user).pos; }};
+
+} // namespace
+
 std::vector<std::int16_t> DecodeSoundFile(const QString& path, QString* error) {
     auto fail = [error](const QString& why) {
         if (error)
             *error = why;
         return std::vector<std::int16_t>();
     };
-    if (!QFileInfo(path).isFile())
+    const FileContents read = ReadRegularFile(path, FileLimit::kSound);
+    if (read.failure == FileFailure::Missing)
         return fail(QStringLiteral("the file is missing"));
+    if (!read.Ok())
+        return fail(QStringLiteral("the file cannot be read"));
+    MemoryFile memory{read.data, 0};
     SF_INFO info{};
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    SNDFILE* file = sf_open_virtual(&memoryIo, SFM_READ, &info, &memory);
     if (!file)
         return fail(QString::fromUtf8(sf_strerror(nullptr)));
     if (info.channels <= 0 || info.samplerate <= 0) {

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "platform/art/svg_art.h"
+#include "platform/file_reading.h"
 
 namespace {
 
@@ -118,10 +119,11 @@ class Library {
     const SvgArt* drawing(const QString& key) {
         auto it = drawings_.find(key);
         if (it == drawings_.end()) {
-            QFile file(kArtDir + key + QStringLiteral(".svg"));
+            const FileContents file =
+                ReadRegularFile(kArtDir + key + QStringLiteral(".svg"), FileLimit::kArt);
             std::unique_ptr<SvgArt> art;
-            if (file.open(QIODevice::ReadOnly)) {
-                const QByteArray source = file.readAll();
+            if (file.Ok()) {
+                const QByteArray& source = file.data;
                 QString error;
                 const bool hasMask = source.contains("data-mask-name=");
                 if (std::optional<SvgArt> read =
@@ -143,11 +145,11 @@ class Library {
             static const QRegularExpression maskName(QStringLiteral("data-mask-name=\"([^\"]+)\""));
             QDirIterator it(kArtDir);
             while (it.hasNext()) {
-                QFile file(it.next());
-                if (!file.open(QIODevice::ReadOnly))
+                const FileContents file = ReadRegularFile(it.next(), FileLimit::kArt);
+                if (!file.Ok())
                     continue;
                 const QRegularExpressionMatch m =
-                    maskName.match(QString::fromUtf8(file.read(4096)));
+                    maskName.match(QString::fromUtf8(file.data.left(4096)));
                 if (m.hasMatch())
                     masks_.insert(m.captured(1).toLower(), it.fileInfo().baseName().toLower());
             }

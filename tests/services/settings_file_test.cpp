@@ -262,6 +262,46 @@ class SettingsFileTest : public QObject {
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"SMODDER.ini"});
     }
 
+    // The user's own file, written at a language change: only the line of
+    // "Taal" changes (or one is added to the section, or the section to the
+    // file); every other byte stays: repeated keys, comments, order,
+    // unknown sections, blank lines and each line's own line end.
+    void writeChangesOnlyItsLine_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after"); // with Taal = 2
+        QTest::newRow("repeated keys elsewhere")
+            << QByteArray("[Files]\nfile=a\nfile=b\nfile=c\n[SMODDER]\nTaal=0\n")
+            << QByteArray("[Files]\nfile=a\nfile=b\nfile=c\n[SMODDER]\nTaal=2\n");
+        QTest::newRow("comments and blank lines, CRLF")
+            << QByteArray("; hand-made\r\n\r\n[smodder]\r\n  Taal = 1 \r\n# note\r\nX=1\r\n")
+            << QByteArray("; hand-made\r\n\r\n[smodder]\r\n  Taal =2\r\n# note\r\nX=1\r\n");
+        QTest::newRow("repeated Taal: the first counts")
+            << QByteArray("[SMODDER]\nTaal=1\nTaal=3\n")
+            << QByteArray("[SMODDER]\nTaal=2\nTaal=3\n");
+        QTest::newRow("no Taal: added after the section's last key")
+            << QByteArray("[SMODDER]\r\nPWrd=ZON\r\n\r\n[Other]\r\nk=v")
+            << QByteArray("[SMODDER]\r\nPWrd=ZON\r\nTaal=2\r\n\r\n[Other]\r\nk=v");
+        QTest::newRow("no section, no last line end")
+            << QByteArray("[Other]\nk=v") << QByteArray("[Other]\nk=v\n[SMODDER]\nTaal=2\n");
+        QTest::newRow("mixed line ends and a byte-order mark")
+            << QByteArray("\xEF\xBB\xBF[SMODDER]\r\nData=/tmp\nTaal=0\r\n;end\n")
+            << QByteArray("\xEF\xBB\xBF[SMODDER]\r\nData=/tmp\nTaal=2\r\n;end\n");
+        QTest::newRow("a commented Taal stays") << QByteArray("[SMODDER]\n;Taal=1\nTaal=0\n")
+                                                << QByteArray("[SMODDER]\n;Taal=1\nTaal=2\n");
+    }
+    void writeChangesOnlyItsLine() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        const QString path = programDir() + QStringLiteral("SMODDER.ini");
+        writeAll(path, before);
+        IniFile(path).WriteInteger(QStringLiteral("SMODDER"), QStringLiteral("Taal"), 2);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), after);
+        QCOMPARE(IniFile(path).ReadInteger(QStringLiteral("SMODDER"), QStringLiteral("Taal"), 9),
+                 2);
+    }
+
     // A school sets the password and the language once, for every user: in
     // the system-wide file and in the file beside a program directory that
     // cannot be written (here: "create.tst" is a directory, so even root

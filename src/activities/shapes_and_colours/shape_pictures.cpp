@@ -1,6 +1,5 @@
 #include "activities/shapes_and_colours/shape_pictures.h"
 
-#include <QFile>
 #include <QVector>
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include "language/catalogue.h"
 #include "platform/bitmap.h"
 #include "platform/errors.h"
+#include "platform/file_reading.h"
 #include "platform/random.h"
 
 namespace shapes {
@@ -17,6 +17,16 @@ namespace {
 
 QChar charAt(const QString& line, int position) {
     return position <= line.size() ? line.at(position - 1) : QLatin1Char(' ');
+}
+
+// A bad field as the message shows it: control characters and bytes of a
+// binary file become "?", so the box shows a short printable text.
+QString printable(const QString& field) {
+    QString shown = field;
+    for (QChar& c : shown)
+        if (!c.isPrint())
+            c = QLatin1Char('?');
+    return shown;
 }
 
 // A number field: optional leading blanks, an optional sign, then digits.
@@ -31,12 +41,12 @@ int numberField(const QString& line, int position, int length) {
         ++i;
     }
     if (i == text.size())
-        throw EConvertError(Tekst("shapes.bad_number").arg(text));
+        throw EConvertError(Tekst("shapes.bad_number").arg(printable(text)));
     int value = 0;
     for (; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            throw EConvertError(Tekst("shapes.bad_number").arg(text));
+            throw EConvertError(Tekst("shapes.bad_number").arg(printable(text)));
         value = value * 10 + (c.unicode() - '0');
     }
     return sign * value;
@@ -207,17 +217,17 @@ void DrawLegendSample(Bitmap& sample, int slot, TColor colour, double scale) {
 // ---------------------------------------------------------------- reading
 
 void ShapePictures::Open(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const FileContents file = ReadRegularFile(path, FileLimit::kShapes);
+    if (file.failure == FileFailure::Missing) {
         SetContents({});
         throw EInOutError(Tekst("shapes.file_missing").arg(path));
     }
-    const QByteArray contents = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    // A FIFO, a device, a huge file or an empty one holds no pictures.
+    if (!file.Ok() || file.data.isEmpty()) {
         SetContents({});
         throw EInOutError(Tekst("shapes.file_unreadable").arg(path));
     }
-    SetContents(contents);
+    SetContents(file.data);
 }
 
 void ShapePictures::SetContents(const QByteArray& contents) {

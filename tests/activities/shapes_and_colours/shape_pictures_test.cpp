@@ -2,7 +2,11 @@
 // and moving through a shape file's ring of pictures, odd files included.
 #include <QtTest>
 
+#include <QTemporaryDir>
+#include <sys/stat.h>
+
 #include "activities/shapes_and_colours/shape_pictures.h"
+#include "language/catalogue.h"
 #include "platform/bitmap.h"
 #include "platform/errors.h"
 #include "platform/form.h"
@@ -382,6 +386,67 @@ class ShapePicturesTest : public QObject {
         QVERIFY_THROWS_EXCEPTION(EInOutError, p.Open(QStringLiteral("/nonexistent/smodder.1sq")));
         QCOMPARE(p.LineCount(), 0);
         QCOMPARE(drawn(p), QString());
+    }
+
+    // A shape file that holds no pictures says so as an unreadable file
+    // does; a bad number shows a short printable excerpt, never raw bytes.
+    void badFilesGiveTheirMessage_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("message"); // the error the file gives (open, then draw)
+        QTest::newRow("empty") << QByteArray() << Tekst("shapes.file_unreadable");
+        // Each file's closing line repeats its last shape, as a real file's does.
+        const QByteArray random("\xfe\xfd\x01"
+                                "abcdefghiCKN\x01\x9b\x1b"
+                                "016\n");
+        QTest::newRow("random bytes")
+            << random + random << Tekst("shapes.bad_number").arg(QStringLiteral("???"));
+        const QByteArray letters("een         CKNab 016\n");
+        QTest::newRow("letters for numbers")
+            << letters + letters << Tekst("shapes.bad_number").arg("ab ");
+    }
+    void badFilesGiveTheirMessage() {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("smodder.1sq"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contents);
+        f.close();
+        ShapePictures p;
+        QString error;
+        try {
+            p.Open(path);
+            p.ChooseFirst();
+            p.DrawPicture([](const Shape&) {});
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(error, message.contains(QLatin1String("%1")) ? message.arg(path) : message);
+    }
+
+    // A FIFO, a link to /dev/zero or a directory under the shape file's name
+    // is refused at once as an unreadable file (nothing blocks, nothing
+    // fills the memory).
+    void specialFilesAreUnreadable() {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("fifo.1sq"));
+        const QString zero = dir.filePath(QStringLiteral("zero.1sq"));
+        const QString folder = dir.filePath(QStringLiteral("folder.1sq"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), zero));
+        QVERIFY(QDir().mkdir(folder));
+        for (const QString& path : {fifo, zero, folder}) {
+            ShapePictures p;
+            QString error;
+            try {
+                p.Open(path);
+            } catch (const EInOutError& e) {
+                error = QString::fromUtf8(e.what());
+            }
+            QCOMPARE(error, Tekst("shapes.file_unreadable").arg(path));
+            QCOMPARE(p.LineCount(), 0);
+        }
     }
 };
 
