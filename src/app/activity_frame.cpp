@@ -59,6 +59,7 @@ bool RunActivity(int number, QWidget* owner, const std::function<ActivityInputs(
             return false;
     }
 
+    const QPointer<QWidget> ownerAlive(owner);
     const ActivityInputs in = inputs();
     window->SetInputs(in);
     window->SetShowHint(in.hints);
@@ -81,7 +82,9 @@ bool RunActivity(int number, QWidget* owner, const std::function<ActivityInputs(
         throw;
     }
     release();
-    if (owner)
-        owner->activateWindow();
+    // The owner may have gone meanwhile: the menu closed by its stop while
+    // the window was closed but one of its handlers still waited.
+    if (ownerAlive)
+        ownerAlive->activateWindow();
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 
 #include "app/about_box.h"
@@ -412,6 +413,7 @@ void TSmodMenu::DoeTaal() {
 
 void TSmodMenu::StartActivity(int number) {
     klik();
+    const QPointer<TSmodMenu> self(this);
     const bool closed = RunActivity(number, this, [this, number] {
         ActivityInputs in;
         if (BtnNivo1->Down())
@@ -424,6 +426,8 @@ void TSmodMenu::StartActivity(int number) {
         in.hints = BtnHint->Down();
         return in;
     });
+    if (!self)
+        return; // the menu's stop was confirmed meanwhile: the program ends
     if (closed) {
         // A full bar ignores the value above its maximum and stays full.
         ProgressBar3D* g = ActivityGauge(number);
