@@ -32,13 +32,15 @@ test:
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer
-# (clang); any report fails the test. The fuzz targets share this build.
+# (clang); any report fails the test. The fuzz targets share this build and
+# get a smoke run of a few seconds each from their seed corpora.
 sanitize:
 	@tools/install-deps test fuzz $(bench_deps)
 	@CC=clang CXX=clang++ $(call configure,$(BUILD)-sanitize,-DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DBUILD_TESTING=ON -DSMODDER_SANITIZE=ON -DSMODDER_FUZZ=ON)
 	@$(call compile,$(BUILD)-sanitize)
 	@cd $(BUILD)-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@tools/fuzz-smoke $(BUILD)-sanitize
 
 # The long monkey run on the sanitized build: MONKEY_MINUTES (30) of runs of
 # MONKEY_EVENTS (20000) random events each, the seed of every run printed.
