@@ -4,6 +4,7 @@
 // exact colours, and the pots' click areas lying on pots of their colour.
 #include <QtTest>
 
+#include "app/about_box.h"
 #include "app/activity_frame.h"
 #include "app/main_menu.h"
 #include "platform/art/palette_snap.h"
@@ -12,6 +13,7 @@
 #include "platform/controls/speed_button.h"
 #include "platform/paths.h"
 #include "platform/resources.h"
+#include "services/password_window.h"
 #include "support/activity_harness.h"
 #include "support/test_main.h"
 
@@ -112,6 +114,13 @@ class WindowPicturesTest : public QObject, testsupport::ActivityHarness {
         menu.show();
         QCoreApplication::processEvents();
         QCOMPARE(checkPictures(&menu), QString());
+    }
+
+    void dialogs() {
+        TFOver about;
+        QCOMPARE(checkPictures(&about), QString());
+        TFPwrd password(nullptr);
+        QCOMPARE(checkPictures(&password), QString());
     }
 
     void activities_data() {

@@ -105,8 +105,8 @@ class PictureRenderTest : public QObject {
         QCOMPARE(drawn.size(), built.size());
         for (int y = 0; y < built.height(); ++y)
             for (int x = 0; x < built.width(); ++x)
-                QVERIFY2(rgb(drawn, x, y) == rgb(built, x, y),
-                         qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                if (rgb(drawn, x, y) != rgb(built, x, y))
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
     }
 
     // Larger, a picture keeps to its palette, its outlines grow with it, and
@@ -138,27 +138,34 @@ class PictureRenderTest : public QObject {
 
         // Each pixel's colour is in the drawing within a pixel of it: in the
         // plain rendering at this size, or at twice this size (a crisp
-        // picture's thin parts).
-        const QImage plain = reference(name, size), fine = reference(name, size * 2);
+        // picture's thin parts; rendered only when needed).
+        const QImage plain = reference(name, size);
         QCOMPARE(plain.size(), size);
-        QCOMPARE(fine.size(), size * 2);
+        QImage fine;
         const auto within = [](const QImage& image, int x, int y, int reach, QRgb c) {
-            for (int sy = y - reach; sy <= y + reach; ++sy)
-                for (int sx = x - reach; sx <= x + reach; ++sx)
-                    if (image.rect().contains(sx, sy) && rgb(image, sx, sy) == c)
+            for (int sy = std::max(0, y - reach); sy <= std::min(image.height() - 1, y + reach);
+                 ++sy) {
+                const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(sy));
+                for (int sx = std::max(0, x - reach); sx <= std::min(image.width() - 1, x + reach);
+                     ++sx)
+                    if ((line[sx] & 0xFFFFFFu) == c)
                         return true;
+            }
             return false;
         };
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x) {
                 const QRgb c = rgb(drawn, x, y);
-                const bool near =
-                    within(plain, x, y, 1, c) || within(fine, 2 * x + 1, 2 * y + 1, 3, c);
-                QVERIFY2(near, qPrintable(QStringLiteral("%1 at (%2, %3) is nowhere near there "
-                                                         "in the drawing")
-                                              .arg(c, 6, 16)
-                                              .arg(x)
-                                              .arg(y)));
+                if (within(plain, x, y, 1, c))
+                    continue;
+                if (fine.isNull())
+                    fine = reference(name, size * 2);
+                if (!within(fine, 2 * x + 1, 2 * y + 1, 3, c))
+                    QFAIL(qPrintable(
+                        QStringLiteral("%1 at (%2, %3) is nowhere near there in the drawing")
+                            .arg(c, 6, 16)
+                            .arg(x)
+                            .arg(y)));
             }
     }
 
