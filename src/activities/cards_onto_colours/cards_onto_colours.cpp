@@ -7,6 +7,7 @@
 #include "language/catalogue.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
+#include "platform/controls/keyboard_support.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "services/feedback.h"
@@ -38,6 +39,9 @@ TRect toTRect(const QRect& r) {
     return TRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
+// Design pixels a card must travel with the finger to count as dragged.
+constexpr int kCarryDistance = 8;
+
 } // namespace
 
 TFOptie5::TFOptie5(QWidget* owner) : ActivityForm(owner, kClientWidth, kClientHeight) {
@@ -48,8 +52,8 @@ TFOptie5::TFOptie5(QWidget* owner) : ActivityForm(owner, kClientWidth, kClientHe
     Randomize();
 
     // The window's own picture: the board, the tray and the cards are drawn
-    // here, at its size on screen. It is disabled, so the mouse reaches the
-    // window through it.
+    // here, at its size on screen. The mouse (and the keyboard's pointer)
+    // picks cards up and puts them down on it, as on the window around it.
     Surface = Add<ImageControl>(nullptr, 0, 0, kClientWidth, kClientHeight);
     Surface->setObjectName(QStringLiteral("Surface"));
     Initial = Bitmap(Surface->width(), Surface->height(), clGray);
@@ -57,7 +61,15 @@ TFOptie5::TFOptie5(QWidget* owner) : ActivityForm(owner, kClientWidth, kClientHe
     Hulp = Initial;
     Surface->SetStretch(true);
     Surface->LoadPicture(Initial);
-    Surface->SetEnabled(false);
+    Surface->OnMouseDown = [this](Qt::MouseButton, int x, int y) {
+        const QPoint p = ToDesign(Surface->mapTo(this, QPoint(x, y)));
+        MouseDownAt(p.x(), p.y());
+    };
+    Surface->OnMouseMove = [this](int x, int y) {
+        const QPoint p = ToDesign(Surface->mapTo(this, QPoint(x, y)));
+        MouseMoveAt(p.x(), p.y());
+    };
+    Surface->installEventFilter(this);
 
     // The home marks only carry the hint; the cards lie over them.
     for (int k = 1; k <= cards::kMaxCards; ++k) {
@@ -193,6 +205,8 @@ void TFOptie5::pickUp(int px, int py) {
     ClickBeep();
     if (Zapla->Visible() || !game_.PickUp(px, py))
         return;
+    pickedAt_ = QPoint(px, py);
+    carried_ = false;
     // The card leaves the board; the mouse brings it back.
     TekenCanvas();
 }
@@ -200,6 +214,7 @@ void TFOptie5::pickUp(int px, int py) {
 void TFOptie5::MouseMoveAt(int px, int py) {
     if (!Holding())
         return;
+    carried_ = carried_ || (QPoint(px, py) - pickedAt_).manhattanLength() > kCarryDistance;
     setCursor(Qt::BlankCursor);
     // The old place and the new one are both brought up to date, so the
     // card never shows cut off while it moves.
@@ -220,6 +235,24 @@ void TFOptie5::putDown() {
     unsetCursor();
     if (game_.AllOnBoard())
         OK->SetVisible(true);
+}
+
+void TFOptie5::mouseReleaseEvent(QMouseEvent* event) {
+    ActivityForm::mouseReleaseEvent(event);
+    fingerLifted(event);
+}
+
+bool TFOptie5::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Surface && event->type() == QEvent::MouseButtonRelease)
+        fingerLifted(static_cast<QMouseEvent*>(event));
+    return ActivityForm::eventFilter(watched, event);
+}
+
+void TFOptie5::fingerLifted(const QMouseEvent* event) {
+    // A tap leaves the card in hand, as the mouse's click does (a second tap
+    // puts it down); a finger that dragged it puts it down where it lifts.
+    if (FromTouch(event) && Holding() && carried_)
+        putDown();
 }
 
 void TFOptie5::OKClick() {

@@ -84,16 +84,22 @@ class TFOptie5 : public ActivityForm {
 
   protected:
     void FormActivate() override;
+    // A finger that carried a card puts it down where it lifts.
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QPoint toDesign(int x, int y) const;
     void pickUp(int px, int py);
+    void fingerLifted(const QMouseEvent* event);
     void putDown();
     void showOnSurface(const Bitmap& from, const QRect& area);
     // Draws card k onto `target` at its place on the surface.
     void drawCard(Bitmap& target, int k);
 
     qint16 level_ = 1;
+    QPoint pickedAt_;      // where the card in hand was picked up, in design pixels
+    bool carried_ = false; // it has moved since
     cards::CardsGame game_;
     bool dealt_ = false;
 

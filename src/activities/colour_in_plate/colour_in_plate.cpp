@@ -3,6 +3,7 @@
 #include "activities/colour_in_plate/description.h"
 
 #include "language/catalogue.h"
+#include "language/colour_names.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
 #include "platform/controls/pro_panel.h"
@@ -50,6 +51,7 @@ TFOptie1::TFOptie1(QWidget* owner) : ColouringWindow(owner) {
         pot->OnClick = [this, tag = a.tag] { KleurClick(tag); };
         P_[i] = pot;
         colours_[a.tag] = a.colour;
+        pot->SetAccessibleName(ColourName(a.colour));
     }
 
     // Seven pixels right of its design place, clear of the colour panel.

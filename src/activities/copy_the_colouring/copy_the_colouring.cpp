@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "language/catalogue.h"
+#include "language/colour_names.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
 #include "platform/controls/pro_panel.h"
@@ -66,6 +67,7 @@ TFOptie2::TFOptie2(QWidget* owner) : ColouringWindow(owner) {
         pot->OnClick = [this, tag = i + 1] { DoePot(tag); };
         Pot_[i] = pot;
         colours_[i + 1] = p.colour;
+        pot->SetAccessibleName(ColourName(p.colour));
     }
 
     // Over the row of pots, which a match hides.

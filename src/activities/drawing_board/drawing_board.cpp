@@ -3,6 +3,7 @@
 #include "activities/drawing_board/description.h"
 
 #include "language/catalogue.h"
+#include "language/colour_names.h"
 #include "platform/beep.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
@@ -104,6 +105,7 @@ TFOptie3::TFOptie3(QWidget* owner) : ActivityForm(owner, 640, 458) {
         button->SetBorderWidth(1);
         button->SetColor(b.colour);
         button->OnClick = [this, tag = i + 1] { btn1Click(tag); };
+        button->SetAccessibleName(ColourName(b.colour));
         btn_[i] = button;
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "language/catalogue.h"
+#include "language/colour_names.h"
 #include "platform/beep.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
@@ -93,6 +94,7 @@ TFOptie4::TFOptie4(QWidget* owner) : ActivityForm(owner, 640, 461) {
         pot->setObjectName(QLatin1String(a.name));
         pot->Tag = i + 1;
         pot->OnClick = [this, tag = i + 1] { PotClick(tag); };
+        pot->SetAccessibleName(ColourName(palette_[i]));
         pots_[i] = pot;
     }
 

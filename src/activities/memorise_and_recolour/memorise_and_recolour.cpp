@@ -3,6 +3,7 @@
 #include "activities/memorise_and_recolour/description.h"
 
 #include "language/catalogue.h"
+#include "language/colour_names.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
 #include "platform/controls/pro_panel.h"
@@ -78,6 +79,7 @@ TFOptie6::TFOptie6(QWidget* owner) : ColouringWindow(owner) {
         area->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         area->Tag = a.tag;
         area->OnClick = [this, tag = a.tag] { KleurClick(tag); };
+        area->SetAccessibleName(ColourName(colours_[a.tag]));
         Image_[i] = area;
     }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "language/catalogue.h"
+#include "language/colour_names.h"
 #include "platform/application.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
@@ -98,6 +99,7 @@ TFOptie7::TFOptie7(QWidget* owner) : ActivityForm(owner, 640, 461) {
         pencil->SetGlyph(QStringLiteral("7potlood"),
                          [colour = PencilColour(tag)](Bitmap& b) { colourPencil(b, colour); });
         pencil->OnClick = [this, tag] { BitBtn7Click(tag); };
+        pencil->SetAccessibleName(ColourName(PencilColour(tag)));
         Pencils[tag - 1] = pencil;
     }
     Pnl1 = Add<ProPanel>(nullptr, 368, 368, 113, 33);

@@ -66,7 +66,7 @@ template <class QtBase> class Control : public QtBase, public AccessibleControl 
     }
 
     // Whether the mouse can press the control (and so the keyboard too).
-    bool Pressable() const { return kIsPushButton || OnClick || OnMouseDown; }
+    bool Pressable() const { return kIsPushButton || OnClick || OnMouseDown || pressesItself(); }
     // A picture that is clicked into: pressed at a point, by a pointer.
     bool PointedInto() const { return !kIsButton && !OnClick && OnMouseDown; }
 
@@ -92,6 +92,8 @@ template <class QtBase> class Control : public QtBase, public AccessibleControl 
     }
 
   protected:
+    // A control whose click does something of its own (a switch flips).
+    virtual bool pressesItself() const { return false; }
     // The role of the control when it is not pressed: a text, a panel; an
     // image is a picture.
     virtual QAccessible::Role shownRole() const { return QAccessible::StaticText; }

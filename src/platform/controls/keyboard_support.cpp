@@ -69,12 +69,6 @@ struct TouchPress {
     bool hinted = false;    // the press became a long press: swallow to the release
 };
 
-bool fromTouch(const QMouseEvent* e) {
-    if (e->source() != Qt::MouseEventNotSynthesized)
-        return true;
-    return e->device() && e->device()->type() == QInputDevice::DeviceType::TouchScreen;
-}
-
 // ------------------------------------------------------------ the support
 
 class KeyboardSupport : public QObject {
@@ -138,7 +132,7 @@ class KeyboardSupport : public QObject {
             keyboardUsed = false;
             updateMark();
         }
-        if (!fromTouch(e) || press_.replaying || !watched->isWidgetType())
+        if (!FromTouch(e) || press_.replaying || !watched->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(watched);
         switch (e->type()) {
@@ -287,6 +281,12 @@ QAccessibleInterface* controlFactory(const QString&, QObject* object) {
 }
 
 } // namespace
+
+bool FromTouch(const QMouseEvent* e) {
+    if (e->source() != Qt::MouseEventNotSynthesized)
+        return true;
+    return e->device() && e->device()->type() == QInputDevice::DeviceType::TouchScreen;
+}
 
 void InstallKeyboardSupport() {
     if (support || !qApp)

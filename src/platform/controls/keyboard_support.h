@@ -13,6 +13,7 @@
 //   a drag.
 #include <QAccessible>
 
+class QMouseEvent;
 class QWidget;
 
 // Sets all of the above up for the application, once; every control's
@@ -31,6 +32,9 @@ void AttachKeyboardPointer(QWidget* picture, QWidget* receiver = nullptr);
 // Tells assistive tools that the name (or the value) of `control` changed.
 void TellNameChanged(QWidget* control);
 void TellValueChanged(QWidget* control, int value);
+
+// Whether a mouse event comes from a finger on a touch screen.
+bool FromTouch(const QMouseEvent* event);
 
 // Whether the focus mark is showing now (the keyboard was used last).
 bool FocusMarkShowing();

@@ -19,7 +19,12 @@ class Switch : public Control<QWidget> {
     void SetColor(TColor colour);
     TColor Color() const { return colour_; }
 
+    QAccessible::Role AccessibleRole() const override { return QAccessible::CheckBox; }
+    bool AccessibleCheckable() const override { return true; }
+    bool AccessibleChecked() const override { return on_; }
+
   protected:
+    bool pressesItself() const override { return true; }
     void clickAction() override { SetOn(!on_); }
     void paintEvent(QPaintEvent* event) override;
 
