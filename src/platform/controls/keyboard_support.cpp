@@ -320,14 +320,19 @@ bool MoveFocusInGroup(QWidget* from, int key) {
     QWidget* parent = from->parentWidget();
     if (!parent)
         return false;
-    const QPoint here = from->geometry().center();
+    // The group: controls of the same kind in the same kind of place (the
+    // cards each in a frame of their own are one row all the same).
+    QWidget* window = from->window();
+    const auto centre = [window](const QWidget* w) { return w->mapTo(window, w->rect().center()); };
+    const QPoint here = centre(from);
     QWidget* best = nullptr;
     long long bestCost = std::numeric_limits<long long>::max();
-    for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w == from || w->metaObject() != from->metaObject() || !w->isVisible() ||
-            !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w == from || w->metaObject() != from->metaObject() || !w->parentWidget() ||
+            w->parentWidget()->metaObject() != parent->metaObject() || w->window() != window ||
+            !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
             continue;
-        const QPoint d = w->geometry().center() - here;
+        const QPoint d = centre(w) - here;
         const int along = d.x() * direction.x() + d.y() * direction.y();
         if (along <= 0)
             continue;

@@ -3,15 +3,19 @@
 
 #include <QSet>
 
+#include <QPointingDevice>
+
 #include "activities/cards_onto_colours/cards_onto_colours.h"
 #include "language/catalogue.h"
 #include "platform/beep.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
+#include "platform/controls/keyboard_pointer.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "services/melodies.h"
 #include "support/activity_harness.h"
+#include "support/keyboard_play.h"
 #include "support/test_main.h"
 #include "support/window_clicks.h"
 
@@ -97,6 +101,78 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
     }
 
   private slots:
+    // A finger carries a card: pressed on the card, dragged, lifted over a
+    // square, the card lies there; a tap and a second tap carry it too.
+    void touchCarriesACard_data() {
+        QTest::addColumn<bool>("drag");
+        QTest::newRow("touch-drag") << true;
+        QTest::newRow("tap-tap") << false;
+    }
+    void touchCarriesACard() {
+        QFETCH(bool, drag);
+        open(1);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QPointingDevice* screen = QTest::createTouchDevice();
+        const QPoint grab = window->ToWidget(window->Card(1).Centre());
+        const int j = squareOf(window->CardCode(1), {});
+        const QPoint target = window->ToWidget(TFOptie5::SquareRect(j).center());
+        QTest::touchEvent(window.data(), screen).press(0, grab, window.data());
+        if (drag) {
+            for (int step = 1; step <= 10; ++step)
+                QTest::touchEvent(window.data(), screen)
+                    .move(0, grab + (target - grab) * step / 10, window.data());
+            QTest::touchEvent(window.data(), screen).release(0, target, window.data());
+        } else {
+            QTest::touchEvent(window.data(), screen).release(0, grab, window.data());
+            QTRY_COMPARE(window->HeldCard(), 1);
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            QTest::touchEvent(window.data(), screen).press(0, target, window.data());
+            QTest::touchEvent(window.data(), screen).release(0, target, window.data());
+        }
+        QTRY_VERIFY(!window->Holding());
+        QVERIFY(window->Occupied(j));
+        QCOMPARE(window->RecordedCard(j), 1);
+    }
+
+    // The keyboard carries the cards: Tab to the board, the arrows bring the
+    // pointer to a card, Space picks it up, the arrows carry it, Space puts
+    // it down; the whole game ends with the clown.
+    void keyboardPlaysAWholeGame() {
+        open(2);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(testsupport::TabTo(window, window->Surface));
+        KeyboardPointer* pointer = KeyboardPointer::Of(window->Surface);
+        QVERIFY(pointer);
+        const auto walkTo = [&](QPoint design) {
+            const QPoint cell((design.x() - 5) / 10, (design.y() - 5) / 10);
+            while (pointer->GridPoint() != cell) {
+                const QPoint d = cell - pointer->GridPoint();
+                QTest::keyClick(window->Surface, d.x() > 0   ? Qt::Key_Right
+                                                 : d.x() < 0 ? Qt::Key_Left
+                                                 : d.y() > 0 ? Qt::Key_Down
+                                                             : Qt::Key_Up);
+            }
+        };
+        QList<int> used;
+        for (int k = 1; k <= window->CardCount(); ++k) {
+            const int j = squareOf(window->CardCode(k), QSet<int>(used.begin(), used.end()));
+            used << j;
+            walkTo(window->Card(k).Centre());
+            QTest::keyClick(window->Surface, Qt::Key_Space);
+            QCOMPARE(window->HeldCard(), k);
+            walkTo(TFOptie5::SquareRect(j).center());
+            QTest::keyClick(window->Surface, Qt::Key_Space);
+            QVERIFY(!window->Holding());
+            QCOMPARE(window->RecordedCard(j), k);
+        }
+        QVERIFY(window->OK->Visible());
+        QVERIFY(testsupport::TabTo(window, window->OK));
+        QTest::keyClick(window->OK, Qt::Key_Return);
+        QVERIFY(window->Zapla->Visible());
+    }
+
     void init() { Init(); }
     void cleanup() { Cleanup(window); }
 

@@ -4,6 +4,7 @@
 // window, on hand-made plates and on the real ones.
 #include "support/activity_harness.h"
 #include "support/controls_over.h"
+#include "support/keyboard_play.h"
 #include "support/printed_pdf.h"
 #include "support/test_main.h"
 #include "support/window_clicks.h"
@@ -19,6 +20,7 @@
 #include "platform/beep.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
+#include "platform/controls/keyboard_pointer.h"
 #include "platform/controls/pro_panel.h"
 #include "platform/controls/progress_bar_3d.h"
 #include "platform/controls/timer.h"
@@ -230,6 +232,53 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
 
     // The fill that leaves no white grid point shows the logo and plays the
     // success tune; the pocket no grid point hits may stay white.
+    // A whole plate coloured from the keyboard alone: Tab reaches every pot,
+    // the plate and every button; Space chooses a pot; the pointer walks the
+    // plate's grid and Space fills each white area it meets; Escape closes.
+    void wholeGameByTheKeyboard() {
+        open(2);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QList<QWidget*> visited;
+        QVERIFY(testsupport::TabTo(window, plaat(), &visited));
+        QVERIFY(testsupport::TabTo(window, control(QStringLiteral("P5")), &visited));
+        for (const char* name : {"P1", "P2", "P3", "P4", "P6", "P7", "P8", "P9", "Print", "Vuil",
+                                 "Links", "Rechts", "Stop"})
+            QVERIFY2(visited.contains(control(QLatin1String(name))), name);
+        QTest::keyClick(testsupport::Focused(), Qt::Key_Space);
+        QCOMPARE(teller()->Color(), clLime);
+        QCOMPARE(QAccessible::queryAccessibleInterface(control(QStringLiteral("P5")))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("lichtgroen"));
+
+        QVERIFY(testsupport::TabTo(window, plaat()));
+        KeyboardPointer* pointer = KeyboardPointer::Of(plaat());
+        QVERIFY(pointer);
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(plaat(), Qt::Key_Left, Qt::ShiftModifier);
+            QTest::keyClick(plaat(), Qt::Key_Up, Qt::ShiftModifier);
+        }
+        QCOMPARE(pointer->GridPoint(), QPoint(0, 0));
+        int presses = 0;
+        for (int row = 0; !zaplaShown() && row < 60; ++row) {
+            const Qt::Key along = row % 2 ? Qt::Key_Left : Qt::Key_Right;
+            for (int step = 0; step < 60 && !zaplaShown(); ++step) {
+                const QPoint at = pointer->Position();
+                if (surface().GetCanvas().Pixel(at.x(), at.y()) == clWhite) {
+                    QTest::keyClick(plaat(), Qt::Key_Space);
+                    ++presses;
+                }
+                QTest::keyClick(plaat(), along);
+            }
+            QTest::keyClick(plaat(), Qt::Key_Down);
+        }
+        QVERIFY(zaplaShown());
+        QVERIFY(presses >= 4);
+        QCOMPARE(hub->Sound.Melody, kSuccessTune);
+        QTest::keyClick(plaat(), Qt::Key_Escape);
+        QTRY_VERIFY(!window || !window->isVisible());
+    }
+
     void finishingAPlate() {
         open(2);
         click(QStringLiteral("P5"));

@@ -16,6 +16,7 @@
 #include "platform/resources.h"
 #include "services/melodies.h"
 #include "support/fake_media_backend.h"
+#include "support/keyboard_play.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
 
@@ -389,6 +390,34 @@ class ColourPairsTest : public QObject {
         // The new game takes clicks at once.
         click(a);
         QCOMPARE(w->FirstCard(), a);
+    }
+
+    // A whole game from the keyboard alone: Tab reaches the cards and every
+    // button, the arrows walk the board from card to card, Space turns a card.
+    void wholeGameByTheKeyboard() {
+        open(2, 1);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QList<QWidget*> visited;
+        QVERIFY(testsupport::TabTo(w, w->Card(1)));
+        QVERIFY(testsupport::TabTo(w, w->Card(2)));
+        QVERIFY(testsupport::TabTo(w, w->Card(1), &visited)); // the whole round
+        for (QWidget* button :
+             std::initializer_list<QWidget*>{w->Alleen, w->ImgOog, w->Nieuw, w->Stoppen})
+            QVERIFY2(visited.contains(button), qPrintable(button->objectName()));
+        int turned = 0;
+        while (const int a = unfound()) {
+            for (int k : {a, partner(a)}) {
+                QVERIFY(testsupport::ArrowTo(w->Card(k)));
+                QTest::keyClick(w->Card(k), Qt::Key_Space);
+                QVERIFY(showsFace(k));
+                ++turned;
+            }
+            tick();
+        }
+        QCOMPARE(turned, 2 * w->Pairs());
+        QCOMPARE(soundsOf("bingo.wav"), 1);
+        QCOMPARE((*hub)->Sound.Melody, kSuccessTune);
     }
 
     void successTuneOnlyWithTheLastPair() {
