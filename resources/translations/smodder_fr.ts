@@ -526,6 +526,11 @@
         <extracomment>Hint of the print button.</extracomment>
         <translation>Imprimer le dessin.</translation>
     </message>
+    <message id="drawing.Plaat.name">
+        <source>Tekenblad</source>
+        <extracomment>The drawing sheet, as a screen reader names it.</extracomment>
+        <translation>Feuille de dessin</translation>
+    </message>
 </context>
 <context>
     <name>HiddenFish</name>
@@ -564,6 +569,11 @@
         <extracomment>Hint of the timer switch.</extracomment>
         <translation>Bouton de comptage.</translation>
     </message>
+    <message id="fish.name">
+        <source>Vis %1</source>
+        <extracomment>A fish of the table, as a screen reader names it; %1 is its number.</extracomment>
+        <translation>Poisson %1</translation>
+    </message>
 </context>
 <context>
     <name>CardsOntoColours</name>
@@ -581,6 +591,11 @@
         <source>Controleer de kleuren.</source>
         <extracomment>Hint of the check button.</extracomment>
         <translation>Contrôler les couleurs.</translation>
+    </message>
+    <message id="cards.Surface.name">
+        <source>Speelbord met kaartjes</source>
+        <extracomment>The board with the cards and the coloured squares, as a screen reader names it.</extracomment>
+        <translation>Plateau avec les cartes</translation>
     </message>
 </context>
 <context>
@@ -750,6 +765,11 @@
         <source>Speel met de ogen open, half open of dicht.</source>
         <extracomment>Hint of the eye.</extracomment>
         <translation>Les cercles de couleur peuvent être montrés ou pas.</translation>
+    </message>
+    <message id="pairs.card.name">
+        <source>Kaart %1</source>
+        <extracomment>A card of the board, as a screen reader names it; %1 is its number.</extracomment>
+        <translation>Carte %1</translation>
     </message>
 </context>
 <context>

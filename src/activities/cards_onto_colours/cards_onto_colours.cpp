@@ -112,6 +112,7 @@ void TFOptie5::DoeTaal() {
         Start[k - 1]->SetHint(Start[0]->Hint());
     OK->SetHint(Tekst("cards.OK.hint"));
     Stoppen->SetHint(Tekst("activity.stop"));
+    Surface->SetAccessibleName(Tekst("cards.Surface.name"));
 }
 
 void TFOptie5::FormActivate() {

@@ -118,6 +118,8 @@ void TFOptie8::DoeTaal() {
     Geel->SetHint(Tekst("pairs.Geel.hint"));
     Nieuw->SetHint(Tekst("pairs.Nieuw.hint"));
     Stoppen->SetHint(Tekst("activity.stop"));
+    for (int k = 1; k <= 24; ++k)
+        Card(k)->SetAccessibleName(Tekst("pairs.card.name").arg(k));
 }
 
 void TFOptie8::FormActivate() {

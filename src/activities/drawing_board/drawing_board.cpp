@@ -165,6 +165,9 @@ void TFOptie3::DoeTaal() {
     Vuil->SetHint(Tekst("drawing.Vuil.hint"));
     BtnStop->SetHint(Tekst("drawing.BtnStop.hint"));
     Print->SetHint(Tekst("drawing.Print.hint"));
+    Plaat->SetAccessibleName(Tekst("drawing.Plaat.name"));
+    // The corner area chooses the empty ellipse, as that tool's icon does.
+    Img1->SetAccessibleName(icons_[toolIndex(Tool::EmptyEllipse)]->Hint());
     for (int i = 1; i < kColours; ++i)
         btn_[i]->SetHint(btn_[0]->Hint());
 }

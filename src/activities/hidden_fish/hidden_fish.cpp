@@ -160,6 +160,9 @@ void TFOptie4::DoeTaal() {
     Schakelaar->SetHint(Tekst("fish.Schakelaar.hint"));
     for (int t = 2; t <= 4; ++t)
         fish_[t - 1]->SetHint(fish_[0]->Hint());
+    // A screen reader names every fish, with or without a hint.
+    for (int t = 1; t <= 32; ++t)
+        fish_[t - 1]->SetAccessibleName(Tekst("fish.name").arg(t));
     for (int i = 1; i < 8; ++i)
         pots_[i]->SetHint(pots_[0]->Hint());
 }
