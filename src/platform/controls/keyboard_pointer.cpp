@@ -13,7 +13,7 @@ namespace {
 
 const char* const kPointerProperty = "smodderKeyboardPointer";
 // The cross-hair's size in design pixels.
-constexpr int kMarkSize = 21;
+constexpr int kMarkSize = 33;
 
 class PointerMark : public QWidget {
   public:
@@ -28,16 +28,20 @@ class PointerMark : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QRectF r = QRectF(rect());
-        const double line = std::max(1.0, r.width() / 10.0);
+        const double line = std::max(1.0, r.width() / 11.0);
         const QPointF c = r.center();
-        // A white cross-hair under a black one: seen on every colour.
+        painter.setRenderHint(QPainter::Antialiasing);
+        // A white cross-hair and ring under black ones: seen on every colour.
         for (const auto& [colour, width] :
-             {std::pair{QColor(Qt::white), 3 * line}, std::pair{QColor(Qt::black), line}}) {
+             {std::pair{QColor(Qt::white), 2.5 * line}, std::pair{QColor(Qt::black), line}}) {
             painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
-            painter.drawLine(QPointF(r.left(), c.y()), QPointF(c.x() - 2 * line, c.y()));
-            painter.drawLine(QPointF(c.x() + 2 * line, c.y()), QPointF(r.right(), c.y()));
-            painter.drawLine(QPointF(c.x(), r.top()), QPointF(c.x(), c.y() - 2 * line));
-            painter.drawLine(QPointF(c.x(), c.y() + 2 * line), QPointF(c.x(), r.bottom()));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(c, 2 * line, 2 * line);
+            const double in = 3 * line, out = r.width() / 2.0 - 1.3 * line;
+            painter.drawLine(c + QPointF(-out, 0), c + QPointF(-in, 0));
+            painter.drawLine(c + QPointF(in, 0), c + QPointF(out, 0));
+            painter.drawLine(c + QPointF(0, -out), c + QPointF(0, -in));
+            painter.drawLine(c + QPointF(0, in), c + QPointF(0, out));
         }
     }
 };
