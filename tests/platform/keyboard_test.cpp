@@ -254,7 +254,9 @@ class KeyboardTest : public QObject {
         KeysForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QPointingDevice* screen = QTest::createTouchDevice();
+        // Freed with the test: Qt's test device is never freed by Qt itself.
+        const std::unique_ptr<QPointingDevice> touch(QTest::createTouchDevice());
+        QPointingDevice* screen = touch.get();
         const QPoint middle = form.stop->mapTo(&form, form.stop->rect().center());
         QTest::touchEvent(&form, screen).press(0, middle, &form);
         QTest::qWait(kLongPressMs + 150);

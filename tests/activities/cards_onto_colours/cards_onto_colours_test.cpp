@@ -1,6 +1,8 @@
 // screens: 640x480 1024x768 1920x1080 3840x2160
 #include <QtTest>
 
+#include <memory>
+
 #include <QSet>
 
 #include <QPointingDevice>
@@ -113,7 +115,9 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
         open(1);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QPointingDevice* screen = QTest::createTouchDevice();
+        // Freed with the test: Qt's test device is never freed by Qt itself.
+        const std::unique_ptr<QPointingDevice> touch(QTest::createTouchDevice());
+        QPointingDevice* screen = touch.get();
         const QPoint grab = window->ToWidget(window->Card(1).Centre());
         const int j = squareOf(window->CardCode(1), {});
         const QPoint target = window->ToWidget(TFOptie5::SquareRect(j).center());
