@@ -226,6 +226,14 @@ class WindowManagerTest : public QObject {
         env.insert(QStringLiteral("HOME"), home.path());
         env.remove(QStringLiteral("XDG_DATA_HOME"));
         env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+        // In the sanitizer build: the X keyboard library (libxkbcommon-x11)
+        // hands strndup a buffer that is long enough but not NUL-terminated,
+        // which strict string checks would stop the program on at start.
+        const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+        if (!asan.isEmpty())
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                       QString(asan).replace(QStringLiteral("strict_string_checks=1"),
+                                             QStringLiteral("strict_string_checks=0")));
         smodder.process.setProcessEnvironment(env);
         smodder.process.setWorkingDirectory(programDir.path());
         smodder.process.start(program, {});
