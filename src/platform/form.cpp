@@ -15,6 +15,7 @@
 
 #include "platform/controls/classic_style.h"
 #include "platform/screen.h"
+#include "platform/window_in_use.h"
 
 namespace {
 
@@ -228,10 +229,37 @@ int Form::ShowModal() {
     const int result = exec();
     if (self) {
         --modalDepth_;
-        if (freeOnClose_ && modalDepth_ == 0)
-            deleteLater();
+        if (freeOnClose_)
+            free();
     }
     return result;
+}
+
+void Form::free() {
+    // Not while a modal loop of it runs or a handler of it (or of a window
+    // it owns) is on the stack: then when the last of them has returned.
+    if (modalDepth_ > 0 || inUse_ > 0) {
+        freePending_ = true;
+        return;
+    }
+    freePending_ = false;
+    deleteLater();
+}
+
+WindowInUse::WindowInUse(QObject* object) {
+    QWidget* widget = qobject_cast<QWidget*>(object);
+    for (QWidget* w = widget ? widget->window() : nullptr; w;
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        if (Form* form = qobject_cast<Form*>(w)) {
+            ++form->inUse_;
+            forms_.append(form);
+        }
+}
+
+WindowInUse::~WindowInUse() {
+    for (const QPointer<Form>& form : forms_)
+        if (form && --form->inUse_ == 0 && form->freePending_)
+            form->free();
 }
 
 void Form::SetModalResult(int result) {
@@ -249,8 +277,8 @@ void Form::done(int result) {
     if (shown)
         FormClose();
     QDialog::done(result);
-    if (shown && freeOnClose_ && modalDepth_ == 0)
-        deleteLater();
+    if (shown && freeOnClose_)
+        free();
 }
 
 void Form::SetShowHint(bool show) {

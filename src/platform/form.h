@@ -164,7 +164,12 @@ class Form : public QDialog {
     bool activationRun_ = false;     // FormActivate has run
     bool activationPending_ = false; // shown, FormActivate queued
     bool freeOnClose_ = true;
-    int modalDepth_ = 0; // ShowModal calls running
+    int modalDepth_ = 0;       // ShowModal calls running
+    int inUse_ = 0;            // handlers on the stack (WindowInUse)
+    bool freePending_ = false; // closed while in use: freed when no longer
+    // Frees the window (deleteLater) now or, while it is in use, later.
+    void free();
+    friend class WindowInUse;
     QAbstractButton* cancel_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
 };

@@ -323,6 +323,32 @@ class FormTest : public QObject {
         QVERIFY(form.isNull());
     }
 
+    // The same for a window that is not modal, closed by one of its own
+    // handlers, and for the window that owns it, closed from a handler of
+    // the owned one (the menu's stop confirmed while an activity waits).
+    void closedWhileInUseIsFreedWhenNoHandlerRuns() {
+        QPointer<ProbeForm> owner = new ProbeForm;
+        QPointer<ProbeForm> owned = new ProbeForm;
+        owned->setParent(owner, owned->windowFlags());
+        auto* ok = owned->Add<GlyphButton>(nullptr, 10, 10, 65, 45);
+        bool bothAlive = false;
+        ok->OnClick = [&] {
+            owner->close();
+            owned->close();
+            WaitMs(20);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            bothAlive = owner && owned;
+        };
+        owner->show();
+        owned->show();
+        QTRY_COMPARE(owned->activations, 1);
+        ok->Click();
+        QVERIFY(bothAlive);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(owner.isNull());
+        QVERIFY(owned.isNull());
+    }
+
     void buttonModalResultClosesAfterItsHandler() {
         QPointer<ProbeForm> form = new ProbeForm;
         auto* ok = form->Add<GlyphButton>(nullptr, 10, 10, 65, 45);

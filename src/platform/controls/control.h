@@ -25,6 +25,7 @@
 #include "platform/application.h"
 #include "platform/controls/accessible.h"
 #include "platform/controls/keyboard_support.h"
+#include "platform/window_in_use.h"
 
 using MouseHandler = std::function<void(Qt::MouseButton button, int x, int y)>;
 using MoveHandler = std::function<void(int x, int y)>;
@@ -146,9 +147,11 @@ template <class QtBase> class Control : public QtBase, public AccessibleControl 
     static constexpr bool kIsButton = !std::is_same_v<QtBase, QWidget>;
     static constexpr bool kIsPushButton = std::is_base_of_v<QAbstractButton, QtBase>;
 
-    template <class F, class... Args> static void Run(const F& handler, Args... args) {
-        if (handler)
-            RunGuarded([&] { handler(args...); });
+    template <class F, class... Args> void Run(const F& handler, Args... args) {
+        if (!handler)
+            return;
+        const WindowInUse inUse(this);
+        RunGuarded([&] { handler(args...); });
     }
 
     void mousePressEvent(QMouseEvent* event) override {

@@ -1,11 +1,15 @@
 #include "platform/controls/timer.h"
 
 #include "platform/application.h"
+#include "platform/window_in_use.h"
 
 Timer::Timer(QObject* parent) : QObject(parent) {
     QObject::connect(&timer_, &QTimer::timeout, this, [this] {
         if (OnTimer)
-            RunGuarded([this] { OnTimer(); });
+            RunGuarded([this] {
+                const WindowInUse inUse(QObject::parent());
+                OnTimer();
+            });
     });
 }
 
