@@ -8,7 +8,7 @@ namespace {
 // only a server that hangs makes available() wait this long.
 constexpr pa_usec_t ConnectWaitUsec = 100 * PA_USEC_PER_MSEC;
 
-constexpr pa_sample_spec StreamSpec{PA_SAMPLE_S16LE, Synth::SampleRate, 1};
+constexpr pa_sample_spec StreamFormat{PA_SAMPLE_S16LE, Synth::SampleRate, 1};
 
 // Silence written for twice the buffer: nothing still to be played is heard.
 constexpr std::int64_t FlushSilenceFrames =
@@ -140,7 +140,7 @@ bool PulseOutput::openStream() {
     wanted_ = false;
     pa_proplist* props = pa_proplist_new();
     pa_proplist_sets(props, PA_PROP_MEDIA_NAME, "Smodder");
-    stream_ = pa_stream_new_with_proplist(context_, "Smodder", &StreamSpec, nullptr, props);
+    stream_ = pa_stream_new_with_proplist(context_, "Smodder", &StreamFormat, nullptr, props);
     pa_proplist_free(props);
     if (!stream_)
         return false;
@@ -153,7 +153,7 @@ bool PulseOutput::openStream() {
     pa_buffer_attr attr;
     attr.maxlength = static_cast<std::uint32_t>(-1);
     attr.tlength = static_cast<std::uint32_t>(
-        pa_usec_to_bytes(TargetLatencyMs * PA_USEC_PER_MSEC, &StreamSpec));
+        pa_usec_to_bytes(TargetLatencyMs * PA_USEC_PER_MSEC, &StreamFormat));
     attr.prebuf = static_cast<std::uint32_t>(-1);
     attr.minreq = static_cast<std::uint32_t>(-1);
     attr.fragsize = static_cast<std::uint32_t>(-1);

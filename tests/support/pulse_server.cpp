@@ -97,14 +97,14 @@ MonitorRecorder::~MonitorRecorder() {
 }
 
 bool MonitorRecorder::start() {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, Synth::SampleRate, 1};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, Synth::SampleRate, 1};
     pa_buffer_attr attr;
     attr.maxlength = static_cast<std::uint32_t>(-1);
-    attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(2000, &spec)); // 2 ms
+    attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(2000, &format)); // 2 ms
     attr.tlength = attr.prebuf = attr.minreq = static_cast<std::uint32_t>(-1);
     int error = 0;
     simple_ = pa_simple_new(nullptr, "smodder-test-recorder", PA_STREAM_RECORD,
-                            PulseServer::Monitor, "monitor", &spec, nullptr, &attr, &error);
+                            PulseServer::Monitor, "monitor", &format, nullptr, &attr, &error);
     if (!simple_)
         return false;
     stopping_ = false;

@@ -44,7 +44,7 @@ bool make(Special kind, const QString& path) {
 
 Q_DECLARE_METATYPE(Special)
 
-class SpecialFilesTest : public QObject {
+class UnreadableFilesTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
@@ -129,5 +129,5 @@ class SpecialFilesTest : public QObject {
     }
 };
 
-SMODDER_TEST_MAIN(SpecialFilesTest)
-#include "special_files_test.moc"
+SMODDER_TEST_MAIN(UnreadableFilesTest)
+#include "unreadable_files_test.moc"
