@@ -203,18 +203,38 @@ class WindowManagerTest : public QObject {
         if (mine.isEmpty())
             QSKIP("no free X display for the test's server");
         const QString display = mine;
-        Child wm;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display);
+        // The window manager is up when it names its check window on the
+        // root; on a busy machine that may take long, and one that stopped
+        // before is started again (what it said is kept for the message).
+        Child wm;
         wm.process.setProcessEnvironment(env);
-        wm.process.start(QStringLiteral("openbox"), {});
-        QVERIFY(wm.process.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            run(display, QStringLiteral("xprop"),
-                {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                .value_or(QString())
-                .contains(QStringLiteral("window id")),
-            30000);
+        wm.process.setProcessChannelMode(QProcess::MergedChannels);
+        QString said;
+        bool up = false;
+        for (int attempt = 0; attempt < 3 && !up; ++attempt) {
+            wm.process.start(QStringLiteral("openbox"), {});
+            QVERIFY(wm.process.waitForStarted());
+            QElapsedTimer clock;
+            clock.start();
+            while (!up && clock.elapsed() < 60000 && wm.process.state() == QProcess::Running) {
+                up = run(display, QStringLiteral("xprop"),
+                         {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                         .value_or(QString())
+                         .contains(QStringLiteral("window id"));
+                if (!up)
+                    QTest::qWait(200);
+            }
+            if (!up) {
+                if (wm.process.state() == QProcess::Running) {
+                    wm.process.kill();
+                    wm.process.waitForFinished(3000);
+                }
+                said += QString::fromLocal8Bit(wm.process.readAll());
+            }
+        }
+        QVERIFY2(up, qPrintable(QStringLiteral("openbox did not come up: ") + said));
 
         // The program from a scratch directory, with a home of its own.
         QTemporaryDir programDir, home;
