@@ -4,7 +4,8 @@
 // one (scale 4.5) with no picture kept from before; and the whole window
 // opened on a 4K screen: the first time ever (nothing kept), at a later
 // start of the program (the pictures in the user's cache directory), and
-// again in the same run (the pictures in memory).
+// again in the same run (the pictures in memory). Last, each of the eight
+// activity windows opened on a 4K screen the first time ever.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -12,7 +13,9 @@
 #include <QTemporaryDir>
 
 #include "activities/hidden_fish/hidden_fish.h"
+#include "app/activity_frame.h"
 #include "bench_application.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/resources.h"
 #include "platform/waits.h"
@@ -56,6 +59,17 @@ void FishWindowPictures(benchmark::State& state) {
 }
 BENCHMARK(FishWindowPictures)->Arg(225)->Arg(450)->Unit(benchmark::kMillisecond);
 
+// One window made by `make`, shown and painted; its freeing is not timed.
+template <class Make> void openOnce(benchmark::State& state, Make make) {
+    ActivityForm* w = make();
+    w->SetInputs({1, 0, false});
+    w->show();
+    ProcessMessages();
+    state.PauseTiming();
+    delete w;
+    state.ResumeTiming();
+}
+
 enum Kept { Nothing, OnDisk, InMemory };
 
 void OpenFishWindow4k(benchmark::State& state) {
@@ -70,13 +84,7 @@ void OpenFishWindow4k(benchmark::State& state) {
         else if (kept == OnDisk)
             Resources::ForgetDrawnPicturesForTesting();
         state.ResumeTiming();
-        auto* w = new TFOptie4(nullptr);
-        w->SetInputs({1, 0, false});
-        w->show();
-        ProcessMessages();
-        state.PauseTiming();
-        delete w;
-        state.ResumeTiming();
+        openOnce(state, [] { return new TFOptie4(nullptr); });
     }
 }
 BENCHMARK(OpenFishWindow4k)
@@ -84,6 +92,23 @@ BENCHMARK(OpenFishWindow4k)
     ->Arg(Nothing)
     ->Arg(OnDisk)
     ->Arg(InMemory)
+    ->Unit(benchmark::kMillisecond);
+
+void OpenActivityWindow4kFirstTime(benchmark::State& state) {
+    setUp();
+    SetMessageBoxHook([](const MessageBoxRequest& r) { return r.escapeButton; });
+    const ActivityDescription& activity = Activity(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        forgetAll();
+        state.ResumeTiming();
+        openOnce(state, [&] { return activity.create(nullptr); });
+    }
+    SetMessageBoxHook(nullptr);
+}
+BENCHMARK(OpenActivityWindow4kFirstTime)
+    ->ArgName("activity")
+    ->DenseRange(1, 8)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

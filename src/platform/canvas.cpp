@@ -448,30 +448,47 @@ void Canvas::CopyRect(const TRect& dest, const Bitmap& source, const TRect& src,
         return sStart + static_cast<int>((2 * static_cast<std::int64_t>(d - dStart) + 1) * sSize /
                                          (2 * static_cast<std::int64_t>(dSize)));
     };
-    std::vector<int> columns(static_cast<std::size_t>(x1 - x0));
-    for (int x = x0; x < x1; ++x)
-        columns[x - x0] = sourceOf(x, dest.Left, dw, src.Left, sw);
+    // The columns that lie on the source; they run in order, so they form
+    // one span.
+    const int fromWidth = from.width(), fromHeight = from.height();
+    std::vector<int> columns;
+    int first = x1;
+    for (int x = x0; x < x1; ++x) {
+        const int sx = sourceOf(x, dest.Left, dw, src.Left, sw);
+        if (sx < 0 || sx >= fromWidth)
+            continue;
+        if (columns.empty())
+            first = x;
+        columns.push_back(sx);
+    }
+    if (columns.empty())
+        return;
+    const int count = int(columns.size());
+    // Same width, copied as it is: whole rows at once.
+    const bool straight = mode == CopyMode::Copy && columns.back() - columns.front() == count - 1;
     for (int y = y0; y < y1; ++y) {
         const int sy = sourceOf(y, dest.Top, dh, src.Top, sh);
-        if (sy < 0 || sy >= from.height())
+        if (sy < 0 || sy >= fromHeight)
             continue;
         const quint32* in = reinterpret_cast<const quint32*>(from.constScanLine(sy));
-        quint32* out = rowOf(image, y);
-        for (int x = x0; x < x1; ++x) {
-            const int sx = columns[x - x0];
-            if (sx < 0 || sx >= from.width())
-                continue;
-            switch (mode) {
-            case CopyMode::Copy:
-                out[x] = in[sx];
-                break;
-            case CopyMode::And:
-                out[x] &= in[sx];
-                break;
-            case CopyMode::Or:
-                out[x] |= in[sx];
-                break;
-            }
+        quint32* out = rowOf(image, y) + first;
+        if (straight) {
+            std::copy_n(in + columns.front(), count, out);
+            continue;
+        }
+        switch (mode) {
+        case CopyMode::Copy:
+            for (int i = 0; i < count; ++i)
+                out[i] = in[columns[i]];
+            break;
+        case CopyMode::And:
+            for (int i = 0; i < count; ++i)
+                out[i] &= in[columns[i]];
+            break;
+        case CopyMode::Or:
+            for (int i = 0; i < count; ++i)
+                out[i] |= in[columns[i]];
+            break;
         }
     }
     bitmap_.Changed();

@@ -19,7 +19,7 @@ namespace {
 
 const QString kArtDir = QStringLiteral(":/art/");
 // Part of every cached picture's key: raise it when the rendering changes.
-constexpr char kRenderingVersion[] = "1";
+constexpr char kRenderingVersion[] = "2";
 
 struct Found {
     const SvgArt* art = nullptr;
@@ -104,16 +104,43 @@ class Library {
     // Stored with the 16 colours as its colour table: small, exact and
     // quick to read. A cache that cannot be written is no cache.
     static void writeCached(const QString& file, const QImage& image) {
-        QList<QRgb> table;
-        for (QRgb c : Vga16Colours())
-            table.append(0xFF000000u | c);
-        if (!QDir().mkpath(QFileInfo(file).path()))
+        const QImage indexed = toPaletteIndexes(image);
+        if (indexed.isNull() || !QDir().mkpath(QFileInfo(file).path()))
             return;
         QSaveFile out(file);
-        if (out.open(QIODevice::WriteOnly) &&
-            image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither)
-                .save(&out, "PNG"))
+        // Little compression: the pictures are flat colours, and the first
+        // opening of a window on a large screen waits for this.
+        if (out.open(QIODevice::WriteOnly) && indexed.save(&out, "PNG", 80))
             out.commit();
+    }
+
+    // The picture with the 16 colours as its colour table; nothing when a
+    // pixel is not one of them.
+    static QImage toPaletteIndexes(const QImage& image) {
+        const auto vga = Vga16Colours();
+        QList<QRgb> table;
+        for (QRgb c : vga)
+            table.append(0xFF000000u | c);
+        QImage indexed(image.size(), QImage::Format_Indexed8);
+        indexed.setColorTable(table);
+        QRgb lastColour = vga[0];
+        uchar lastIndex = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            uchar* out = indexed.scanLine(y);
+            for (int x = 0, width = image.width(); x < width; ++x) {
+                const QRgb c = in[x] & 0xFFFFFFu;
+                if (c != lastColour) {
+                    const auto found = std::find(vga.begin(), vga.end(), c);
+                    if (found == vga.end())
+                        return QImage();
+                    lastColour = c;
+                    lastIndex = uchar(found - vga.begin());
+                }
+                out[x] = lastIndex;
+            }
+        }
+        return indexed;
     }
 
     const SvgArt* drawing(const QString& key) {

@@ -48,16 +48,29 @@ QRgb SnapPixel(QRgb colour, ArtPalette palette) {
     return 0xFF000000u | (palette == ArtPalette::Bw ? snapBw(colour) : snapVga16(colour));
 }
 
-void SnapImage(QImage& image, ArtPalette palette) {
+namespace {
+bool inPalette(QRgb c, ArtPalette palette) {
+    if (palette == ArtPalette::Bw)
+        return c == 0x000000 || c == 0xFFFFFF;
+    return std::find(std::begin(kVga16), std::end(kVga16), c) != std::end(kVga16);
+}
+} // namespace
+
+void SnapImage(QImage& image, ArtPalette palette, bool markBlends) {
+    const auto snapped = [&](QRgb c) {
+        const QRgb out = SnapPixel(c, palette);
+        return markBlends && !inPalette(c, palette) ? out & 0xFFFFFFu : out;
+    };
     // Neighbours mostly share their colour: the last answer is kept.
-    QRgb lastIn = 0, lastOut = SnapPixel(0, palette);
-    for (int y = 0; y < image.height(); ++y) {
+    QRgb lastIn = 0, lastOut = snapped(0);
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb c = line[x] & 0xFFFFFFu;
             if (c != lastIn) {
                 lastIn = c;
-                lastOut = SnapPixel(c, palette);
+                lastOut = snapped(c);
             }
             line[x] = lastOut;
         }
@@ -74,13 +87,23 @@ QImage MajorityDownsample(const QImage& samples, int factor) {
         for (int sy = 0; sy < factor; ++sy)
             rows[sy] = reinterpret_cast<const QRgb*>(samples.constScanLine(y * factor + sy));
         for (int x = 0; x < width; ++x) {
+            // Most pixels lie inside one colour: all their samples agree.
+            const QRgb first = rows[0][x * factor];
+            bool same = true;
+            for (int sy = 0; sy < factor && same; ++sy)
+                same = std::all_of(rows[sy] + x * factor, rows[sy] + (x + 1) * factor,
+                                   [first](QRgb c) { return c == first; });
+            if (same) {
+                dst[x] = 0xFF000000u | first;
+                continue;
+            }
             QRgb colours[kMax];
             int counts[kMax];
             int distinct = 0;
             for (int sy = 0; sy < factor; ++sy) {
                 const QRgb* src = rows[sy] + x * factor;
                 for (int sx = 0; sx < factor; ++sx) {
-                    const QRgb c = src[sx];
+                    const QRgb c = src[sx] & 0xFFFFFFu;
                     int i = 0;
                     while (i < distinct && colours[i] != c)
                         ++i;
@@ -88,14 +111,15 @@ QImage MajorityDownsample(const QImage& samples, int factor) {
                         colours[distinct] = c;
                         counts[distinct++] = 0;
                     }
-                    ++counts[i];
+                    // A blend weighs less than any number of the others.
+                    counts[i] += qAlpha(src[sx]) == 0 ? 1 : kMax + 1;
                 }
             }
             int best = 0;
             for (int i = 1; i < distinct; ++i)
                 if (counts[i] > counts[best])
                     best = i;
-            dst[x] = colours[best];
+            dst[x] = 0xFF000000u | colours[best];
         }
     }
     return out;

@@ -4,14 +4,26 @@
 #include <QSvgRenderer>
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/art/svg_tree.h"
 
 namespace {
 
-// Samples per pixel side of a crisp rendering.
+// Samples per pixel side of a crisp rendering at the drawing's own size.
+// Drawn larger, each pixel covers less of the drawing and needs fewer
+// samples for the same edges: about as many per pixel of the drawing's own
+// size, and never fewer than 2 x 2, so a 4K screen's pictures cost a
+// sixteenth of what eight times eight samples per pixel would.
 constexpr int kCrisp = 8;
+constexpr int kFewestCrisp = 2;
+
+int crispSamples(QSize own, QSize size) {
+    const double scale =
+        std::min(double(size.width()) / own.width(), double(size.height()) / own.height());
+    return std::clamp(int(std::ceil(kCrisp / scale - 1e-9)), kFewestCrisp, kCrisp);
+}
 // Samples rendered at once: a crisp picture on a large screen is rendered
 // in bands of rows, on all cores, so its samples never all sit in memory
 // together and a 4K window's pictures are ready in a fraction of a second.
@@ -26,16 +38,17 @@ QImage renderBand(QSvgRenderer& renderer, QSize full, int top, int rows) {
     return band;
 }
 
-QImage renderSnapped(const QByteArray& svg, QSize size, ArtPalette palette, bool crisp) {
-    if (!crisp) {
+// `crisp` samples per pixel side, or a plain rendering for 0.
+QImage renderSnapped(const QByteArray& svg, QSize size, ArtPalette palette, int crisp) {
+    if (crisp == 0) {
         QSvgRenderer renderer(svg);
         QImage image = renderBand(renderer, size, 0, size.height());
         SnapImage(image, palette);
         return image;
     }
-    const QSize full = size * kCrisp;
-    const int bandRows = int(
-        std::clamp<qint64>(kBandSamples / std::max(1, full.width()) / kCrisp, 1, size.height()));
+    const QSize full = size * crisp;
+    const int bandRows =
+        int(std::clamp<qint64>(kBandSamples / std::max(1, full.width()) / crisp, 1, size.height()));
     std::vector<int> bandTops;
     for (int row = 0; row < size.height(); row += bandRows)
         bandTops.push_back(row);
@@ -47,9 +60,11 @@ QImage renderSnapped(const QByteArray& svg, QSize size, ArtPalette palette, bool
     const auto renderRows = [&](int row) {
         QSvgRenderer renderer(svg);
         const int rows = std::min(bandRows, size.height() - row);
-        QImage samples = renderBand(renderer, full, row * kCrisp, rows * kCrisp);
-        SnapImage(samples, palette);
-        const QImage pixels = MajorityDownsample(samples, kCrisp);
+        QImage samples = renderBand(renderer, full, row * crisp, rows * crisp);
+        // At the drawing's own size the blends count as they always did,
+        // so its pictures stay what the build makes of them.
+        SnapImage(samples, palette, crisp < kCrisp);
+        const QImage pixels = MajorityDownsample(samples, crisp);
         for (int y = 0; y < rows; ++y)
             std::copy_n(pixels.constScanLine(y), pixels.bytesPerLine(),
                         outBits + (row + y) * outStride);
@@ -109,6 +124,7 @@ std::optional<SvgArt> ReadSvgArt(const QByteArray& source, ArtPalette palette, b
 QImage RenderSvgArt(const SvgArt& art, QSize size, bool mask) {
     if (size.isEmpty())
         return QImage();
-    return mask ? renderSnapped(art.mask, size, ArtPalette::Bw, art.crisp)
-                : renderSnapped(art.picture, size, art.palette, art.crisp);
+    const int crisp = art.crisp ? crispSamples(art.size, size) : 0;
+    return mask ? renderSnapped(art.mask, size, ArtPalette::Bw, crisp)
+                : renderSnapped(art.picture, size, art.palette, crisp);
 }

@@ -8,7 +8,10 @@
 //                          takes the colour most of its 64 samples have, so
 //                          edges come out hard, with no fringe of in-between
 //                          palette colours (a red disc on white would otherwise
-//                          get a ring of silver, on black one of maroon);
+//                          get a ring of silver, on black one of maroon); drawn
+//                          larger than its own size, with fewer samples per
+//                          pixel (about 64 per pixel of its own size, at least
+//                          2 x 2);
 //   data-mask-name="NAME"  the layer with id "mask" is the picture's mask,
 //                          rendered on its own in black and white, and left out
 //                          of the picture.
