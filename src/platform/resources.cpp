@@ -1,25 +1,19 @@
 #include "platform/resources.h"
 
-#include <QCryptographicHash>
-#include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <cmath>
 #include <map>
 #include <memory>
 
 #include "platform/art/svg_art.h"
 #include "platform/file_reading.h"
+#include "platform/picture_cache.h"
 
 namespace {
 
 const QString kArtDir = QStringLiteral(":/art/");
-// Part of every cached picture's key: raise it when the rendering changes.
-constexpr char kRenderingVersion[] = "2";
 
 struct Found {
     const SvgArt* art = nullptr;
@@ -59,12 +53,13 @@ class Library {
         // next time the program runs too.
         const bool onDisk =
             size.width() * size.height() > found.art->size.width() * found.art->size.height();
-        const QString file = onDisk ? cacheFile(name, size, *found.art, found.mask) : QString();
-        QImage image = onDisk ? readCached(file, size) : QImage();
+        const QString file =
+            onDisk ? PictureCache::FileFor(name, size, *found.art, found.mask) : QString();
+        QImage image = onDisk ? PictureCache::Read(file, size) : QImage();
         if (image.isNull()) {
             image = RenderSvgArt(*found.art, size, found.mask);
             if (onDisk)
-                writeCached(file, image);
+                PictureCache::Write(file, image);
         }
         rendered_.insert(key, image);
         return image;
@@ -73,76 +68,6 @@ class Library {
     void forgetDrawn() { rendered_.clear(); }
 
   private:
-    static QString cacheFile(const QString& name, QSize size, const SvgArt& art, bool mask) {
-        QCryptographicHash hash(QCryptographicHash::Sha1);
-        hash.addData(kRenderingVersion);
-        hash.addData(art.picture);
-        hash.addData(art.mask);
-        hash.addData(QByteArray::number(int(art.palette)) + (art.crisp ? "c" : "p"));
-        const QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                            QStringLiteral("/pictures/");
-        return dir + QStringLiteral("%1%2-%3x%4-%5.png")
-                         .arg(name.toLower(), mask ? QStringLiteral("-mask") : QString())
-                         .arg(size.width())
-                         .arg(size.height())
-                         .arg(QString::fromLatin1(hash.result().toHex().left(16)));
-    }
-
-    // The cached picture, or nothing when it is missing or not the picture
-    // asked for (the wrong size, or colours outside the palette).
-    static QImage readCached(const QString& file, QSize size) {
-        const QImage image(file, "PNG");
-        if (image.size() != size || image.format() != QImage::Format_Indexed8)
-            return QImage();
-        const auto vga = Vga16Colours();
-        for (QRgb c : image.colorTable())
-            if (std::find(vga.begin(), vga.end(), c & 0xFFFFFFu) == vga.end())
-                return QImage();
-        return image.convertToFormat(QImage::Format_RGB32);
-    }
-
-    // Stored with the 16 colours as its colour table: small, exact and
-    // quick to read. A cache that cannot be written is no cache.
-    static void writeCached(const QString& file, const QImage& image) {
-        const QImage indexed = toPaletteIndexes(image);
-        if (indexed.isNull() || !QDir().mkpath(QFileInfo(file).path()))
-            return;
-        QSaveFile out(file);
-        // Little compression: the pictures are flat colours, and the first
-        // opening of a window on a large screen waits for this.
-        if (out.open(QIODevice::WriteOnly) && indexed.save(&out, "PNG", 80))
-            out.commit();
-    }
-
-    // The picture with the 16 colours as its colour table; nothing when a
-    // pixel is not one of them.
-    static QImage toPaletteIndexes(const QImage& image) {
-        const auto vga = Vga16Colours();
-        QList<QRgb> table;
-        for (QRgb c : vga)
-            table.append(0xFF000000u | c);
-        QImage indexed(image.size(), QImage::Format_Indexed8);
-        indexed.setColorTable(table);
-        QRgb lastColour = vga[0];
-        uchar lastIndex = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            uchar* out = indexed.scanLine(y);
-            for (int x = 0, width = image.width(); x < width; ++x) {
-                const QRgb c = in[x] & 0xFFFFFFu;
-                if (c != lastColour) {
-                    const auto found = std::find(vga.begin(), vga.end(), c);
-                    if (found == vga.end())
-                        return QImage();
-                    lastColour = c;
-                    lastIndex = uchar(found - vga.begin());
-                }
-                out[x] = lastIndex;
-            }
-        }
-        return indexed;
-    }
-
     const SvgArt* drawing(const QString& key) {
         auto it = drawings_.find(key);
         if (it == drawings_.end()) {

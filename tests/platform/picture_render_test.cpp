@@ -5,8 +5,10 @@
 #include <QPainter>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 
 #include "platform/art/svg_art.h"
+#include "platform/picture_cache.h"
 #include "platform/resources.h"
 #include "support/test_main.h"
 
@@ -197,6 +199,41 @@ class PictureRenderTest : public QObject {
         // A picture at its own size stays out of the cache.
         Resources::LoadBitmap(QStringLiteral("over"));
         QCOMPARE(cache.entryList({QStringLiteral("over-218x125-*")}), QStringList());
+    }
+
+    // The cache directory keeps to its budget by letting go of the files
+    // used least recently; a file read counts as used.
+    void theCacheLetsGoOfWhatWasUsedLeast() {
+        QTemporaryDir dir;
+        const auto file = [&](const char* name) { return dir.filePath(QLatin1String(name)); };
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(0xFFFF0000u);
+        PictureCache::Write(file("a.png"), picture);
+        PictureCache::Write(file("b.png"), picture);
+        PictureCache::Write(file("c.png"), picture);
+        const QDateTime now = QDateTime::currentDateTime();
+        const auto age = [&](const char* name, int days) {
+            QFile f(file(name));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(now.addDays(-days), QFileDevice::FileModificationTime));
+        };
+        age("a.png", 3);
+        age("b.png", 2);
+        age("c.png", 1);
+        QCOMPARE(PictureCache::Read(file("a.png"), picture.size()), picture);
+        const qint64 one = QFileInfo(file("a.png")).size();
+
+        PictureCache::Trim(dir.path(), 2 * one);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"a.png", "c.png"}));
+        PictureCache::Trim(dir.path(), 2 * one);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+        PictureCache::Trim(dir.path(), 0);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+
+        // A picture with a colour outside the palette is not kept.
+        picture.setPixel(0, 0, 0xFF123456u);
+        PictureCache::Write(file("d.png"), picture);
+        QVERIFY(!QFile::exists(file("d.png")));
     }
 
     void unknownPictureIsAnError() {
