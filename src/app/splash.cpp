@@ -22,10 +22,16 @@ TFSplash::TFSplash(QWidget* parent)
     QRect placed(QPoint(0, 0), size);
     placed.moveCenter(ScreenAvailableGeometry().center());
     move(placed.topLeft());
-    if (Resources::Exists(QStringLiteral("splash")))
-        picture_ = Resources::LoadBitmap(QStringLiteral("splash"),
-                                         Resources::ScaledSize(PictureRect().size(), scale_))
-                       .Image();
+    // At the screen's device pixels: on a desktop scaled 200 %, twice as
+    // many each way.
+    const qreal ratio = devicePixelRatioF();
+    if (Resources::Exists(QStringLiteral("splash"))) {
+        picture_ =
+            Resources::LoadBitmap(QStringLiteral("splash"),
+                                  Resources::ScaledSize(PictureRect().size(), scale_ * ratio))
+                .Image();
+        picture_.setDevicePixelRatio(ratio);
+    }
 }
 
 void TFSplash::paintEvent(QPaintEvent*) {

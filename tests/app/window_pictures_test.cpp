@@ -1,7 +1,8 @@
-// screens: 640x480 1920x1080 3840x2160
+// screens: 640x480 1920x1080 3840x2160 3840x2160@2
 // The pictures of every window as they are on screen: each drawn at the size
 // it takes there (so nothing is a small bitmap enlarged), in the palette's
-// exact colours, and the pots' click areas lying on pots of their colour.
+// exact colours, and the pots' click areas lying on pots of their colour;
+// on a desktop scaled 200 %, drawn for the screen's device pixels.
 #include <QtTest>
 
 #include "app/about_box.h"
@@ -76,6 +77,53 @@ QString checkPictures(const Form* window) {
     return {};
 }
 
+// On a screen with more device pixels than pixels: every picture nobody drew
+// on shows, device pixel for device pixel, its drawing at the device pixels
+// it covers, and every glyph is drawn finer than its pixels (a picture merely
+// enlarged would show only blocks of equal device pixels).
+QString checkDevicePixels(Form* window) {
+    const qreal ratio = window->devicePixelRatioF();
+    const auto device = [ratio](const QRect& r) {
+        return QRect((QPointF(r.topLeft()) * ratio).toPoint(), (QSizeF(r.size()) * ratio).toSize());
+    };
+    // Each control on its own, without the controls lying over it.
+    for (ImageControl* image : window->findChildren<ImageControl*>()) {
+        if (image->PictureName().isEmpty() || !image->isVisibleTo(window))
+            continue;
+        const QRect shown = device(image->PictureRect());
+        const QImage expected = Resources::LoadBitmap(image->PictureName(), shown.size()).Image();
+        const QImage seen =
+            image->grab().toImage().copy(shown).convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x)
+                if ((seen.pixel(x, y) & 0xFFFFFFu) != (expected.pixel(x, y) & 0xFFFFFFu))
+                    return QStringLiteral("%1 (%2) at (%3, %4) is not its drawing at %5 x %6")
+                        .arg(image->objectName(), image->PictureName())
+                        .arg(x)
+                        .arg(y)
+                        .arg(shown.width())
+                        .arg(shown.height());
+    }
+    const auto finer = [](QWidget* button) {
+        const QImage seen = button->grab().toImage();
+        for (int y = 0; y + 1 < seen.height(); y += 2)
+            for (int x = 0; x + 1 < seen.width(); x += 2) {
+                const QRgb c = seen.pixel(x, y);
+                if (seen.pixel(x + 1, y) != c || seen.pixel(x, y + 1) != c ||
+                    seen.pixel(x + 1, y + 1) != c)
+                    return true;
+            }
+        return false;
+    };
+    for (GlyphButton* b : window->findChildren<GlyphButton*>())
+        if (!b->GlyphName().isEmpty() && b->isVisibleTo(window) && !finer(b))
+            return b->GlyphName() + QStringLiteral(" is drawn only at its pixels");
+    for (SpeedButton* b : window->findChildren<SpeedButton*>())
+        if (!b->GlyphName().isEmpty() && b->isVisibleTo(window) && !finer(b))
+            return b->GlyphName() + QStringLiteral(" is drawn only at its pixels");
+    return {};
+}
+
 // The share of the picture under `area` (a control lying over `picture`)
 // that is `colour`.
 double shareUnder(const QWidget* area, const ImageControl* picture, TColor colour) {
@@ -132,6 +180,22 @@ class WindowPicturesTest : public QObject, testsupport::ActivityHarness {
         QFETCH(int, number);
         ActivityForm* w = open(number);
         QCOMPARE(checkPictures(w), QString());
+        Cleanup(w);
+    }
+
+    void highDensityScreens_data() { activities_data(); }
+    void highDensityScreens() {
+        QFETCH(int, number);
+        if (qApp->devicePixelRatio() <= 1)
+            QSKIP("a screen of one device pixel per pixel");
+        if (number == 1) {
+            TSmodMenu menu;
+            menu.show();
+            QCoreApplication::processEvents();
+            QCOMPARE(checkDevicePixels(&menu), QString());
+        }
+        ActivityForm* w = open(number);
+        QCOMPARE(checkDevicePixels(w), QString());
         Cleanup(w);
     }
 

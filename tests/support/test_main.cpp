@@ -16,6 +16,11 @@ void prepareEnvironment() {
     QByteArray screen = qgetenv("SMODDER_TEST_SCREEN");
     if (screen.isEmpty())
         screen = "640x480";
+    // "WxH@R": a screen of W x H device pixels on a desktop scaled R times.
+    if (const int at = screen.indexOf('@'); at >= 0) {
+        qputenv("QT_SCALE_FACTOR", screen.mid(at + 1));
+        screen.truncate(at);
+    }
     const QList<QByteArray> wh = screen.split('x');
     const int w = wh.value(0).toInt();
     const int h = wh.value(1).toInt();

@@ -42,6 +42,7 @@ void GlyphCaption::SetGlyph(const QString& name, double scale,
     glyphName = name;
     glyphSize = Resources::PictureSize(name);
     finish = std::move(finishing);
+    sharp_ = Bitmap();
     glyph = Resources::LoadBitmap(name, scale);
     if (finish)
         finish(glyph);
@@ -53,6 +54,17 @@ void GlyphCaption::FitGlyph(double scale) {
     glyph = Resources::LoadBitmap(glyphName, scale);
     if (finish)
         finish(glyph);
+}
+
+const Bitmap& GlyphCaption::GlyphAt(QSize pixels) const {
+    if (glyphName.isEmpty() || pixels == glyph.Image().size())
+        return glyph;
+    if (sharp_.Image().size() != pixels) {
+        sharp_ = Resources::LoadBitmap(glyphName, pixels);
+        if (finish)
+            finish(sharp_);
+    }
+    return sharp_;
 }
 
 void DrawGlyphCaption(QPainter& painter, const QRect& r, const GlyphCaption& content, double scale,
@@ -97,13 +109,16 @@ void DrawGlyphCaption(QPainter& painter, const QRect& r, const GlyphCaption& con
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const int one = std::max(1, scaled(scale, 1));
     if (hasGlyph) {
+        // On a high-density screen, drawn for the device pixels it covers.
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        const Bitmap& glyph = content.GlyphAt((QSizeF(glyphRect.size()) * ratio).toSize());
         if (enabled) {
-            painter.drawImage(glyphRect, glyphImage(content.glyph, nullptr));
+            painter.drawImage(glyphRect, glyphImage(glyph, nullptr));
         } else {
             // Greyed out: the shape embossed, white under grey.
             painter.drawImage(glyphRect.translated(one, one),
-                              glyphImage(content.glyph, &classic::Highlight));
-            painter.drawImage(glyphRect, glyphImage(content.glyph, &classic::Shadow));
+                              glyphImage(glyph, &classic::Highlight));
+            painter.drawImage(glyphRect, glyphImage(glyph, &classic::Shadow));
         }
     }
     if (!content.caption.isEmpty()) {

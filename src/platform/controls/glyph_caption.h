@@ -32,6 +32,12 @@ struct GlyphCaption {
     // Draws the glyph again when the window's scale is no longer the one it
     // was drawn for (a window laid out after its buttons were made).
     void FitGlyph(double scale);
+    // The glyph drawn at `pixels`: on a screen with more device pixels than
+    // pixels, the glyph is drawn at the device pixels it covers there.
+    const Bitmap& GlyphAt(QSize pixels) const;
+
+  private:
+    mutable Bitmap sharp_; // the last glyph drawn for device pixels
 };
 
 void DrawGlyphCaption(QPainter& painter, const QRect& r, const GlyphCaption& content, double scale,

@@ -24,6 +24,7 @@ void ImageControl::LoadPicture(const Bitmap& picture) {
     followsSize_ = false;
     pictureName_.clear();
     pictureOwnSize_ = QSize();
+    sharp_ = Bitmap();
     picture_.Assign(picture);
     watchPicture();
     update();
@@ -32,6 +33,7 @@ void ImageControl::LoadPicture(const Bitmap& picture) {
 void ImageControl::LoadPicture(const QString& name) {
     followsSize_ = false;
     pictureOwnSize_ = Resources::PictureSize(name);
+    sharp_ = Bitmap();
     picture_.Assign(Resources::LoadBitmap(name, pictureSizeOnScreen()));
     pictureName_ = name;
     watchPicture();
@@ -104,5 +106,13 @@ void ImageControl::paintEvent(QPaintEvent*) {
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(PictureRect(), picture_.Image());
+    const QRect shown = PictureRect();
+    const QSize device = (QSizeF(shown.size()) * devicePixelRatioF()).toSize();
+    if (pictureName_.isEmpty() || device == picture_.Image().size()) {
+        painter.drawImage(shown, picture_.Image());
+        return;
+    }
+    if (sharp_.Image().size() != device)
+        sharp_ = Resources::LoadBitmap(pictureName_, device);
+    painter.drawImage(shown, sharp_.Image());
 }

@@ -9,7 +9,9 @@
 //
 // A named picture is drawn at the size it takes on screen: the control's
 // size when stretched, else its own size times the window's scale. It is
-// drawn again when that size changes, until the owner draws on it.
+// drawn again when that size changes, until the owner draws on it. On a
+// screen with more device pixels than pixels (a desktop scaled to 200 %),
+// a picture nobody drew on is shown drawn for those device pixels.
 #include <functional>
 
 #include "platform/bitmap.h"
@@ -27,6 +29,8 @@ class ImageControl : public Control<QWidget> {
     void LoadPicture(const Bitmap& picture);
     // Shows the named picture (see above).
     void LoadPicture(const QString& name);
+    // The named picture shown, while nobody has drawn on it; else empty.
+    QString PictureName() const { return pictureName_; }
 
     // A point or rectangle in the named picture's own pixels (its design
     // pixels) in the pixels of the picture as drawn.
@@ -55,6 +59,7 @@ class ImageControl : public Control<QWidget> {
 
     Bitmap picture_;
     QString pictureName_; // the named picture shown, until it is drawn on
+    Bitmap sharp_;        // it drawn for the device pixels it was last shown on
     QSize pictureOwnSize_;
     bool followsSize_ = true;
     bool stretch_ = false;
