@@ -16,7 +16,6 @@
 
 #include "platform/bitmap.h"
 #include "services/compressed_pictures.h"
-#include "services/hub.h"
 
 namespace {
 
@@ -52,18 +51,6 @@ Fixture& fixture() {
     return f;
 }
 
-// Services that need the hub get one, on the offscreen platform.
-TFMuziek& hub() {
-    EnsureBenchApplication();
-    static TFMuziek* h = [] {
-        auto* m = new TFMuziek;
-        FMuziek = m;
-        m->Settings.DataDir = fixture().dir.path();
-        return m;
-    }();
-    return *h;
-}
-
 void PakUitLargeFile(benchmark::State& state) {
     Fixture& f = fixture();
     const QString out = f.dir.filePath(QStringLiteral("kltemp.bmp"));
@@ -89,12 +76,12 @@ BENCHMARK(LibmspackDefaultIo)->Unit(benchmark::kMillisecond);
 // A colour-in plate as activity 1 loads it and shows it on a 1024 x 768
 // screen (the plate control 344 x 416 scaled by 1.6).
 void WholePlateLoad(benchmark::State& state) {
-    hub();
+    EnsureBenchApplication();
     const QString plate = QStringLiteral(SMODDER_BIN_DIR "/1klplt1.bmp");
     Bitmap work;
     Bitmap control(550, 666);
     for (auto _ : state) {
-        LaadPlaat(work, plate);
+        LaadPlaat(work, plate, fixture().dir.path());
         control.GetCanvas().StretchDraw(TRect{0, 0, control.Width(), control.Height()}, work);
         benchmark::ClobberMemory();
     }

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "activity_kit/feedback.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
 #include "platform/controls/pro_panel.h"
@@ -11,7 +12,6 @@
 #include "platform/screen.h"
 #include "platform/waits.h"
 #include "services/compressed_pictures.h"
-#include "services/feedback.h"
 #include "services/hub.h"
 #include "services/printing.h"
 
@@ -87,7 +87,7 @@ void ColouringWindow::SetOkGlyphMargin(GlyphButton* ok) {
 }
 
 void ColouringWindow::LoadWork(const QString& source) {
-    LaadPlaat(work_, source);
+    LaadPlaat(work_, source, FMuziek->Settings.DataDir);
 }
 
 void ColouringWindow::ShowWork(ImageControl* picture) {

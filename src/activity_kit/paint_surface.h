@@ -16,8 +16,8 @@
 #include <map>
 #include <optional>
 
+#include "activity_kit/feedback.h"
 #include "platform/bitmap.h"
-#include "services/feedback.h"
 
 class ImageControl;
 class ProgressBar3D;

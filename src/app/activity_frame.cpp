@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "services/feedback.h"
+#include "activity_kit/feedback.h"
 
 namespace {
 std::array<ActivityDescription, kActivityCount>& entries() {

@@ -6,7 +6,6 @@
 #include "language/message_boxes.h"
 #include "platform/bitmap.h"
 #include "platform/lz_expand.h"
-#include "services/hub.h"
 
 EInstallError::EInstallError(const QString& message)
     : std::runtime_error(message.toUtf8().toStdString()) {}
@@ -91,11 +90,11 @@ qint32 PakUit(const QString& source, const QString& destination) {
     }
 }
 
-void LaadPlaat(Bitmap& work, const QString& source) {
+void LaadPlaat(Bitmap& work, const QString& source, const QString& dataDir) {
     lz::LZDone();
     if (lz::LZStart() < 0)
         raise("pictures.no_work_area");
-    const QString temp = TempPicturePath(FMuziek->Settings.DataDir);
+    const QString temp = TempPicturePath(dataDir);
     PakUit(source, temp);
     work.LoadFromFile(temp);
 }

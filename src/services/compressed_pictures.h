@@ -29,7 +29,8 @@ qint32 PakUit(const QString& source, const QString& destination);
 
 // The load every picture of the colouring activities goes through: ends the
 // previous expansion context, begins a new one (EInstallError when it
-// cannot), expands `source` into the temporary file of the hub's data
-// directory and loads that into `work`. A temporary file that is no valid
-// bitmap raises the bitmap's own error and leaves `work` unchanged.
-void LaadPlaat(Bitmap& work, const QString& source);
+// cannot), expands `source` into the temporary file of data directory
+// `dataDir` (TempPicturePath) and loads that into `work`. A temporary file
+// that is no valid bitmap raises the bitmap's own error and leaves `work`
+// unchanged.
+void LaadPlaat(Bitmap& work, const QString& source, const QString& dataDir);

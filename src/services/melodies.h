@@ -1,7 +1,7 @@
 #pragma once
 // The two stock melodies of the sound feedback. "Plays the success tune" is
-// FMuziek->Sound.Melody = kSuccessTune; FMuziek->Sound.Speel(); and likewise the failure
-// tone; the hub picks the wave file by the melody (the failure tone exactly
+// Sound.Melody = kSuccessTune; Sound.Speel(); and likewise the failure tone;
+// the sound picks the wave file by the melody (the failure tone exactly
 // selects "ohoh.wav").
 #include <QString>
 

@@ -5,7 +5,6 @@
 #include "platform/bitmap.h"
 #include "platform/controls/edit.h"
 #include "platform/printer.h"
-#include "services/hub.h"
 #include "services/password_window.h"
 
 #include <memory>
@@ -54,8 +53,8 @@ void PrintService::DrukAf(const Bitmap& bitmap) {
     }
 }
 
-bool PrintPasswordAccepted(QWidget* window, PasswordPlace place) {
-    const QString& password = FMuziek->Printing.PrintPassword;
+bool PrintService::PasswordAccepted(QWidget* window, PasswordPlace place) const {
+    const QString& password = PrintPassword;
     if (password.isEmpty() || password == QStringLiteral(" "))
         return true;
 
@@ -75,15 +74,15 @@ bool PrintPasswordAccepted(QWidget* window, PasswordPlace place) {
     return accepted;
 }
 
-bool PrintPicture(QWidget* window, PrintDialog& dialog, const QString& kind,
-                  PrintOrientation orientation, const std::function<const Bitmap&()>& picture,
-                  PasswordPlace place) {
-    if (!PrintPasswordAccepted(window, place))
+bool PrintService::Print(QWidget* window, PrintDialog& dialog, const QString& kind,
+                         PrintOrientation orientation,
+                         const std::function<const Bitmap&()>& picture, PasswordPlace place) {
+    if (!PasswordAccepted(window, place))
         return false;
     if (!dialog.Execute(window))
         return false;
-    FMuziek->Printing.PrintKind = kind;
-    FMuziek->Printing.Orientation = orientation;
-    FMuziek->Printing.DrukAf(picture());
+    PrintKind = kind;
+    Orientation = orientation;
+    DrukAf(picture());
     return true;
 }

@@ -12,12 +12,31 @@ class QWidget;
 // drawings across.
 enum class PrintOrientation { Portrait, Landscape };
 
+// Where the password window stands: centred, or 4 pixels inside the bottom
+// right corner of the screen (activity 7).
+enum class PasswordPlace { Centred, BottomRight };
+
 // What printing keeps for the whole run: the password in force and the kind
 // of the last picture printed.
 class PrintService {
   public:
     // Prints `bitmap` on the printer chosen last, placed by Orientation.
     void DrukAf(const Bitmap& bitmap);
+
+    // The password check every print begins with: true when no print
+    // password is in force or the text typed in the password window matches
+    // it (letters a-z compared as capitals). A wrong text is told in a
+    // message box; nothing typed says nothing. How the window was closed
+    // does not matter.
+    bool PasswordAccepted(QWidget* window, PasswordPlace place) const;
+
+    // A print button's whole work: the password check, the window's print
+    // dialog, then PrintKind := `kind`, Orientation := `orientation` and the
+    // picture `picture()` gives (asked for only once the dialog is
+    // confirmed) printed. True when a page was printed.
+    bool Print(QWidget* window, PrintDialog& dialog, const QString& kind,
+               PrintOrientation orientation, const std::function<const Bitmap&()>& picture,
+               PasswordPlace place = PasswordPlace::Centred);
 
     QString PrintPassword = QStringLiteral(" "); // key "PWrd": empty or " " means none
     QString PrintKind;                           // digit of the activity that prints
@@ -29,21 +48,3 @@ class PrintService {
 // the page wide, and 12/10 of that high for a portrait picture or 8/10 for a
 // landscape one.
 QRect PrintPlace(int pageWidth, int pageHeight, PrintOrientation orientation);
-
-// Where the password window stands: centred, or 4 pixels inside the bottom
-// right corner of the screen (activity 7).
-enum class PasswordPlace { Centred, BottomRight };
-
-// The password check every print begins with: true when no print password is
-// in force or the text typed in the password window matches it (letters a-z
-// compared as capitals). A wrong text is told in a message box; nothing
-// typed says nothing. How the window was closed does not matter.
-bool PrintPasswordAccepted(QWidget* window, PasswordPlace place);
-
-// A print button's whole work: the password check, the window's print
-// dialog, then PrintKind := `kind`, Orientation := `orientation` and the
-// picture `picture()` gives (asked for only once the dialog is confirmed)
-// printed by the hub's printing. True when a page was printed.
-bool PrintPicture(QWidget* window, PrintDialog& dialog, const QString& kind,
-                  PrintOrientation orientation, const std::function<const Bitmap&()>& picture,
-                  PasswordPlace place = PasswordPlace::Centred);

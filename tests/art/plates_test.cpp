@@ -203,7 +203,7 @@ class PlatesTest : public QObject {
         QVERIFY(dataDir.isValid());
         hub->Settings.DataDir = dataDir.path();
         Bitmap work;
-        LaadPlaat(work, compressedPath(name));
+        LaadPlaat(work, compressedPath(name), hub->Settings.DataDir);
         QCOMPARE(boxes, QStringList());
         QCOMPARE(work.Image().convertToFormat(QImage::Format_RGB32),
                  QImage(rawPath(name), "BMP").convertToFormat(QImage::Format_RGB32));

@@ -63,12 +63,12 @@ class LaadPlaatTest : public QObject {
     void plainLoadsLikeCompressed() {
         QVERIFY(QFileInfo::exists(compressedPlate()));
         Bitmap fromCompressed(5, 5);
-        LaadPlaat(fromCompressed, compressedPlate());
+        LaadPlaat(fromCompressed, compressedPlate(), hub->Settings.DataDir);
         QCOMPARE(fromCompressed.Width(), 344);
         QCOMPARE(fromCompressed.Height(), 416);
 
         Bitmap fromPlain(5, 5);
-        LaadPlaat(fromPlain, plainPlate());
+        LaadPlaat(fromPlain, plainPlate(), hub->Settings.DataDir);
         QCOMPARE(fromPlain.Image(), fromCompressed.Image());
         QCOMPARE(fromPlain.Image(), QImage(plainPlate()).convertToFormat(QImage::Format_RGB32));
         QCOMPARE(ReadFile(dir.filePath("kltemp.bmp")), ReadFile(plainPlate()));
@@ -77,9 +77,9 @@ class LaadPlaatTest : public QObject {
     // Each load ends the previous expansion context and begins its own.
     void twoLoadsInARow() {
         Bitmap work;
-        LaadPlaat(work, compressedPlate());
+        LaadPlaat(work, compressedPlate(), hub->Settings.DataDir);
         QVERIFY(lz::LZStarted());
-        LaadPlaat(work, compressedPlate());
+        LaadPlaat(work, compressedPlate(), hub->Settings.DataDir);
         QVERIFY(lz::LZStarted());
         QCOMPARE(work.Width(), 344);
         QCOMPARE(boxes, QStringList());
@@ -91,7 +91,7 @@ class LaadPlaatTest : public QObject {
         hub->Settings.DataDir = QStringLiteral(" ");
         QFile::remove(dir.filePath("kltemp.bmp"));
         Bitmap work;
-        LaadPlaat(work, compressedPlate());
+        LaadPlaat(work, compressedPlate(), hub->Settings.DataDir);
         QDir::setCurrent(previous);
         QCOMPARE(ReadFile(dir.filePath("kltemp.bmp")), ReadFile(plainPlate()));
     }
@@ -121,11 +121,11 @@ class LaadPlaatTest : public QObject {
             WriteFile(source, content);
 
         Bitmap work;
-        LaadPlaat(work, compressedPlate());
+        LaadPlaat(work, compressedPlate(), hub->Settings.DataDir);
         const QImage before = work.Image();
 
         Handler handler;
-        handler.f = [&] { LaadPlaat(work, source); };
+        handler.f = [&] { LaadPlaat(work, source, hub->Settings.DataDir); };
         QEvent e(QEvent::User);
         QCoreApplication::sendEvent(&handler, &e);
 

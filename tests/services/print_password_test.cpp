@@ -119,7 +119,7 @@ class PrintPasswordTest : public QObject {
         hub->Printing.PrintPassword = password;
         onWindow = [](TFPwrd* w) { w->close(); };
         answerWindow();
-        QVERIFY(PrintPasswordAccepted(nullptr, PasswordPlace::Centred));
+        QVERIFY(hub->Printing.PasswordAccepted(nullptr, PasswordPlace::Centred));
         QVERIFY(!windowSeen);
     }
 
@@ -161,7 +161,7 @@ class PrintPasswordTest : public QObject {
         Taal = 2;
         QString shown;
         typeAndLeave(typed, leave, &shown);
-        QCOMPARE(PrintPasswordAccepted(nullptr, PasswordPlace::Centred), accepted);
+        QCOMPARE(hub->Printing.PasswordAccepted(nullptr, PasswordPlace::Centred), accepted);
         QVERIFY(windowSeen);
         QVERIFY(!FPwrd);
         // What is typed never shows.
@@ -217,7 +217,7 @@ class PrintPasswordTest : public QObject {
             QTest::keyClick(w->Edit1, Qt::Key_Return);
         };
         answerWindow();
-        QVERIFY(!PrintPasswordAccepted(nullptr, PasswordPlace::Centred));
+        QVERIFY(!hub->Printing.PasswordAccepted(nullptr, PasswordPlace::Centred));
         QVERIFY(windowSeen);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, wrong);
@@ -238,7 +238,7 @@ class PrintPasswordTest : public QObject {
             w->close();
         };
         answerWindow();
-        PrintPasswordAccepted(nullptr, place);
+        hub->Printing.PasswordAccepted(nullptr, place);
         QVERIFY(windowSeen);
         const QRect screen(0, 0, ScreenWidth(), ScreenHeight());
         if (place == PasswordPlace::BottomRight) {
@@ -277,11 +277,12 @@ class PrintPasswordTest : public QObject {
         PrintDialog dialog;
         int asked = 0;
         const Bitmap drawing(30, 20);
-        const bool result = PrintPicture(nullptr, dialog, QStringLiteral("7"),
-                                         PrintOrientation::Landscape, [&]() -> const Bitmap& {
-                                             ++asked;
-                                             return drawing;
-                                         });
+        const bool result =
+            hub->Printing.Print(nullptr, dialog, QStringLiteral("7"), PrintOrientation::Landscape,
+                                [&]() -> const Bitmap& {
+                                    ++asked;
+                                    return drawing;
+                                });
         QCOMPARE(result, printed);
         QCOMPARE(printout->Dialogs(), expectedDialogs);
         QCOMPARE(asked, printed ? 1 : 0);

@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <sndfile.h>
 
+#include "activity_kit/feedback.h"
 #include "language/catalogue.h"
 #include "platform/paths.h"
 #include "platform/synth.h"
-#include "services/feedback.h"
 #include "services/spoken_words.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"

@@ -2,10 +2,10 @@
 // heard on the private null sink, whole, and nothing with the voice off.
 #include <QtTest>
 
+#include "activity_kit/feedback.h"
 #include "language/catalogue.h"
 #include "platform/audio_mixer.h"
 #include "platform/media_player.h"
-#include "services/feedback.h"
 #include "support/pulse_server.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"

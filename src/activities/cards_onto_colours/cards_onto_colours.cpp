@@ -4,13 +4,13 @@
 #include <QGuiApplication>
 #include <algorithm>
 
+#include "activity_kit/feedback.h"
 #include "language/catalogue.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
 #include "platform/controls/keyboard_support.h"
 #include "platform/random.h"
 #include "platform/resources.h"
-#include "services/feedback.h"
 #include "services/melodies.h"
 
 namespace cards {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activity_kit/feedback.h"
 #include "language/catalogue.h"
 #include "platform/beep.h"
 #include "platform/controls/glyph_button.h"
@@ -10,7 +11,6 @@
 #include "platform/controls/timer.h"
 #include "platform/random.h"
 #include "platform/resources.h"
-#include "services/feedback.h"
 #include "services/hub.h"
 #include "services/melodies.h"
 

@@ -2,6 +2,7 @@
 
 #include "activities/drawing_board/description.h"
 
+#include "activity_kit/feedback.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
 #include "platform/beep.h"
@@ -9,7 +10,6 @@
 #include "platform/controls/image_control.h"
 #include "platform/controls/pro_panel.h"
 #include "platform/resources.h"
-#include "services/feedback.h"
 #include "services/hub.h"
 #include "services/printing.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activity_kit/feedback.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
 #include "platform/beep.h"
@@ -12,7 +13,6 @@
 #include "platform/controls/timer.h"
 #include "platform/random.h"
 #include "platform/resources.h"
-#include "services/feedback.h"
 #include "services/hub.h"
 #include "services/melodies.h"
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "activity_kit/feedback.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
 #include "platform/application.h"
@@ -13,7 +14,6 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/resources.h"
-#include "services/feedback.h"
 #include "services/melodies.h"
 #include "services/printing.h"
 

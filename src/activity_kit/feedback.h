@@ -1,6 +1,8 @@
 #pragma once
-// The sound feedback of an activity: the click beep and the tunes, heard only
-// while the hub's sound mode is on (1).
+// The feedback of an activity through the hub's services: the click beep,
+// the tunes and the spoken words, heard only while the sound mode is on (1).
+// The services themselves never reach for the hub; this is where the
+// activities (and the frame that runs them) do.
 #include <QString>
 
 #include "language/catalogue.h"
