@@ -771,6 +771,11 @@
         <extracomment>A card of the board, as a screen reader names it; %1 is its number.</extracomment>
         <translation>Carte %1</translation>
     </message>
+    <message id="pairs.card.face">
+        <source>Kaart %1: %2, %3, %4</source>
+        <extracomment>A card face up, as a screen reader names it; %1 is its number, %2, %3 and %4 the colours of its rings from the outside in.</extracomment>
+        <translation>Carte %1 : %2, %3, %4</translation>
+    </message>
 </context>
 <context>
     <name>Voice</name>

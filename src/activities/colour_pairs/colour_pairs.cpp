@@ -4,6 +4,7 @@
 
 #include "activity_kit/feedback.h"
 #include "language/catalogue.h"
+#include "language/colour_names.h"
 #include "platform/beep.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
@@ -119,7 +120,20 @@ void TFOptie8::DoeTaal() {
     Nieuw->SetHint(Tekst("pairs.Nieuw.hint"));
     Stoppen->SetHint(Tekst("activity.stop"));
     for (int k = 1; k <= 24; ++k)
+        nameCard(k);
+}
+
+void TFOptie8::nameCard(int k) {
+    // Face up, a card is named by what it shows: its rings' colours.
+    if (!faceUp_[k - 1]) {
         Card(k)->SetAccessibleName(Tekst("pairs.card.name").arg(k));
+        return;
+    }
+    const pairs::Rings rings = RingsOf(PairOf(k));
+    Card(k)->SetAccessibleName(
+        Tekst("pairs.card.face")
+            .arg(k)
+            .arg(ColourName(rings.outer), ColourName(rings.middle), ColourName(rings.inner)));
 }
 
 void TFOptie8::FormActivate() {
@@ -164,10 +178,14 @@ void TFOptie8::setMode(ViewMode mode) {
 }
 
 void TFOptie8::showBack(int k) {
+    faceUp_[k - 1] = false;
+    nameCard(k);
     Card(k)->LoadPicture(back_);
 }
 
 void TFOptie8::showFace(int k) {
+    faceUp_[k - 1] = true;
+    nameCard(k);
     pairs::DrawFace(Card(k)->Picture(), RingsOf(PairOf(k)));
 }
 

@@ -81,6 +81,7 @@ class TFOptie8 : public ActivityForm {
   private:
     void showBack(int k);
     void showFace(int k);
+    void nameCard(int k); // its accessible name: its number, face up its colours
     void setMode(ViewMode mode);
     void showPlayer(QChar player);
 
@@ -90,6 +91,7 @@ class TFOptie8 : public ActivityForm {
     std::vector<int> pairOfCard_ = std::vector<int>(24, 0);
     std::array<bool, 24> shown_{};
     std::array<bool, 24> matched_{};
+    std::array<bool, 24> faceUp_{}; // what each card shows, for its name
     int firstCard_ = 0;
     int clicks_ = 0;
     int ticks_ = 0;

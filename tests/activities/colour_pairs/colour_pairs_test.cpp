@@ -7,6 +7,7 @@
 
 #include "activities/colour_pairs/colour_pairs.h"
 #include "language/catalogue.h"
+#include "language/colour_names.h"
 #include "platform/beep.h"
 #include "platform/controls/glyph_button.h"
 #include "platform/controls/image_control.h"
@@ -119,6 +120,7 @@ class ColourPairsTest : public QObject {
     }
     void cleanupTestCase() { SetBeepHook(nullptr); }
     void init() {
+        Taal = 0;
         media.clear();
         beeps = 0;
     }
@@ -220,6 +222,32 @@ class ColourPairsTest : public QObject {
         QVERIFY(w->CurrentPlayer() != first);
         QCOMPARE(w->Blauw->isVisibleTo(w), w->CurrentPlayer() == QLatin1Char('B'));
         QCOMPARE(w->Geel->isVisibleTo(w), w->CurrentPlayer() == QLatin1Char('G'));
+    }
+
+    // A screen reader names a card by what it shows: its number face down,
+    // its rings' colours from the outside in face up, in the language of
+    // the moment.
+    void cardsAreNamedByWhatTheyShow() {
+        open(1);
+        const int a = unfound(), b = stranger(a);
+        const auto name = [this](int k) { return w->Card(k)->accessibleName(); };
+        const auto face = [this](const char* text, int k) {
+            const pairs::Rings& r = w->RingsOf(w->PairOf(k));
+            return QString::fromUtf8(text).arg(k).arg(ColourName(r.outer), ColourName(r.middle),
+                                                      ColourName(r.inner));
+        };
+        QCOMPARE(name(a), QStringLiteral("Kaart %1").arg(a));
+        click(a);
+        QCOMPARE(name(a), face("Kaart %1: %2, %3, %4", a));
+        QVERIFY(!ColourName(w->RingsOf(w->PairOf(a)).inner).isEmpty());
+        Taal = 2;
+        w->DoeTaal();
+        QCOMPARE(name(a), face("Card %1: %2, %3, %4", a));
+        QCOMPARE(name(b), QStringLiteral("Card %1").arg(b));
+        Taal = 0;
+        click(b);
+        tick();
+        QCOMPARE(name(a), QStringLiteral("Kaart %1").arg(a));
     }
 
     // The window's own timer turns a missed pair back (three ticks of 500 ms).
