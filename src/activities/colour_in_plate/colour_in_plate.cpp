@@ -32,6 +32,9 @@ constexpr PotArea kPots[9] = {
     {522, 263, 57, 65, 7, clMaroon}, {411, 262, 57, 57, 8, clAqua},
     {456, 320, 57, 57, 24, clGray},
 };
+// The pots in reading order, row by row of the pyramid from the top, left
+// to right: the order Tab visits them in.
+constexpr int kReadingOrder[9] = {0, 1, 4, 7, 2, 6, 5, 8, 3};
 
 } // namespace
 
@@ -43,7 +46,7 @@ TFOptie1::TFOptie1(QWidget* owner) : ColouringWindow(owner) {
     Potten->SetStretch(true);
     Potten->LoadPicture(QStringLiteral("verfpotten"));
     Potten->SetCenter(true);
-    for (int i = 0; i < 9; ++i) {
+    for (const int i : kReadingOrder) {
         const PotArea& a = kPots[i];
         auto* pot = Add<Control<QWidget>>(nullptr, a.left, a.top, a.width, a.height);
         pot->setObjectName(QStringLiteral("P%1").arg(i + 1));
