@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -35,24 +36,31 @@ MsgButton ShowMessageBox(const MessageBoxRequest& request) {
     if (hook())
         return hook()(request);
 
-    QMessageBox box(toQt(request.icon), request.title, request.text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
+    // The box stands over the active window and is its child while it waits.
+    // That window may be freed meanwhile (one that was closing when the box
+    // opened), and the box with it: the box lives on the heap and is watched.
+    const QPointer<QMessageBox> box =
+        new QMessageBox(toQt(request.icon), request.title, request.text, QMessageBox::NoButton,
+                        QApplication::activeWindow());
+    box->setTextFormat(Qt::PlainText);
     std::vector<std::pair<QAbstractButton*, MsgButton>> made;
     QAbstractButton* escape = nullptr;
     for (const MessageBoxButton& b : request.buttons) {
         // Our own roles keep the given left-to-right order on every style.
-        QPushButton* pb = box.addButton(b.caption, QMessageBox::ActionRole);
+        QPushButton* pb = box->addButton(b.caption, QMessageBox::ActionRole);
         made.emplace_back(pb, b.button);
         if (b.button == request.escapeButton)
             escape = pb;
     }
     if (!made.empty())
-        box.setDefaultButton(static_cast<QPushButton*>(made.front().first));
+        box->setDefaultButton(static_cast<QPushButton*>(made.front().first));
     if (escape)
-        box.setEscapeButton(escape);
-    box.exec();
-    QAbstractButton* clicked = box.clickedButton();
+        box->setEscapeButton(escape);
+    box->exec();
+    if (!box)
+        return request.escapeButton; // freed with its window, unanswered
+    const QAbstractButton* clicked = box->clickedButton();
+    delete box.data();
     for (const auto& [widget, button] : made)
         if (widget == clicked)
             return button;
