@@ -47,6 +47,18 @@ template <class Button> QString checkGlyph(const Button* b, double scale) {
     return colours.isEmpty() ? QString() : b->GlyphName() + QStringLiteral(": ") + colours;
 }
 
+// The first fault `check` finds in a button with a glyph of `window` (glyph
+// and speed buttons alike); empty when it finds none.
+template <class Check> QString firstGlyphFault(const Form* window, Check check) {
+    for (GlyphButton* b : window->findChildren<GlyphButton*>())
+        if (const QString e = check(b); !e.isEmpty())
+            return e;
+    for (SpeedButton* b : window->findChildren<SpeedButton*>())
+        if (const QString e = check(b); !e.isEmpty())
+            return e;
+    return {};
+}
+
 // Every picture and glyph of `window`: empty when all are right.
 QString checkPictures(const Form* window) {
     const double scale = window->Scale();
@@ -68,13 +80,7 @@ QString checkPictures(const Form* window) {
         if (!colours.isEmpty())
             return name + QStringLiteral(": ") + colours;
     }
-    for (const GlyphButton* b : window->findChildren<GlyphButton*>())
-        if (const QString e = checkGlyph(b, scale); !e.isEmpty())
-            return e;
-    for (const SpeedButton* b : window->findChildren<SpeedButton*>())
-        if (const QString e = checkGlyph(b, scale); !e.isEmpty())
-            return e;
-    return {};
+    return firstGlyphFault(window, [scale](const auto* b) { return checkGlyph(b, scale); });
 }
 
 // On a screen with more device pixels than pixels: every picture nobody drew
@@ -115,13 +121,11 @@ QString checkDevicePixels(Form* window) {
             }
         return false;
     };
-    for (GlyphButton* b : window->findChildren<GlyphButton*>())
-        if (!b->GlyphName().isEmpty() && b->isVisibleTo(window) && !finer(b))
-            return b->GlyphName() + QStringLiteral(" is drawn only at its pixels");
-    for (SpeedButton* b : window->findChildren<SpeedButton*>())
-        if (!b->GlyphName().isEmpty() && b->isVisibleTo(window) && !finer(b))
-            return b->GlyphName() + QStringLiteral(" is drawn only at its pixels");
-    return {};
+    return firstGlyphFault(window, [&](auto* b) {
+        return !b->GlyphName().isEmpty() && b->isVisibleTo(window) && !finer(b)
+                   ? b->GlyphName() + QStringLiteral(" is drawn only at its pixels")
+                   : QString();
+    });
 }
 
 // The share of the picture under `area` (a control lying over `picture`)
