@@ -5,7 +5,7 @@
 
 #include "activities/cards_onto_colours/cards_onto_colours.h"
 #include "bench_application.h"
-#include "platform/waits.h"
+#include "platform/base/waits.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <QApplication>
 
 #include "activities/colour_pairs/colour_pairs.h"
-#include "platform/bitmap.h"
-#include "platform/controls/image_control.h"
-#include "platform/resources.h"
-#include "platform/waits.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/widgets/controls/image_control.h"
+#include "platform/graphics/resources.h"
+#include "platform/base/waits.h"
 #include "services/hub.h"
 
 namespace {

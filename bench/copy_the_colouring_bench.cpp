@@ -10,10 +10,10 @@
 
 #include "activities/copy_the_colouring/copy_the_colouring.h"
 #include "bench_application.h"
-#include "platform/controls/glyph_button.h"
-#include "platform/controls/image_control.h"
-#include "platform/paths.h"
-#include "platform/waits.h"
+#include "platform/widgets/controls/glyph_button.h"
+#include "platform/widgets/controls/image_control.h"
+#include "platform/base/paths.h"
+#include "platform/base/waits.h"
 #include "services/hub.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "activities/drawing_board/drawing_board.h"
 #include "bench_application.h"
-#include "platform/waits.h"
+#include "platform/base/waits.h"
 #include "services/hub.h"
 
 namespace {

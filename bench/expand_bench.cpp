@@ -14,7 +14,7 @@
 
 #include <mspack.h>
 
-#include "platform/bitmap.h"
+#include "platform/graphics/bitmap.h"
 #include "services/compressed_pictures.h"
 
 namespace {

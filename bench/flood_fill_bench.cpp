@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "bench_application.h"
-#include "platform/bitmap.h"
-#include "platform/flood_fill.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/flood_fill.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "app/main_menu.h"
 #include "language/catalogue.h"
-#include "platform/controls/speed_button.h"
-#include "platform/paths.h"
-#include "platform/waits.h"
+#include "platform/widgets/controls/speed_button.h"
+#include "platform/base/paths.h"
+#include "platform/base/waits.h"
 #include "services/hub.h"
 
 namespace {

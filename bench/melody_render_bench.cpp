@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/synth.h"
+#include "platform/audio/synth.h"
 
 namespace {
 // The success tune's notes as the melody player queues them.

@@ -8,7 +8,7 @@
 
 #include "activities/shapes_and_colours/shape_pictures.h"
 #include "bench_application.h"
-#include "platform/bitmap.h"
+#include "platform/graphics/bitmap.h"
 
 namespace {
 

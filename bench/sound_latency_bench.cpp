@@ -18,10 +18,10 @@
 #include <thread>
 
 #include "bench_application.h"
-#include "platform/audio_mixer.h"
-#include "platform/beep.h"
-#include "platform/media_player.h"
-#include "platform/paths.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/beep.h"
+#include "platform/audio/media_player.h"
+#include "platform/base/paths.h"
 #include "support/pulse_server.h"
 
 namespace {

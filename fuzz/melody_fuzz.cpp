@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/audio_mixer.h"
-#include "platform/errors.h"
-#include "platform/sound_driver.h"
-#include "platform/synth.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/base/errors.h"
+#include "platform/audio/sound_driver.h"
+#include "platform/audio/synth.h"
 #include "services/melody_player.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

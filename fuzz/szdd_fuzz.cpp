@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "platform/bitmap.h"
-#include "platform/lz_expand.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/base/lz_expand.h"
 #include "services/compressed_pictures.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "activity_kit/activity_form.h"
 
-#include "platform/controls/glyph_button.h"
-#include "platform/resources.h"
+#include "platform/widgets/controls/glyph_button.h"
+#include "platform/graphics/resources.h"
 
 GlyphButton* ActivityForm::AddButton(const QString& name, int left, int top, int width, int height,
                                      const QString& glyph) {

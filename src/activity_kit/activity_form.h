@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 class GlyphButton;
 

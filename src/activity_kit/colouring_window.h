@@ -11,7 +11,7 @@
 #include "activity_kit/activity_description.h"
 #include "activity_kit/activity_form.h"
 #include "activity_kit/paint_surface.h"
-#include "platform/bitmap.h"
+#include "platform/graphics/bitmap.h"
 
 class GlyphButton;
 class ImageControl;

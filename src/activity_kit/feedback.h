@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "language/catalogue.h"
-#include "platform/beep.h"
+#include "platform/audio/beep.h"
 #include "services/hub.h"
 
 // Whether sound is on.

@@ -2,12 +2,12 @@
 
 #include <QPointer>
 
-#include "platform/beep.h"
-#include "platform/controls/image_control.h"
-#include "platform/controls/pro_panel.h"
-#include "platform/controls/progress_bar_3d.h"
-#include "platform/controls/timer.h"
-#include "platform/waits.h"
+#include "platform/audio/beep.h"
+#include "platform/widgets/controls/image_control.h"
+#include "platform/widgets/controls/pro_panel.h"
+#include "platform/widgets/controls/progress_bar_3d.h"
+#include "platform/widgets/controls/timer.h"
+#include "platform/base/waits.h"
 #include "services/hub.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "activity_kit/feedback.h"
-#include "platform/bitmap.h"
+#include "platform/graphics/bitmap.h"
 
 class ImageControl;
 class ProgressBar3D;

@@ -4,10 +4,10 @@
 #include <QTimer>
 
 #include "language/catalogue.h"
-#include "platform/controls/image_control.h"
-#include "platform/controls/label.h"
-#include "platform/controls/pro_panel.h"
-#include "platform/resources.h"
+#include "platform/widgets/controls/image_control.h"
+#include "platform/widgets/controls/label.h"
+#include "platform/widgets/controls/pro_panel.h"
+#include "platform/graphics/resources.h"
 
 TFOver::TFOver(QWidget* owner) : Form(owner, 283, 301) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

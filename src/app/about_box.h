@@ -2,7 +2,7 @@
 // The about box: the program's picture, name and version, and that it is
 // free software. Any mouse button pressed anywhere closes it: it captures
 // the mouse while it is shown.
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 class ImageControl;
 class Label;

@@ -10,10 +10,10 @@
 #include <algorithm>
 
 #include "language/catalogue.h"
-#include "platform/file_reading.h"
-#include "platform/form.h"
-#include "platform/paths.h"
-#include "platform/screen.h"
+#include "platform/base/file_reading.h"
+#include "platform/widgets/form.h"
+#include "platform/base/paths.h"
+#include "platform/widgets/screen.h"
 
 namespace {
 QString& helpFile() {

@@ -3,10 +3,10 @@
 #include "app/main_menu.h"
 #include "app/program_files.h"
 #include "app/splash.h"
-#include "platform/application.h"
-#include "platform/random.h"
-#include "platform/resources.h"
-#include "platform/waits.h"
+#include "platform/widgets/application.h"
+#include "platform/base/random.h"
+#include "platform/graphics/resources.h"
+#include "platform/base/waits.h"
 #include "services/hub.h"
 
 int main(int argc, char** argv) {

@@ -11,7 +11,7 @@
 #include <array>
 
 #include "app/activity_frame.h"
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 class GlyphButton;
 class ImageControl;

@@ -4,7 +4,7 @@
 #include <QLoggingCategory>
 #include <QStringList>
 
-#include "platform/paths.h"
+#include "platform/base/paths.h"
 
 // Silent unless something is missing; info on request.
 Q_LOGGING_CATEGORY(lcFiles, "smodder.files", QtWarningMsg)

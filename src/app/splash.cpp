@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "language/catalogue.h"
-#include "platform/controls/bevel.h"
-#include "platform/form.h"
-#include "platform/resources.h"
-#include "platform/screen.h"
-#include "platform/tcolor.h"
+#include "platform/widgets/controls/bevel.h"
+#include "platform/widgets/form.h"
+#include "platform/graphics/resources.h"
+#include "platform/widgets/screen.h"
+#include "platform/graphics/tcolor.h"
 
 TFSplash* FSplash = nullptr;
 

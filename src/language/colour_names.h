@@ -3,7 +3,7 @@
 // screen reader speaks them for a paint pot, a pencil or a colour button.
 #include <QString>
 
-#include "platform/tcolor.h"
+#include "platform/graphics/tcolor.h"
 
 // The name of `colour`; empty for a colour outside the palette.
 QString ColourName(TColor colour);

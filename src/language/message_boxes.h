@@ -5,7 +5,7 @@
 // does not exist, gives Dutch.
 #include <QString>
 
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 
 enum class MsgKind { Warning, Error, Information, Confirmation, Custom };
 

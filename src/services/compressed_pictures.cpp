@@ -4,8 +4,8 @@
 
 #include "language/catalogue.h"
 #include "language/message_boxes.h"
-#include "platform/bitmap.h"
-#include "platform/lz_expand.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/base/lz_expand.h"
 
 EInstallError::EInstallError(const QString& message)
     : std::runtime_error(message.toUtf8().toStdString()) {}

@@ -1,11 +1,11 @@
 #include "services/password_window.h"
 
 #include "language/catalogue.h"
-#include "platform/controls/edit.h"
-#include "platform/controls/glyph_button.h"
-#include "platform/controls/label.h"
-#include "platform/resources.h"
-#include "platform/screen.h"
+#include "platform/widgets/controls/edit.h"
+#include "platform/widgets/controls/glyph_button.h"
+#include "platform/widgets/controls/label.h"
+#include "platform/graphics/resources.h"
+#include "platform/widgets/screen.h"
 
 TFPwrd* FPwrd = nullptr;
 

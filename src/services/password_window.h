@@ -1,7 +1,7 @@
 #pragma once
 // The print password window: a masked edit, OK and Cancel. It is created for
 // one check and destroyed after it; the check reads the text typed in it.
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 class Edit;
 class GlyphButton;

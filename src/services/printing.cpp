@@ -2,9 +2,9 @@
 
 #include "language/catalogue.h"
 #include "language/message_boxes.h"
-#include "platform/bitmap.h"
-#include "platform/controls/edit.h"
-#include "platform/printer.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/widgets/controls/edit.h"
+#include "platform/widgets/printer.h"
 #include "services/password_window.h"
 
 #include <memory>

@@ -6,8 +6,8 @@
 #include <QLocale>
 
 #include "language/catalogue.h"
-#include "platform/ini_file.h"
-#include "platform/paths.h"
+#include "platform/base/ini_file.h"
+#include "platform/base/paths.h"
 
 SettingsFile::SettingsFile() = default;
 SettingsFile::~SettingsFile() = default;

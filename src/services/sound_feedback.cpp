@@ -2,7 +2,7 @@
 // finished, the event's melody on the speaker voice.
 #include "services/sound_feedback.h"
 
-#include "platform/waits.h"
+#include "platform/base/waits.h"
 #include "services/melodies.h"
 
 SoundFeedback::SoundFeedback() : MediaPlayer1(std::make_unique<MediaPlayer>()) {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "platform/media_player.h"
+#include "platform/audio/media_player.h"
 #include "services/melody_player.h"
 
 class SoundFeedback {

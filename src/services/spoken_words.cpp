@@ -3,9 +3,9 @@
 #include <QFileInfo>
 
 #include "language/catalogue.h"
-#include "platform/audio_mixer.h"
-#include "platform/media_player.h"
-#include "platform/paths.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/media_player.h"
+#include "platform/base/paths.h"
 
 void SpokenWords::Say(const QString& name, int language, bool soundOn) {
     if (!soundOn || !Enabled || name.isEmpty())

@@ -10,7 +10,7 @@
 // built words, spoken/<code>/ there.
 #include <QString>
 
-#include "platform/tcolor.h"
+#include "platform/graphics/tcolor.h"
 
 class SpokenWords {
   public:

@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 
 #include "activity_kit/colouring_window.h"
-#include "platform/controls/glyph_button.h"
-#include "platform/controls/image_control.h"
-#include "platform/controls/pro_panel.h"
-#include "platform/screen.h"
+#include "platform/widgets/controls/glyph_button.h"
+#include "platform/widgets/controls/image_control.h"
+#include "platform/widgets/controls/pro_panel.h"
+#include "platform/widgets/screen.h"
 #include "services/compressed_pictures.h"
 
 namespace {

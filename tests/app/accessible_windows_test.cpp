@@ -6,7 +6,7 @@
 
 #include "app/activity_frame.h"
 #include "language/catalogue.h"
-#include "platform/paths.h"
+#include "platform/base/paths.h"
 #include "support/activity_harness.h"
 #include "support/test_main.h"
 

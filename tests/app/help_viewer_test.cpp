@@ -7,8 +7,8 @@
 
 #include "app/help_viewer.h"
 #include "language/catalogue.h"
-#include "platform/paths.h"
-#include "platform/screen.h"
+#include "platform/base/paths.h"
+#include "platform/widgets/screen.h"
 #include "support/test_main.h"
 
 class HelpViewerTest : public QObject {

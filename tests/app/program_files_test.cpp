@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "app/program_files.h"
-#include "platform/paths.h"
+#include "platform/base/paths.h"
 #include "support/test_main.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <QScreen>
 
 #include "app/splash.h"
-#include "platform/resources.h"
-#include "platform/screen.h"
-#include "platform/tcolor.h"
+#include "platform/graphics/resources.h"
+#include "platform/widgets/screen.h"
+#include "platform/graphics/tcolor.h"
 #include "support/test_main.h"
 
 class SplashTest : public QObject {

@@ -2,8 +2,8 @@
 // resources/art/<activity>/plates/ is an exact black-and-white picture of its activity's
 // size, SZDD-compressed under its load name, and its areas suit the grid its
 // activity colours and judges it on.
-#include "platform/bitmap.h"
-#include "platform/message_box.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/widgets/message_box.h"
 #include "services/compressed_pictures.h"
 #include "services/hub.h"
 #include "support/test_main.h"

@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "platform/media_player.h"
-#include "platform/synth.h"
+#include "platform/audio/media_player.h"
+#include "platform/audio/synth.h"
 #include "support/test_main.h"
 
 // The two wave files beside the program: what the sound tool makes, and

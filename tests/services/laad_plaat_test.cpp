@@ -3,9 +3,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/bitmap.h"
-#include "platform/lz_expand.h"
-#include "platform/message_box.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/base/lz_expand.h"
+#include "platform/widgets/message_box.h"
 #include "services/compressed_pictures.h"
 #include "services/hub.h"
 #include "support/szdd_fixtures.h"

@@ -2,10 +2,10 @@
 
 #include <QTemporaryDir>
 
-#include "platform/audio_mixer.h"
-#include "platform/errors.h"
-#include "platform/paths.h"
-#include "platform/sound_driver.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/base/errors.h"
+#include "platform/base/paths.h"
+#include "platform/audio/sound_driver.h"
 #include "services/melody_player.h"
 #include "support/test_main.h"
 

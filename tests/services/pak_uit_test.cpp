@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "language/catalogue.h"
-#include "platform/lz_expand.h"
-#include "platform/message_box.h"
+#include "platform/base/lz_expand.h"
+#include "platform/widgets/message_box.h"
 #include "services/compressed_pictures.h"
 #include "support/szdd_fixtures.h"
 #include "support/test_main.h"

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/bitmap.h"
-#include "platform/printer.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/widgets/printer.h"
 #include "services/hub.h"
 #include "services/printing.h"
 #include "support/printed_pdf.h"

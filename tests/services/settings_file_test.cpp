@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 
 #include "language/catalogue.h"
-#include "platform/ini_file.h"
-#include "platform/paths.h"
+#include "platform/base/ini_file.h"
+#include "platform/base/paths.h"
 #include "services/hub.h"
 #include "support/test_main.h"
 

@@ -2,10 +2,10 @@
 
 #include <QTemporaryDir>
 
-#include "platform/audio_mixer.h"
-#include "platform/message_box.h"
-#include "platform/paths.h"
-#include "platform/sound_driver.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/widgets/message_box.h"
+#include "platform/base/paths.h"
+#include "platform/audio/sound_driver.h"
 #include "services/hub.h"
 #include "support/fake_media_backend.h"
 #include "support/test_main.h"

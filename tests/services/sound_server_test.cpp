@@ -6,11 +6,11 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
-#include "platform/audio_mixer.h"
-#include "platform/beep.h"
-#include "platform/media_player.h"
-#include "platform/paths.h"
-#include "platform/sound_driver.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/beep.h"
+#include "platform/audio/media_player.h"
+#include "platform/base/paths.h"
+#include "platform/audio/sound_driver.h"
 #include "services/melodies.h"
 #include "services/melody_player.h"
 #include "services/sound_feedback.h"

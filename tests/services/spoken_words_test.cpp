@@ -7,8 +7,8 @@
 
 #include "activity_kit/feedback.h"
 #include "language/catalogue.h"
-#include "platform/paths.h"
-#include "platform/synth.h"
+#include "platform/base/paths.h"
+#include "platform/audio/synth.h"
 #include "services/spoken_words.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"

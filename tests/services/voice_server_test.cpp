@@ -4,8 +4,8 @@
 
 #include "activity_kit/feedback.h"
 #include "language/catalogue.h"
-#include "platform/audio_mixer.h"
-#include "platform/media_player.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/media_player.h"
 #include "support/pulse_server.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"

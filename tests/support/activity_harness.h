@@ -11,10 +11,10 @@
 #include <QTest>
 
 #include "language/catalogue.h"
-#include "platform/beep.h"
-#include "platform/form.h"
-#include "platform/message_box.h"
-#include "platform/printer.h"
+#include "platform/audio/beep.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/message_box.h"
+#include "platform/widgets/printer.h"
 #include "support/fake_media_backend.h"
 #include "support/test_hub.h"
 

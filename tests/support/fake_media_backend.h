@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "platform/media_player.h"
+#include "platform/audio/media_player.h"
 
 class FakeMediaBackend : public MediaPlayer::Backend {
   public:

@@ -6,7 +6,7 @@
 #include <QChar>
 #include <QStringList>
 
-#include "platform/bitmap.h"
+#include "platform/graphics/bitmap.h"
 
 namespace testsupport {
 

@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QtGlobal>
 
-#include "platform/printer.h"
+#include "platform/widgets/printer.h"
 
 namespace testsupport {
 

@@ -11,7 +11,7 @@
 #include <pulse/simple.h>
 #include <sys/prctl.h>
 
-#include "platform/synth.h"
+#include "platform/audio/synth.h"
 
 namespace {
 QString socketPath(const QTemporaryDir& dir) {

@@ -6,8 +6,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "platform/paths.h"
-#include "platform/random.h"
+#include "platform/base/paths.h"
+#include "platform/base/random.h"
 #include "services/spoken_words.h"
 
 namespace testsupport {

@@ -5,7 +5,7 @@
 // SMODDER_TEST_SCREEN ("640x480", set per test by CMake), keeps the user's
 // real settings and data out of reach (QStandardPaths test mode), and seeds
 // the program's random generator so that every game is repeatable.
-#include "platform/application.h"
+#include "platform/widgets/application.h"
 #include <QTest>
 
 namespace testsupport {

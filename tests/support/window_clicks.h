@@ -5,7 +5,7 @@
 #include <QString>
 #include <QTest>
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 namespace testsupport {
 

@@ -8,7 +8,7 @@
 // (black below half luminance), "vga16" the 16 standard VGA colours. With
 // --mask, the layer with id "mask" is rendered alone into a black-and-white
 // mask and left out of the main picture. The rendering rules (data-palette,
-// data-render="crisp") are the program's own, in platform/art/svg_art.h, so
+// data-render="crisp") are the program's own, in platform/graphics/art/svg_art.h, so
 // the program draws the same picture at any size.
 //
 // --icon makes a desktop icon instead: the drawing scaled to SIZE x SIZE,
@@ -24,7 +24,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/art/svg_art.h"
+#include "platform/graphics/art/svg_art.h"
 
 namespace {
 

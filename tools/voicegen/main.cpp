@@ -24,8 +24,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/media_player.h"
-#include "platform/synth.h"
+#include "platform/audio/media_player.h"
+#include "platform/audio/synth.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "activity_kit/feedback.h"
 #include "language/catalogue.h"
-#include "platform/controls/glyph_button.h"
-#include "platform/controls/image_control.h"
-#include "platform/controls/keyboard_support.h"
-#include "platform/random.h"
-#include "platform/resources.h"
+#include "platform/widgets/controls/glyph_button.h"
+#include "platform/widgets/controls/image_control.h"
+#include "platform/widgets/controls/keyboard_support.h"
+#include "platform/base/random.h"
+#include "platform/graphics/resources.h"
 #include "services/melodies.h"
 
 namespace cards {

@@ -19,7 +19,7 @@
 
 #include "activities/cards_onto_colours/cards_onto_colours_game.h"
 #include "activity_kit/activity_form.h"
-#include "platform/bitmap.h"
+#include "platform/graphics/bitmap.h"
 
 class GlyphButton;
 class ImageControl;

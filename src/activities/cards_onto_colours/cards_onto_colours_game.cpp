@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/random.h"
-#include "platform/resources.h"
+#include "platform/base/random.h"
+#include "platform/graphics/resources.h"
 
 bool TSprite::Contains(int px, int py) const {
     return X < px && px < X + Width && Y < py && py < Y + Height;

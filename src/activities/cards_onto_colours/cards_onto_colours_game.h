@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "platform/graphics/bitmap.h"
 
 // A picture card: its nominal rectangle, used for hit tests and positions,
 // and its mask and picture, which are drawn at (X + 2, Y + 2).

@@ -9,7 +9,7 @@
 
 #include "activities/colour_pairs/colour_pairs_cards.h"
 #include "activity_kit/activity_form.h"
-#include "platform/bitmap.h"
+#include "platform/graphics/bitmap.h"
 
 class GlyphButton;
 class ImageControl;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/bitmap.h"
-#include "platform/random.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/base/random.h"
 
 namespace pairs {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/tcolor.h"
+#include "platform/graphics/tcolor.h"
 
 class Bitmap;
 

@@ -13,8 +13,8 @@
 
 #include "activities/drawing_board/drawing_board_game.h"
 #include "activity_kit/activity_form.h"
-#include "platform/bitmap.h"
-#include "platform/printer.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/widgets/printer.h"
 
 class GlyphButton;
 class ImageControl;

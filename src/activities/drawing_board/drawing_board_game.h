@@ -14,7 +14,7 @@
 #include <QPoint>
 #include <array>
 
-#include "platform/bitmap.h"
+#include "platform/graphics/bitmap.h"
 
 namespace drawing {
 

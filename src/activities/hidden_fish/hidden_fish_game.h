@@ -6,7 +6,7 @@
 // place of the row"); the arrays hold them at index place - 1.
 #include <array>
 
-#include "platform/tcolor.h"
+#include "platform/graphics/tcolor.h"
 
 namespace HiddenFish {
 

@@ -6,10 +6,10 @@
 
 #include "activity_kit/paint_surface.h"
 #include "language/catalogue.h"
-#include "platform/bitmap.h"
-#include "platform/errors.h"
-#include "platform/file_reading.h"
-#include "platform/random.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/base/errors.h"
+#include "platform/base/file_reading.h"
+#include "platform/base/random.h"
 
 namespace shapes {
 

@@ -22,7 +22,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/tcolor.h"
+#include "platform/graphics/tcolor.h"
 
 class Bitmap;
 

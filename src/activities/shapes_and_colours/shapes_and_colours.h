@@ -11,8 +11,8 @@
 #include "activities/shapes_and_colours/shape_pictures.h"
 #include "activity_kit/activity_form.h"
 #include "activity_kit/paint_surface.h"
-#include "platform/bitmap.h"
-#include "platform/printer.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/widgets/printer.h"
 
 class GlyphButton;
 class ImageControl;

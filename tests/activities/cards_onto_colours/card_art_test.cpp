@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "activities/cards_onto_colours/cards_onto_colours.h"
-#include "platform/resources.h"
+#include "platform/graphics/resources.h"
 #include "support/test_main.h"
 
 // The picture cards of the cards game. Each card is an aqua card with an

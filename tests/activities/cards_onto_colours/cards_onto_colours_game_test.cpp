@@ -3,7 +3,7 @@
 #include <QSet>
 
 #include "activities/cards_onto_colours/cards_onto_colours_game.h"
-#include "platform/random.h"
+#include "platform/base/random.h"
 #include "support/test_main.h"
 
 using cards::CardsGame;

@@ -3,9 +3,9 @@
 
 #include "activities/drawing_board/drawing_board.h"
 #include "language/catalogue.h"
-#include "platform/beep.h"
-#include "platform/controls/image_control.h"
-#include "platform/controls/pro_panel.h"
+#include "platform/audio/beep.h"
+#include "platform/widgets/controls/image_control.h"
+#include "platform/widgets/controls/pro_panel.h"
 #include "support/activity_harness.h"
 #include "support/printed_pdf.h"
 #include "support/test_main.h"

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "platform/resources.h"
+#include "platform/graphics/resources.h"
 #include "support/test_main.h"
 
 // The pictures of the fish game: a fish whose body is closed off by black so

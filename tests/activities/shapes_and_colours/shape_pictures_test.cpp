@@ -7,10 +7,10 @@
 
 #include "activities/shapes_and_colours/shape_pictures.h"
 #include "language/catalogue.h"
-#include "platform/bitmap.h"
-#include "platform/errors.h"
-#include "platform/form.h"
-#include "platform/random.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/base/errors.h"
+#include "platform/widgets/form.h"
+#include "platform/base/random.h"
 #include "support/shape_lines.h"
 #include "support/test_main.h"
 

@@ -1,0 +1,101 @@
+#include "platform/base/paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+QString& testDir() {
+    static QString d;
+    return d;
+}
+QString& testName() {
+    static QString n;
+    return n;
+}
+QString& testSystemDir() {
+    static QString d;
+    return d;
+}
+
+#ifndef SMODDER_DATA_FROM_PROGRAM
+#define SMODDER_DATA_FROM_PROGRAM "../share/games/smodder"
+#endif
+#ifndef SMODDER_SYSTEM_SETTINGS_DIR
+#define SMODDER_SYSTEM_SETTINGS_DIR "/etc/smodder"
+#endif
+
+QString withSlash(QString d) {
+    if (!d.endsWith(QLatin1Char('/')))
+        d += QLatin1Char('/');
+    return d;
+}
+} // namespace
+
+namespace Paths {
+
+QString ProgramDir() {
+    if (!testDir().isEmpty())
+        return testDir();
+    QString d = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
+    if (d.isEmpty())
+        d = QCoreApplication::applicationDirPath();
+    return withSlash(d);
+}
+
+QString ProgramFilesFromProgram() {
+    return QStringLiteral(SMODDER_DATA_FROM_PROGRAM);
+}
+
+QString ProgramFilesDir() {
+    const QString program = ProgramDir();
+    const QString installed = QDir::cleanPath(program + ProgramFilesFromProgram());
+    if (QFileInfo(installed).isDir())
+        return withSlash(installed);
+    return program;
+}
+
+QString SystemSettingsDir() {
+    if (!testSystemDir().isEmpty())
+        return testSystemDir();
+    return withSlash(QStringLiteral(SMODDER_SYSTEM_SETTINGS_DIR));
+}
+
+QString ProgramFileName() {
+    if (!testName().isEmpty())
+        return testName();
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+QString WindowsDir() {
+    QString d = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (d.isEmpty())
+        d = QDir::homePath() + QStringLiteral("/.local/share/smodder");
+    QDir().mkpath(d);
+    while (d.size() > 1 && d.endsWith(QLatin1Char('/')))
+        d.chop(1);
+    return d;
+}
+
+QString SectionNameFor(const QString& programFileName) {
+    QString name = programFileName;
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        name.truncate(dot);
+    for (QChar& c : name)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    return name;
+}
+
+void SetProgramForTesting(const QString& dirWithSlash, const QString& fileName) {
+    testDir() = dirWithSlash;
+    testName() = fileName;
+}
+
+void SetSystemSettingsForTesting(const QString& dirWithSlash) {
+    testSystemDir() = dirWithSlash;
+}
+
+} // namespace Paths

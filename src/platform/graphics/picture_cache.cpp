@@ -1,0 +1,115 @@
+#include "platform/graphics/picture_cache.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <algorithm>
+
+#include "platform/graphics/art/svg_art.h"
+
+namespace {
+
+// Part of every cached picture's key: raise it when the rendering changes.
+constexpr char kRenderingVersion[] = "2";
+
+QList<QRgb> paletteTable() {
+    QList<QRgb> table;
+    for (QRgb c : Vga16Colours())
+        table.append(0xFF000000u | c);
+    return table;
+}
+
+// The picture with the 16 colours as its colour table; nothing when a pixel
+// is not one of them.
+QImage toPaletteIndexes(const QImage& image) {
+    const auto vga = Vga16Colours();
+    QImage indexed(image.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(paletteTable());
+    QRgb lastColour = vga[0];
+    uchar lastIndex = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0, width = image.width(); x < width; ++x) {
+            const QRgb c = in[x] & 0xFFFFFFu;
+            if (c != lastColour) {
+                const auto found = std::find(vga.begin(), vga.end(), c);
+                if (found == vga.end())
+                    return QImage();
+                lastColour = c;
+                lastIndex = uchar(found - vga.begin());
+            }
+            out[x] = lastIndex;
+        }
+    }
+    return indexed;
+}
+
+} // namespace
+
+namespace PictureCache {
+
+QString FileFor(const QString& name, QSize size, const SvgArt& art, bool mask) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(kRenderingVersion);
+    hash.addData(art.picture);
+    hash.addData(art.mask);
+    hash.addData(QByteArray::number(int(art.palette)) + (art.crisp ? "c" : "p"));
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                        QStringLiteral("/pictures/");
+    return dir + QStringLiteral("%1%2-%3x%4-%5.png")
+                     .arg(name.toLower(), mask ? QStringLiteral("-mask") : QString())
+                     .arg(size.width())
+                     .arg(size.height())
+                     .arg(QString::fromLatin1(hash.result().toHex().left(16)));
+}
+
+QImage Read(const QString& file, QSize size) {
+    const QImage image(file, "PNG");
+    if (image.size() != size || image.format() != QImage::Format_Indexed8)
+        return QImage();
+    const auto vga = Vga16Colours();
+    for (QRgb c : image.colorTable())
+        if (std::find(vga.begin(), vga.end(), c & 0xFFFFFFu) == vga.end())
+            return QImage();
+    QFile used(file);
+    if (used.open(QIODevice::ReadWrite))
+        used.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+void Write(const QString& file, const QImage& image) {
+    const QImage indexed = toPaletteIndexes(image);
+    const QString dir = QFileInfo(file).path();
+    if (indexed.isNull() || !QDir().mkpath(dir))
+        return;
+    static bool trimmed = false;
+    if (!trimmed) {
+        trimmed = true;
+        Trim(dir, kBudget);
+    }
+    QSaveFile out(file);
+    // Little compression: the pictures are flat colours, and the first
+    // opening of a window on a large screen waits for this.
+    if (out.open(QIODevice::WriteOnly) && indexed.save(&out, "PNG", 80))
+        out.commit();
+}
+
+void Trim(const QString& dir, qint64 budget) {
+    QFileInfoList files = QDir(dir).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Time);
+    qint64 total = 0;
+    for (const QFileInfo& f : files)
+        total += f.size();
+    // Newest first: the oldest are taken off the end.
+    while (total > budget && !files.isEmpty()) {
+        const QFileInfo oldest = files.takeLast();
+        if (QFile::remove(oldest.filePath()))
+            total -= oldest.size();
+    }
+}
+
+} // namespace PictureCache

@@ -1,0 +1,163 @@
+#include "platform/graphics/resources.h"
+
+#include <QDirIterator>
+#include <QHash>
+#include <QRegularExpression>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "platform/graphics/art/svg_art.h"
+#include "platform/base/file_reading.h"
+#include "platform/graphics/picture_cache.h"
+
+namespace {
+
+const QString kArtDir = QStringLiteral(":/art/");
+
+struct Found {
+    const SvgArt* art = nullptr;
+    bool mask = false;
+};
+
+// Every drawing read once; the rendered pictures kept per name and size.
+class Library {
+  public:
+    static Library& instance() {
+        static Library library;
+        return library;
+    }
+
+    Found find(const QString& name) {
+        const QString key = name.toLower();
+        if (const SvgArt* art = drawing(key))
+            return {art, false};
+        const QString owner = maskOwners().value(key);
+        if (!owner.isEmpty())
+            if (const SvgArt* art = drawing(owner))
+                return {art, true};
+        return {};
+    }
+
+    QImage render(const QString& name, QSize size) {
+        const Found found = find(name);
+        if (!found.art || size.isEmpty())
+            return QImage();
+        const QString key =
+            QStringLiteral("%1 %2x%3").arg(name.toLower()).arg(size.width()).arg(size.height());
+        auto it = rendered_.constFind(key);
+        if (it != rendered_.constEnd())
+            return *it;
+        // A picture larger than its own size is also kept in the user's
+        // cache directory, so a window opens at once on a large screen the
+        // next time the program runs too.
+        const bool onDisk =
+            size.width() * size.height() > found.art->size.width() * found.art->size.height();
+        const QString file =
+            onDisk ? PictureCache::FileFor(name, size, *found.art, found.mask) : QString();
+        QImage image = onDisk ? PictureCache::Read(file, size) : QImage();
+        if (image.isNull()) {
+            image = RenderSvgArt(*found.art, size, found.mask);
+            if (onDisk)
+                PictureCache::Write(file, image);
+        }
+        rendered_.insert(key, image);
+        return image;
+    }
+
+    void forgetDrawn() { rendered_.clear(); }
+
+  private:
+    const SvgArt* drawing(const QString& key) {
+        auto it = drawings_.find(key);
+        if (it == drawings_.end()) {
+            const FileContents file =
+                ReadRegularFile(kArtDir + key + QStringLiteral(".svg"), FileLimit::kArt);
+            std::unique_ptr<SvgArt> art;
+            if (file.Ok()) {
+                const QByteArray& source = file.data;
+                QString error;
+                const bool hasMask = source.contains("data-mask-name=");
+                if (std::optional<SvgArt> read =
+                        ReadSvgArt(source, ArtPalette::Vga16, hasMask, &error))
+                    art = std::make_unique<SvgArt>(std::move(*read));
+                else
+                    qWarning("The picture %s cannot be drawn: %s", qPrintable(key),
+                             qPrintable(error));
+            }
+            it = drawings_.emplace(key, std::move(art)).first;
+        }
+        return it->second.get();
+    }
+
+    // Mask name -> the drawing it is a layer of, from each drawing's root.
+    const QHash<QString, QString>& maskOwners() {
+        if (!masksRead_) {
+            masksRead_ = true;
+            static const QRegularExpression maskName(QStringLiteral("data-mask-name=\"([^\"]+)\""));
+            QDirIterator it(kArtDir);
+            while (it.hasNext()) {
+                const FileContents file = ReadRegularFile(it.next(), FileLimit::kArt);
+                if (!file.Ok())
+                    continue;
+                const QRegularExpressionMatch m =
+                    maskName.match(QString::fromUtf8(file.data.left(4096)));
+                if (m.hasMatch())
+                    masks_.insert(m.captured(1).toLower(), it.fileInfo().baseName().toLower());
+            }
+        }
+        return masks_;
+    }
+
+    std::map<QString, std::unique_ptr<SvgArt>> drawings_;
+    QHash<QString, QString> masks_;
+    bool masksRead_ = false;
+    QHash<QString, QImage> rendered_;
+};
+
+[[noreturn]] void missing(const QString& name) {
+    throw EBitmapError(
+        QStringLiteral("The bitmap \"%1\" is not in the program").arg(name).toStdString());
+}
+
+} // namespace
+
+namespace Resources {
+
+bool Exists(const QString& name) {
+    return Library::instance().find(name).art != nullptr;
+}
+
+QSize PictureSize(const QString& name) {
+    const Found found = Library::instance().find(name);
+    if (!found.art)
+        missing(name);
+    return found.art->size;
+}
+
+QSize ScaledSize(QSize size, double scale) {
+    return QSize(std::max(1, int(std::lround(size.width() * scale))),
+                 std::max(1, int(std::lround(size.height() * scale))));
+}
+
+Bitmap LoadBitmap(const QString& name, QSize size) {
+    if (!Exists(name))
+        missing(name);
+    Bitmap bitmap;
+    bitmap.Image() = Library::instance().render(name, size);
+    return bitmap;
+}
+
+Bitmap LoadBitmap(const QString& name) {
+    return LoadBitmap(name, PictureSize(name));
+}
+
+void ForgetDrawnPicturesForTesting() {
+    Library::instance().forgetDrawn();
+}
+
+Bitmap LoadBitmap(const QString& name, double scale) {
+    return LoadBitmap(name, ScaledSize(PictureSize(name), scale));
+}
+
+} // namespace Resources

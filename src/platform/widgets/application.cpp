@@ -1,0 +1,26 @@
+#include "platform/widgets/application.h"
+
+#include "platform/widgets/message_box.h"
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        ShowException(e);
+    }
+    return false;
+}
+
+void ShowException(const std::exception& e) {
+    MessageBoxRequest request;
+    request.title = QApplication::applicationDisplayName();
+    if (request.title.isEmpty())
+        request.title = QStringLiteral("Smodder");
+    request.text = QString::fromUtf8(e.what());
+    request.icon = MsgIcon::Error;
+    request.buttons = {{mbOK, QStringLiteral("OK")}};
+    request.escapeButton = mbOK;
+    ShowMessageBox(request);
+}

@@ -1,0 +1,61 @@
+#include "platform/widgets/controls/classic_style.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+namespace {
+
+int hintDelay = 700;
+
+class HintTimingStyle : public QProxyStyle {
+  public:
+    explicit HintTimingStyle(QStyle* base) : QProxyStyle(base) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return hintDelay;
+        if (hint == SH_LineEdit_PasswordCharacter) // a hidden edit shows "*" per character
+            return '*';
+        if (hint == SH_MenuBar_AltKeyNavigation) // Alt alone opens the menu bar
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// The classic look also shows a hidden text as stars.
+class ClassicProxyStyle : public HintTimingStyle {
+  public:
+    using HintTimingStyle::HintTimingStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return HintTimingStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+QStyle* NewHintTimingStyle(QStyle* base) {
+    return new HintTimingStyle(base);
+}
+
+QStyle* ClassicStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new ClassicProxyStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+void SetHintDelay(int ms) {
+    hintDelay = ms;
+}
+
+int HintDelay() {
+    return hintDelay;
+}

@@ -1,0 +1,134 @@
+#include "platform/widgets/controls/glyph_caption.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+
+#include "platform/graphics/bitmap.h"
+#include "platform/widgets/controls/bevel.h"
+#include "platform/graphics/resources.h"
+
+namespace {
+
+// The glyph's opaque pixels, in their own colours or all in `flat`. A flat
+// (greyed) glyph keeps only its dark parts, as the classic disabled look
+// does: light pixels (white, silver, yellow, aqua ...) drop out with the
+// transparent colour, so a picture on a white card shows its embossed
+// outlines, not a grey block.
+QImage glyphImage(const Bitmap& glyph, const QColor* flat) {
+    const QImage& src = glyph.Image();
+    QImage out(src.size(), QImage::Format_ARGB32);
+    const QRgb transparent = src.pixel(0, src.height() - 1) | 0xFF000000u;
+    for (int y = 0; y < src.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        QRgb* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < src.width(); ++x) {
+            const QRgb c = in[x] | 0xFF000000u;
+            const bool light = qGray(c) >= 128;
+            o[x] = c == transparent || (flat && light) ? 0u : (flat ? flat->rgba() : c);
+        }
+    }
+    return out;
+}
+
+int scaled(double scale, int v) {
+    return static_cast<int>(std::lround(scale * v));
+}
+
+} // namespace
+
+void GlyphCaption::SetGlyph(const QString& name, double scale,
+                            std::function<void(Bitmap&)> finishing) {
+    glyphName = name;
+    glyphSize = Resources::PictureSize(name);
+    finish = std::move(finishing);
+    sharp_ = Bitmap();
+    glyph = Resources::LoadBitmap(name, scale);
+    if (finish)
+        finish(glyph);
+}
+
+void GlyphCaption::FitGlyph(double scale) {
+    if (glyphName.isEmpty() || glyph.Image().size() == Resources::ScaledSize(glyphSize, scale))
+        return;
+    glyph = Resources::LoadBitmap(glyphName, scale);
+    if (finish)
+        finish(glyph);
+}
+
+const Bitmap& GlyphCaption::GlyphAt(QSize pixels) const {
+    if (glyphName.isEmpty() || pixels == glyph.Image().size())
+        return glyph;
+    if (sharp_.Image().size() != pixels) {
+        sharp_ = Resources::LoadBitmap(glyphName, pixels);
+        if (finish)
+            finish(sharp_);
+    }
+    return sharp_;
+}
+
+void DrawGlyphCaption(QPainter& painter, const QRect& r, const GlyphCaption& content, double scale,
+                      bool enabled) {
+    const bool hasGlyph = !content.glyph.Empty();
+    const QSize glyphSize =
+        hasGlyph ? Resources::ScaledSize(content.glyphSize, scale) : QSize(0, 0);
+    const QFontMetrics fm(painter.font());
+    const QSize textSize = content.caption.isEmpty()
+                               ? QSize(0, 0)
+                               : QSize(fm.horizontalAdvance(content.caption), fm.height());
+    const int spacing = hasGlyph && !content.caption.isEmpty() ? scaled(scale, content.spacing) : 0;
+    const bool horizontal =
+        content.layout == GlyphLayout::Left || content.layout == GlyphLayout::Right;
+
+    // Along the layout axis: glyph, spacing, caption (or the reverse).
+    const int along = horizontal ? r.width() : r.height();
+    const int total = horizontal ? glyphSize.width() + spacing + textSize.width()
+                                 : glyphSize.height() + spacing + textSize.height();
+    const bool glyphFirst =
+        content.layout == GlyphLayout::Left || content.layout == GlyphLayout::Top;
+    int start = content.margin < 0 ? (along - total) / 2 : scaled(scale, content.margin);
+    if (!glyphFirst && content.margin >= 0)
+        start = along - start - total;
+    const int glyphAlong =
+        glyphFirst ? start : start + total - (horizontal ? glyphSize.width() : glyphSize.height());
+    const int textAlong =
+        glyphFirst ? start + total - (horizontal ? textSize.width() : textSize.height()) : start;
+
+    QRect glyphRect, textRect;
+    if (horizontal) {
+        glyphRect = QRect(r.left() + glyphAlong, r.top() + (r.height() - glyphSize.height()) / 2,
+                          glyphSize.width(), glyphSize.height());
+        textRect = QRect(r.left() + textAlong, r.top(), textSize.width(), r.height());
+    } else {
+        glyphRect = QRect(r.left() + (r.width() - glyphSize.width()) / 2, r.top() + glyphAlong,
+                          glyphSize.width(), glyphSize.height());
+        textRect = QRect(r.left(), r.top() + textAlong, r.width(), textSize.height());
+    }
+
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const int one = std::max(1, scaled(scale, 1));
+    if (hasGlyph) {
+        // On a high-density screen, drawn for the device pixels it covers.
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        const Bitmap& glyph = content.GlyphAt((QSizeF(glyphRect.size()) * ratio).toSize());
+        if (enabled) {
+            painter.drawImage(glyphRect, glyphImage(glyph, nullptr));
+        } else {
+            // Greyed out: the shape embossed, white under grey.
+            painter.drawImage(glyphRect.translated(one, one),
+                              glyphImage(glyph, &classic::Highlight));
+            painter.drawImage(glyphRect, glyphImage(glyph, &classic::Shadow));
+        }
+    }
+    if (!content.caption.isEmpty()) {
+        const int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+        if (!enabled) {
+            painter.setPen(classic::Highlight);
+            painter.drawText(textRect.translated(one, one), flags, content.caption);
+            painter.setPen(classic::Shadow);
+        }
+        painter.drawText(textRect, flags, content.caption);
+    }
+    painter.restore();
+}

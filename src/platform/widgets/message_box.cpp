@@ -1,0 +1,68 @@
+#include "platform/widgets/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+MessageBoxHook& hook() {
+    static MessageBoxHook h;
+    return h;
+}
+
+QMessageBox::Icon toQt(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::Warning:
+        return QMessageBox::Warning;
+    case MsgIcon::Error:
+        return QMessageBox::Critical;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+} // namespace
+
+void SetMessageBoxHook(MessageBoxHook h) {
+    hook() = std::move(h);
+}
+
+MsgButton ShowMessageBox(const MessageBoxRequest& request) {
+    if (hook())
+        return hook()(request);
+
+    // The box stands over the active window and is its child while it waits.
+    // That window may be freed meanwhile (one that was closing when the box
+    // opened), and the box with it: the box lives on the heap and is watched.
+    const QPointer<QMessageBox> box =
+        new QMessageBox(toQt(request.icon), request.title, request.text, QMessageBox::NoButton,
+                        QApplication::activeWindow());
+    box->setTextFormat(Qt::PlainText);
+    std::vector<std::pair<QAbstractButton*, MsgButton>> made;
+    QAbstractButton* escape = nullptr;
+    for (const MessageBoxButton& b : request.buttons) {
+        // Our own roles keep the given left-to-right order on every style.
+        QPushButton* pb = box->addButton(b.caption, QMessageBox::ActionRole);
+        made.emplace_back(pb, b.button);
+        if (b.button == request.escapeButton)
+            escape = pb;
+    }
+    if (!made.empty())
+        box->setDefaultButton(static_cast<QPushButton*>(made.front().first));
+    if (escape)
+        box->setEscapeButton(escape);
+    box->exec();
+    if (!box)
+        return request.escapeButton; // freed with its window, unanswered
+    const QAbstractButton* clicked = box->clickedButton();
+    delete box.data();
+    for (const auto& [widget, button] : made)
+        if (widget == clicked)
+            return button;
+    return request.escapeButton;
+}
