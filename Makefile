@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's commands. Each one installs what it is missing first, and only
 # what it needs: `make run` the build and run dependencies, `make test`,
 # `make bench`, `make fuzz` and `make deb` their own tools on top.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Benchmarks that need widgets share one application on the offscreen
 // platform, made on first use.

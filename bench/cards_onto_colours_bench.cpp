@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cards game's own work: a deal at level 3 (board, six cards loaded and
 // coloured, the board composed) and one step of carrying a card, which runs
 // on every mouse move while a card is held.

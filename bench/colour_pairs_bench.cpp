@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour pairs game's own work: a new game at level 3 as the new-game
 // button starts it (deal, ring colours, 24 faces drawn in eyes-open play),
 // one card face, and opening the window (controls, pictures, activation).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copying the colouring on the largest pictures: the window maximised on a
 // 4K screen (scale 4.5, each picture 1359 x 1588). A press on the copy (the
 // fill of the drawing's background and the match check against the example

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing board's work per mouse event on the largest sheet: the window
 // maximised on a 4K screen (3840 x 2160, scale 4.5, a sheet of 2137 x 1723).
 // A preview move of a rectangle or an ellipse that spans the whole sheet

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture expansion speed: PakUit on a large SZDD file (MB/s of output),
 // libmspack with its own file I/O on the same file for comparison, and a
 // whole plate load as an activity does it (expand, write, load, stretch onto

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fill of a colouring plate's background at the largest surface: the
 // plate (344 x 416) stretched six times (2064 x 2496, a 4K screen), against
 // a plain std::fill of the same number of pixels.

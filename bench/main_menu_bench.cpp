@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own work before the main menu is ready, which has to fit
 // well inside the 4 s the start window stays up: creating the menu (its
 // controls, pictures and screen adaptation, without the wait) and its first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rendering the success tune to PCM, reported as a multiple of real time.
 #include <benchmark/benchmark.h>
 

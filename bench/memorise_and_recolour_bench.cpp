@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memorising game's own work, on the largest surface (a 3840 x 2160
 // screen, the drawing scaled 4.5 times): a new drawing as the next-drawing
 // button makes it (the file unpacked, stretched, coloured on the coarse grid

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A shape picture as the shapes game draws it on a 4K screen (unit 126, the
 // play area 465 x 346 scaled 4.5 times): every shape of the aeroplane, then
 // the closing of the slivers where outlines meet, which runs over the whole

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How soon a sound is heard: from the call to the first sample of it on the
 // monitor of a private PulseAudio null sink, end to end through the mixer,
 // its output thread and the sound server. Each iteration's time is that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the hidden-colour fish, the window with the most picture
 // area (the bowl, the fish, both paint boxes, the clown and the glyphs),
 // drawn from their SVG for a 1920 x 1080 screen (scale 2.25) and a 3840 x 2160

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where `cmake --install` puts Smodder, and the Debian package made from the
 # same rules (`cpack -G DEB`, see `make deb`). Under the install prefix:
 #

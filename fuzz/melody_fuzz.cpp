@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the melody player as a PLAY string (the hub's
 // Melody) and renders what it queued on the speaker voice, as the sound
 // output would. Every input must end in notes or a conversion error (a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the settings file: every key the program reads
 // must come back as a value or its default, and a write must keep the file
 // readable. Never a crash, never a hang.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the shape-file reader as a shape file and plays
 // through it as the activity does: the first picture, next, previous, same,
 // each drawn on a play area. Every input must end in pictures or a

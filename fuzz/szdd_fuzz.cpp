@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the picture expansion as a picture file, then
 // loads whatever it wrote as a bitmap. Every input must end in a picture, an
 // EInstallError or a bitmap error: never a crash, never a hang.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "activity_kit/activity_description.h"
 
 #include "services/hub.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the menu, the table of activities and printing know of an activity,
 // kept in the activity's own folder (activities/<name>/description.cpp).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "activity_kit/activity_form.h"
 
 #include "platform/widgets/controls/glyph_button.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every activity window is: the menu creates it on demand, hands it the
 // level, the time limit and the hint switch, shows it modally and frees it

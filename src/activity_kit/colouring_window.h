@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame the three colouring windows share (colour in a plate, copy the
 // colouring, memorise and recolour): a grey 640 x 461 window adapted to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The feedback of an activity through the hub's services: the click beep,
 // the tunes and the spoken words, heard only while the sound mode is on (1).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The paint surface of the colouring activities: the bitmap of a picture
 // control, on which the child fills the closed areas of a black line drawing,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about box: the program's picture, name and version, and that it is
 // free software. Any mouse button pressed anywhere closes it: it captures

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame every activity follows: the menu creates the activity's window on
 // demand, hands it the level, the time limit and the hint switch, shows it

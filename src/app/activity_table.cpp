@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The activities of the main menu, in menu order. An activity is switched on
 // by naming its description here; each description lives in its activity's
 // folder.

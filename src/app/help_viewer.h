@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window: the adult's help file of the current language, shown in a
 // window of its own, centred over the main menu and sized to the screen. A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu: the program's main window. It offers the eight activities,
 // the level, the level-3 timer, hints, music, the background colour, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own files (plates, help, sounds, shape files), as found at
 // start in Paths::ProgramFilesDir(). A missing kind is reported on standard

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The free-memory check of the start: three percentages that stand for the
 // user heap, the graphics heap and the system total of the old platform. All

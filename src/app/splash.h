@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start window: shown while the main menu is being made, at least 4 s.
 // It is scaled as every window is (by the screen against 640 x 480) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "language/colour_names.h"
 
 #include "language/catalogue.h"

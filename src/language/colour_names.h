@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of the sixteen palette colours in the current language, as a
 // screen reader speaks them for a paint pot, a pencil or a colour button.

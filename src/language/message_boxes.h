@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own question and message boxes, in the interface language:
 // the title and the button captions follow the language word, not the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own texts (the print and page set-up dialogs, the file chooser, the
 // standard buttons) in the program's language.

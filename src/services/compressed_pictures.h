@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colouring activities' line drawings: each is a BMP file, normally
 // SZDD-compressed, expanded into the temporary file "kltemp.bmp" in the data

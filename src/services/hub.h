@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hub: the never-shown window that owns what the menu and the activities
 // share for the whole run, the services that each keep their own state: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two stock melodies of the sound feedback. "Plays the success tune" is
 // Sound.Melody = kSuccessTune; Sound.Speel(); and likewise the failure tone;

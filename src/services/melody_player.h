@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The melody player: a PLAY string read character by character and turned
 // into accents and notes for the speaker voice.

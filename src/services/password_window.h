@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print password window: a masked edit, OK and Cancel. It is created for
 // one check and destroyed after it; the check reads the text typed in it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing a picture as one page, behind the optional print password.
 #include <QRect>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file SMODDER.ini and the values the program keeps in it: where
 // the file is, the directory for the temporary picture ("Data"), the language

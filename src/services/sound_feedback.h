@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The success and failure feedback: the event's wave file, and when it has
 // finished, the event's melody on the speaker voice; heard only while the

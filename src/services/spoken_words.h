@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The voice: short spoken words for children who cannot read yet, each
 // activity's instruction when its window opens and the name of every colour

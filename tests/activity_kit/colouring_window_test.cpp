@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // screens: 640x480 1024x768
 // The set-up the colouring windows share: pictures fitted into their panels,
 // the drawing stretched over a picture, and the OK glyph kept centred on a

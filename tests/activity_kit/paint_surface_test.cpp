@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paint surface: the click rule, the grid checks, the flashing, the wipe,
 // the colouring in turn and the level-3 clock, on small hand-made pictures.
 #include "support/letter_picture.h"

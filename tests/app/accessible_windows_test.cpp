@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // screens: 640x480
 // Every control of every activity window that the keyboard reaches has a
 // role and a name for a screen reader, in the window's language.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of activities: each activity's description in its menu place,
 // with the time unit, menu picture and print orientation the menu and the
 // printing take from it.

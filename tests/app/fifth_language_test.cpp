@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fifth language is one more translation file: the menu shows it, the
 // language arrows reach it, the settings file keeps its number, and a first
 // start on its desktop begins in it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // screens: 640x480 1024x768
 //
 // A monkey: seeded random presses, moves, drags, double clicks and keys sent

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program finds its plates, help, sounds and shape files: beside
 // itself in the build tree, in the data directory of an installed (or
 // unpacked) tree.

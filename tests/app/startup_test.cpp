@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, started the way a user starts it: from a scratch program
 // directory with no settings file.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a real X server (Xvfb) under a window manager
 // (openbox), at 640 x 480 and two larger screens: the menu and an activity
 // window fit on the screen whole, title bar and bottom row, and their size is

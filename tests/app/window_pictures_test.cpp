@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // screens: 640x480 1920x1080 3840x2160 3840x2160@2
 // The pictures of every window as they are on screen: each drawn at the size
 // it takes there (so nothing is a small bitmap enlarged), in the palette's

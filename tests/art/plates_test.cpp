@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of the generated colouring plates: every plate the build makes from
 // resources/art/<activity>/plates/ is an exact black-and-white picture of its activity's
 // size, SZDD-compressed under its load name, and its areas suit the grid its

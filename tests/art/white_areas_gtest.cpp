@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The area labelling the plate checks rely on: 4-connected non-black pixels.
 #include "support/row_picture.h"
 #include "support/white_areas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lookups in the numbered catalogue of texts by group and language.
 #include "language/catalogue.h"
 #include "support/test_main.h"

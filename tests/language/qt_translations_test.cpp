@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own dialogs and buttons speak the program's language, switched live.
 #include <QtTest>
 

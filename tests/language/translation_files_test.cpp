@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translation files: every language has every text, the window code
 // names only texts that exist, and every text is used.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // screens: 640x480 1024x768
 #include <QPrinter>
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's sound through a real sound server: a private PulseAudio daemon
 // with a null sink, whose monitor is recorded and compared sample for sample
 // with what the program means to play.

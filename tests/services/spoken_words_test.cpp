@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice: the words the build speaks for every language, when they are
 // heard, and the recorded words that replace them.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice through a real sound server: a word chosen in each language is
 // heard on the private null sink, whole, and nothing with the voice off.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a test of an activity window needs around the window: the hub with a
 // media player that only records, a data directory of its own, a count of

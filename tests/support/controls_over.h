@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What covers a control: the visible controls of the same parent that lie
 // above it (later in the stacking order) and overlap it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A media-player backend that tests drive: it opens only files that exist,
 // records what it is asked to do, and ends a play when the test says so.

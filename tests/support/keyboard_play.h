@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Playing a window with the keyboard alone: Tab to a control, the arrows to
 // a control of the same row, the keyboard pointer over a picture.

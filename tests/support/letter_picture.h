@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small pictures written as rows of letters, one letter per pixel:
 //   '#' black   '.' white   'r' red     'y' yellow  'b' blue    'g' green

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A menu's caption as it reads, without the marks of its underlined letter.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A PulseAudio daemon of the test's own, in a runtime directory of its own, so
 // tests never meet the user's sound server nor each other's. Its one output is

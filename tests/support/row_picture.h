@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small picture written as rows of characters, for tests of pictures.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lines of a shape file for tests: name, kind-size-orientation, x and y in
 // the file's own layout.

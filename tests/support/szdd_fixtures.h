@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small picture-file fixtures: SZDD files made by the real compressor
 // (mscompress), hand-made broken variants, and plain files.

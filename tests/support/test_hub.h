@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A hub for tests that use the services without the main menu: created on
 // construction as the one global FMuziek, removed again on destruction.

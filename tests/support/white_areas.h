@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The areas of a line drawing, as the colouring activities see them: each
 // 4-connected set of non-black pixels is one area (black pixels bound them).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Clicking a window the way a child does: at a point of its design, on
 // whatever control lies there, through the window's scale.

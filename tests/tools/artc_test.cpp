@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The art compiler, run as the build runs it, on small drawings made here.
 #include "support/test_main.h"
 

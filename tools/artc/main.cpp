@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // artc: turns an SVG drawing into a BMP with an exact palette.
 //
 //   artc --palette bw|vga16 [--mask OUT.bmp] IN.svg OUT.bmp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the program's two feedback sounds, the same every time:
 //   bingo.wav  a cheerful rising marimba arpeggio ending on a ringing high C (1 s)
 //   ohoh.wav   a cartoon voice saying "uh-oh", high then low (0.7 s)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the program's spoken words for one language from its translation file:
 // every message whose id is "voice.<name>" is spoken by espeak-ng and written
 // as <output directory>/<name>.wav, 48 kHz 16-bit mono (the mixer's format),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/cards_onto_colours/cards_onto_colours_game.h"
 
 #include <algorithm>

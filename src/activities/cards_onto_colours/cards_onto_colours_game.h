@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cards game without its window: the board's colours, the deal, the card
 // carried by the mouse and the check.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/colour_in_plate/colour_in_plate.h"
 
 #include "activities/colour_in_plate/description.h"

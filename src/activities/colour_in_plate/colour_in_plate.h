@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Activity 1: colour in a plate. One of ten line drawings; the child picks a
 // colour from a pyramid of nine paint pots and clicks the white areas to fill

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Activity 8, colour pairs: a memory game of cards with three coloured rings.
 // Two cards belong together when all three rings have the same colours. One

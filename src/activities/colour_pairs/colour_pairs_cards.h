@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cards of the colour pairs game: the ring colours of each pair, the
 // shuffled deal, and the drawing of a card face.

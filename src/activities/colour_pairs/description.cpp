@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/colour_pairs/description.h"
 
 #include "activities/colour_pairs/colour_pairs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Activity 2: copy the colouring. The same line drawing twice: on the right
 // the example, which the program colours itself, on the left the child's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/copy_the_colouring/description.h"
 
 #include "activities/copy_the_colouring/copy_the_colouring.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/drawing_board/description.h"
 
 #include "activities/drawing_board/drawing_board.h"

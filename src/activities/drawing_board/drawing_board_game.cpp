@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/drawing_board/drawing_board_game.h"
 
 namespace drawing {

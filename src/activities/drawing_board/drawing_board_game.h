@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing board without its window: the chosen colour and tool, the
 // shape in progress with its preview, the one-step undo, on a sheet bitmap

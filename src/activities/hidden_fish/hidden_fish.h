@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Activity 4: find the hidden colours of the fish, a code-breaking game.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the hidden-colours game that need no window: the pot colours,
 // drawing the hidden code, the dot a painted fish gets and judging a row.

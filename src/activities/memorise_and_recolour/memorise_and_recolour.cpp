@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/memorise_and_recolour/memorise_and_recolour.h"
 
 #include "activities/memorise_and_recolour/description.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Activity 6: memorise the colours and colour the drawing again. The window
 // shows a line drawing that it has coloured itself; while the viewing clock

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shape pictures of activity 7: line pictures made of circles, squares,
 // rectangles, ellipses, triangles and right triangles, big or small, read from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/shapes_and_colours/shapes_and_colours.h"
 
 #include "activities/shapes_and_colours/description.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Activity 7, shapes and colours: a line picture made of shapes, all silver,
 // and a legend that shows the colour each kind of shape must get. The child

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One mixer for everything the program sounds: the speaker voice, the wave
 // files and the click beep, added up into one 16-bit mono stream at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The click feedback: the platform's default beep, a short soft tone.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The media player: plays one sound file at a time in the background and
 // reports how each command ended, as the program's sound feedback expects.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One playback stream to the desktop's sound server (PulseAudio, or PipeWire
 // through its PulseAudio service), 16-bit mono at Synth::SampleRate, run by a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The speaker voice: one voice with a note queue, played by the square-wave
 // synthesiser through the audio mixer.

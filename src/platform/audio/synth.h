@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The speaker voice's sound: notes turned into 16-bit mono PCM.
 //

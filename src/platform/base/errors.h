@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Errors of the platform layer that reach the application's default handler
 // (which shows what() in a message box) unless a caller catches them.

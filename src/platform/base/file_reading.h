@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way the program opens a file it reads (the settings, the pictures,
 // the shape files, the wave files, the help files): without blocking, so a

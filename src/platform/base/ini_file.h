@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Windows-style settings file: sections and keys without regard to case, a
 // missing key reads as the caller's default, the first of a repeated key

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file-expansion calls: open a file, expand an SZDD-compressed file into
 // another (a file without the SZDD signature is copied byte for byte), close.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture in memory: a QImage in Format_RGB32 with a Canvas to draw on.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scanline flood fills on a 32-bit image, 4-connected (left, right, above,
 // below; a diagonal gap does not connect). No recursion; the extra memory is

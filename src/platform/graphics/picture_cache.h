@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures drawn larger than their own size, kept in the user's cache
 // directory so that a window opens at once on a large screen at the next

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours as the program holds them: 0x00BBGGRR. Qt holds 0xAARRGGBB; the
 // conversions below are the only place that knows both orders.

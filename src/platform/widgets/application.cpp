@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/application.h"
 
 #include "platform/widgets/message_box.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object. Its event delivery is the program's default error
 // handler: an exception that leaves an event handler is shown in a message

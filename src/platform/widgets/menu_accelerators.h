@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Accelerators for a menu bar in any language: each menu title and each item
 // gets an underlined letter (Alt plus the letter opens the menu; the letter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform's standard message box: a text, an optional icon and a row of
 // buttons, centred on the screen, modal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer: one for the whole run, chosen with the print dialog, and a page
 // to draw on in the printer's device pixels. Printing to a PDF file is one of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // While a WindowInUse lives, the window (Form) that a widget is on is not
 // freed: one of its handlers is on the stack. A close meanwhile (from inside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // screens: 640x480 800x600 1024x768 1366x768 1280x1024
 // Memorise and recolour, played through the window: the viewing clock, the
 // model the window colours, colouring from memory, OK's check with its

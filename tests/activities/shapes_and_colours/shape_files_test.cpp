@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape files the program ships: every line reads, every picture stays
 // inside the play area, and every part of a shape that a child can fill is
 // seen by the check's grid.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape pictures: reading the lines, the figures of every kind of shape,
 // and moving through a shape file's ring of pictures, odd files included.
 #include <QtTest>

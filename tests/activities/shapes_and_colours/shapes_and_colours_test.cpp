@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // screens: 640x480 1024x768 1366x768 1024x600
 // The shapes and colours window, played through its controls on small shape
 // files of its own with a fixed seed.

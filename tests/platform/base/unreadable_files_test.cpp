@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that are not what they should be: a FIFO with no writer, a link to
 // /dev/zero, a directory, a file far too large. Every reader of the program
 // (the shape files' in their own test) refuses them at once (nothing blocks, nothing fills the memory) with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture library, pixel by pixel: fills, figures, pen modes, copies,
 // stretching and loading bitmaps.
 #include "support/letter_picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the slivers of a line drawing: areas below a size take the border colour.
 #include "platform/graphics/flood_fill.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the program draws from their SVG at run time.
 #include <QtTest>
 

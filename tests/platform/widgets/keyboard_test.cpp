@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // screens: 640x480 1280x720
 // The keyboard, screen-reader and touch support of the controls: Tab order,
 // presses by Space and Enter, arrows within a group, the focus mark, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's message box as the user meets it: shown over the active
 // window, answered by a button, and safe when that window goes while it
 // waits.

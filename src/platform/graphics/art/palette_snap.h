@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Snapping rendered pixels to a picture's palette, so that no antialiasing
 // grey survives: the one rule the build's art compiler and the program's own

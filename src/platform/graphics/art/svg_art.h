@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture drawn in SVG, rendered at any pixel size with an exact palette.
 //

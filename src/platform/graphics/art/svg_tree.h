@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing as a small tree of elements, so that a layer can be cut out of it
 // or kept alone before rendering. Namespace processing is off: prefixes and

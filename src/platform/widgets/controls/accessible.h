@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a control tells a screen reader: its role, its name in the current
 // language, a value where it has one (progress bars, scroll bars) and whether

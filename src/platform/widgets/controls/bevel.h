@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The classic 3D frames the controls draw: crisp one-pixel rings in exact
 // colours, as many rings as the (scaled) width asks.

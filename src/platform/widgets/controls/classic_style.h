@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The styles the controls use where Qt draws for them.
 class QStyle;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every control offers on top of its Qt widget: a Tag, a hint, the
 // visible and enabled switches, and mouse handlers that receive positions in

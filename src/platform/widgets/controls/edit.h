@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-line edit, optionally showing every typed character as "*".
 #include <QLineEdit>

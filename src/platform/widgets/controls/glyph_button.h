@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A push button with a glyph and a caption (a bitmap button). A button with
 // a ModalResult closes its modal window with that result after its OnClick.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The glyph and caption of a button, laid out the classic way: the glyph
 // beside (or above, below) the caption, both centred unless a margin fixes

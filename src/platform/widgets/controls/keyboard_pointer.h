@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A keyboard pointer over a picture that is clicked into (a colouring plate,
 // a drawing sheet, a play area): a cross-hair mark the arrow keys move in

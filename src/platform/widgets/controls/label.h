@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label: a caption in the control's font and font colour, on its own
 // colour or (transparent, the default) on whatever lies below it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A paint box: an image whose owner draws on its bitmap in OnPaint, which
 // runs every time the control is painted.

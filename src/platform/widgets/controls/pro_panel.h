@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A panel: a coloured area with a classic frame (a single border, an outer
 // bevel, a border band, an inner bevel, from the outside in), an optional

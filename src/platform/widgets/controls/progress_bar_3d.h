@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A progress bar (progress bars of the menu, clocks of the activities): a
 // lowered frame in the border colour around the background, the bar growing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A horizontal scroll bar, Min..Max, drawn the classic way: an arrow button
 // at each end, a square thumb and a dithered track between.

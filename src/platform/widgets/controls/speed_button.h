@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A speed button: a glyph and/or caption on a classic button face. It takes
 // the keyboard focus by Tab only (a mouse press leaves the focus where it is).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A spin button: an up arrow over a down arrow, each repeating while held.
 // It takes the focus by Tab as one control: the Up and Down keys press the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A spin edit: a number field with arrows, MinValue..MaxValue by Increment.
 // Value() reads the text as typed: a number outside the range reads as the

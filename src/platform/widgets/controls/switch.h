@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A two-state switch: a lever that is up when On and down when off. A click
 // flips it; OnOn or OnOff runs whenever the state really changes (by a click

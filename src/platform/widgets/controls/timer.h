@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window timer: OnTimer runs every Interval milliseconds while Enabled.
 // Created disabled with an interval of 1000 ms. Enabling (again) restarts the
