@@ -139,33 +139,7 @@ void TSmodMenu::buildControls() {
     ImgVlag = Add<ImageControl>(nullptr, 56, 333, 52, 32);
     ImgVlag->SetStretch(true);
 
-    // Background colour: a panel of each pure colour and a scroll bar of
-    // each part.
-    auto panel = [this](int left, TColor colour) {
-        ProPanel* p = Add<ProPanel>(nullptr, left, 332, 27, 34);
-        p->SetColor(colour);
-        return p;
-    };
-    auto bar = [this](int left, int width) {
-        ScrollBar* s = Add<ScrollBar>(nullptr, left, 332, width, 33);
-        s->SetMin(0);
-        s->SetMax(255);
-        s->SetSmallChange(1);
-        s->SetLargeChange(20);
-        return s;
-    };
-    PnlBlue = panel(268, clBlue);
-    SBBlauw = bar(301, 76);
-    PnlLime = panel(388, clLime);
-    SBLime = bar(419, 74);
-    PnlRed = panel(504, clRed);
-    SBRed = bar(534, 74);
-    PnlBlue->OnClick = [this] { PnlBlueClick(); };
-    PnlLime->OnClick = [this] { PnlLimeClick(); };
-    PnlRed->OnClick = [this] { PnlRedClick(); };
-    SBBlauw->OnChange = [this] { SBBlauwChange(); };
-    SBLime->OnChange = [this] { SBLimeChange(); };
-    SBRed->OnChange = [this] { SBRedChange(); };
+    buildBackgroundMixer();
 
     // Levels: one group, level 1 down; 2 and 3 wait for the activation.
     auto levelButton = [this](int left, const char* glyph) {
@@ -217,53 +191,7 @@ void TSmodMenu::buildControls() {
     SetCancelButton(BtnStop);
 }
 
-void TSmodMenu::buildMenuBar() {
-    MainMenu1 = new QMenuBar(this);
-    Bestand1 = MainMenu1->addMenu(QString());
-    Stoppen2 = Bestand1->addAction(QString());
-    Opties1 = MainMenu1->addMenu(QString());
-    Stoppen1 = Opties1->addAction(QString());
-    N6 = Opties1->addSeparator();
-    levels_ = new QActionGroup(this);
-    levels_->setExclusive(true);
-    MNivo1 = Opties1->addAction(QString());
-    MNivo2 = Opties1->addAction(QString());
-    MNivo3 = Opties1->addAction(QString());
-    for (QAction* a : {MNivo1, MNivo2, MNivo3}) {
-        a->setCheckable(true);
-        levels_->addAction(a);
-    }
-    MNivo1->setChecked(true);
-    MNivo2->setEnabled(false);
-    MNivo3->setEnabled(false);
-    Opties1->addSeparator();
-    MStem = Opties1->addAction(QString());
-    MStem->setCheckable(true);
-    MStem->setChecked(true);
-    Help1 = MainMenu1->addMenu(QString());
-    Over1 = Help1->addAction(QString());
-    WindowsHelp1 = Help1->addAction(QString());
-    menuTexts();
-    Stoppen1->setText(Tekst("menu.Stoppen1"));
-
-    auto guarded = [](auto handler) { return [handler] { RunGuarded(handler); }; };
-    connect(Stoppen2, &QAction::triggered, this, guarded([this] { BtnStopClick(); }));
-    connect(Stoppen1, &QAction::triggered, this, guarded([this] { BtnVuilClick(); }));
-    connect(MNivo1, &QAction::triggered, this, guarded([this] { BtnNivo1Click(true); }));
-    connect(MNivo2, &QAction::triggered, this, guarded([this] { BtnNivo2Click(true); }));
-    connect(MNivo3, &QAction::triggered, this, guarded([this] { BtnNivo3Click(true); }));
-    connect(MStem, &QAction::toggled, this, [this](bool on) {
-        if (FMuziek && FMuziek->Voice.Enabled != on)
-            guardedSettings([on] { FMuziek->SetVoice(on); });
-    });
-    connect(Over1, &QAction::triggered, this, guarded([this] { Over1Click(); }));
-    connect(WindowsHelp1, &QAction::triggered, this, guarded([this] { BtnHelpClick(); }));
-    // The bar keeps the classic silver whatever the background colour.
-    MainMenu1->setPalette(classic::Palette());
-    MainMenu1->setAutoFillBackground(true);
-}
-
-template <class F> void TSmodMenu::guardedSettings(F&& f) {
+void TSmodMenu::guardedSettings(const std::function<void()>& f) {
     try {
         f();
     } catch (const EIniFileError& e) {
@@ -335,19 +263,6 @@ void TSmodMenu::SpnTaalUpClick() {
     klik();
     Taal = static_cast<qint8>(PreviousLanguage(Taal));
     DoeTaal();
-}
-
-void TSmodMenu::menuTexts() {
-    Bestand1->setTitle(TaalTekst(10));
-    Stoppen2->setText(TaalTekst(5));
-    Help1->setTitle(TaalTekst(20));
-    Over1->setText(TaalTekst(21));
-    WindowsHelp1->setText(TaalTekst(22));
-    Opties1->setTitle(TaalTekst(12));
-    MNivo1->setText(TaalTekst(13));
-    MNivo2->setText(TaalTekst(14));
-    MNivo3->setText(TaalTekst(15));
-    MStem->setText(Tekst("menu.MStem"));
 }
 
 void TSmodMenu::DoeTaal() {
@@ -481,45 +396,6 @@ void TSmodMenu::BtnMuziekClick() {
         StopSound();
         CloseSound();
     }
-}
-
-// ------------------------------------------------------------------ background
-
-void TSmodMenu::setBackground() {
-    SetColor(static_cast<TColor>(red_ + 256 * green_ + 65536 * blue_));
-}
-
-void TSmodMenu::SBRedChange() {
-    red_ = SBRed->Position();
-    setBackground();
-}
-void TSmodMenu::SBLimeChange() {
-    green_ = SBLime->Position();
-    setBackground();
-}
-void TSmodMenu::SBBlauwChange() {
-    blue_ = SBBlauw->Position();
-    setBackground();
-}
-
-// A pure colour: the parts set, the bars moved (blue, red, green; each that
-// moves runs its change handler), then the colour.
-void TSmodMenu::pureColour(int red, int green, int blue) {
-    red_ = red, green_ = green, blue_ = blue;
-    SBBlauw->SetPosition(blue);
-    SBRed->SetPosition(red);
-    SBLime->SetPosition(green);
-    setBackground();
-}
-
-void TSmodMenu::PnlBlueClick() {
-    pureColour(0, 0, 255);
-}
-void TSmodMenu::PnlLimeClick() {
-    pureColour(0, 255, 0);
-}
-void TSmodMenu::PnlRedClick() {
-    pureColour(255, 0, 0);
 }
 
 // ------------------------------------------------------------------ the rest

@@ -10,6 +10,7 @@
 // settings file, applies the language and sets up the controls.
 #include <QStringList>
 #include <array>
+#include <functional>
 
 #include "app/activity_frame.h"
 #include "platform/widgets/form.h"
@@ -95,6 +96,9 @@ class TSmodMenu : public Form {
 
   private:
     void buildControls();
+    // The panels and scroll bars of the background colour (main_menu_background.cpp).
+    void buildBackgroundMixer();
+    // The menu bar (main_menu_bar.cpp).
     void buildMenuBar();
     // The captions of the menu bar in the current language.
     void menuTexts();
@@ -105,7 +109,7 @@ class TSmodMenu : public Form {
     void pureColour(int red, int green, int blue);
     // Runs a settings-file operation; a failure is shown (once per start) and
     // the caller goes on.
-    template <class F> void guardedSettings(F&& f);
+    void guardedSettings(const std::function<void()>& f);
 
     std::array<SpeedButton*, kActivityCount> buttons_{};
     std::array<ProgressBar3D*, kActivityCount> gauges_{};
