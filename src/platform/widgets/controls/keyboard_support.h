@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The keyboard, screen-reader and touch support every control shares.
+// The keyboard, screen-reader and touch support every control shares, one
+// job a file:
 //
-// - A focus mark: a thick black-and-yellow ring around the control that has
-//   the keyboard focus, sized by the window's scale. It shows once the
-//   keyboard is used and goes at the next mouse press, so a mouse user sees
-//   the windows as they are.
-// - The accessibility factory that hands assistive tools our controls'
-//   roles, names and values (accessible.h).
-// - A long press of half a second by touch on a control with a hint shows
-//   the hint (when the window shows hints) and never presses the control.
-//   A shorter tap, or a press that moves, reaches the control as a click or
-//   a drag.
+// - A focus mark (focus_mark.cpp): a thick black-and-yellow ring around
+//   the control that has the keyboard focus, sized by the window's scale.
+//   It shows once the keyboard is used and goes at the next mouse press,
+//   so a mouse user sees the windows as they are.
+// - The accessibility factory (control_accessibility.cpp) that hands
+//   assistive tools our controls' roles, names and values (accessible.h).
+// - A long press (long_press.cpp) of half a second by touch on a control
+//   with a hint shows the hint (when the window shows hints) and never
+//   presses the control. A shorter tap, or a press that moves, reaches the
+//   control as a click or a drag.
+// - The arrow keys within a group of controls (arrow_focus.cpp).
 #include <QAccessible>
 
 class QMouseEvent;

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The focus mark: a ring around the control with the keyboard focus, shown
+// once the keyboard is used and gone at the next mouse press.
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+#include "platform/widgets/controls/keyboard_support.h"
+#include "platform/widgets/controls/keyboard_support_parts.h"
+#include "platform/widgets/form.h"
+
+namespace {
+
+// Design pixels of the ring around the focused control.
+constexpr int kMarkWidth = 3;
+
+class FocusMark : public QWidget {
+  public:
+    explicit FocusMark(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("FocusMark"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    void Around(QWidget* target) {
+        const int m = ScaledLength(target, kMarkWidth);
+        width_ = m;
+        setGeometry(target->geometry().adjusted(-m, -m, m, m));
+        raise();
+        show();
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const int m = width_;
+        const QRectF ring = QRectF(rect()).adjusted(m / 2.0, m / 2.0, -m / 2.0, -m / 2.0);
+        // Yellow under black dashes: seen on every background.
+        painter.setPen(QPen(QColor(255, 255, 0), m, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(ring);
+        QPen dashes(Qt::black, m, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+        dashes.setDashPattern({2, 2});
+        painter.setPen(dashes);
+        painter.drawRect(ring);
+    }
+
+  private:
+    int width_ = 1;
+};
+
+// Watches the keys, the mouse and the focused control for the mark.
+class FocusMarkWatcher : public QObject {
+  public:
+    FocusMarkWatcher() : QObject(qApp) {
+        qApp->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this] { updateMark(); });
+    }
+
+    bool keyboardUsed = false;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (!keyboardUsed) {
+                keyboardUsed = true;
+                QTimer::singleShot(0, this, [this] { updateMark(); });
+            }
+            break;
+        case QEvent::MouseButtonPress:
+            if (event->spontaneous() && keyboardUsed) {
+                keyboardUsed = false;
+                updateMark();
+            }
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            if (watched == QApplication::focusWidget())
+                QTimer::singleShot(0, this, [this] { updateMark(); });
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+  private:
+    void updateMark() {
+        QWidget* w = QApplication::focusWidget();
+        const bool markable = keyboardUsed && w && w->isVisible() && w->parentWidget() &&
+                              qobject_cast<Form*>(w->window()) && !qobject_cast<QMenuBar*>(w) &&
+                              !qobject_cast<QMenu*>(w);
+        if (!markable) {
+            if (mark_)
+                mark_->hide();
+            return;
+        }
+        if (!mark_ || mark_->parentWidget() != w->parentWidget()) {
+            delete mark_.data();
+            mark_ = new FocusMark(w->parentWidget());
+        }
+        mark_->Around(w);
+    }
+
+    QPointer<FocusMark> mark_;
+};
+
+FocusMarkWatcher* watcher = nullptr;
+
+} // namespace
+
+void InstallFocusMark() {
+    if (!watcher)
+        watcher = new FocusMarkWatcher;
+}
+
+bool FocusMarkShowing() {
+    return watcher && watcher->keyboardUsed;
+}
