@@ -139,6 +139,16 @@
 </context>
 <context>
     <name>MainMenu</name>
+    <message id="settings.write_failed">
+        <source>Kan niet schrijven naar %1</source>
+        <extracomment>Shown once when the settings file (its path in %1) cannot be written; the settings then hold until the program stops.</extracomment>
+        <translation>Schreiben nach %1 nicht möglich</translation>
+    </message>
+    <message id="settings.read_failed">
+        <source>Het instellingenbestand %1 kan niet gelezen worden. De instellingen gelden tot het programma stopt.</source>
+        <extracomment>Shown once when the settings file (its path in %1) exists but cannot be read; it is then never written.</extracomment>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden. Die Einstellungen gelten, bis das Programm beendet wird.</translation>
+    </message>
     <message id="menu.title">
         <source>Smodder !!!</source>
         <extracomment>The main window's caption.</extracomment>
@@ -278,6 +288,11 @@
 </context>
 <context>
     <name>Printing</name>
+    <message id="password.school_unreadable">
+        <source>De instellingen van de school konden niet gelezen worden. Afdrukken blijft op slot; geen wachtwoord opent het.</source>
+        <extracomment>Shown instead of the password window when a settings file for every user exists but cannot be read: printing stays locked.</extracomment>
+        <translation>Die Einstellungen der Schule konnten nicht gelesen werden. Das Drucken bleibt gesperrt; kein Passwort öffnet es.</translation>
+    </message>
     <message id="password.title">
         <source>Wachtwoord</source>
         <extracomment>Title of the print password window and of the wrong-password message.</extracomment>

@@ -195,20 +195,28 @@ void TSmodMenu::guardedSettings(const std::function<void()>& f) {
     try {
         f();
     } catch (const EIniFileError& e) {
-        // The same failure is told once while the window starts, not at
-        // every write of the start.
-        const QString text = QString::fromUtf8(e.what());
-        if (activating_ && errorsShown_.contains(text))
+        // A file that could not be read is not written either: that it
+        // cannot be read is all there is to say.
+        const QString what = QString::fromUtf8(e.what());
+        const QString unread = QString::fromUtf8(EIniFileError(EIniFileError::Kind::Read, e.path).what());
+        if (errorsShown_.contains(what) || errorsShown_.contains(unread))
             return;
+        errorsShown_.append(what);
         if (activating_)
-            errorsShown_.append(text);
-        ShowException(e);
+            pending_.push_back(e);
+        else
+            showSettingsError(e);
     }
+}
+
+void TSmodMenu::showSettingsError(const EIniFileError& e) {
+    const char* key = e.kind == EIniFileError::Kind::Read ? "settings.read_failed"
+                                                           : "settings.write_failed";
+    ToonBericht(Tekst(key).arg(e.path), MsgKind::Error, mbOK, Taal);
 }
 
 void TSmodMenu::FormActivate() {
     activating_ = true;
-    errorsShown_.clear();
 
     // 1. Resources.
     if (ResourcesLow(FreeSystemResources())) {
@@ -240,6 +248,11 @@ void TSmodMenu::FormActivate() {
     Optie1->setFocus(Qt::OtherFocusReason);
 
     activating_ = false;
+    // The menu is whole (flag, levels, colours): now the settings' failures.
+    const std::vector<EIniFileError> failures = std::move(pending_);
+    pending_.clear();
+    for (const EIniFileError& e : failures)
+        showSettingsError(e);
 }
 
 void TSmodMenu::FormClose() {

@@ -11,8 +11,10 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "app/activity_frame.h"
+#include "platform/base/ini_file.h"
 #include "platform/widgets/form.h"
 
 class GlyphButton;
@@ -107,16 +109,19 @@ class TSmodMenu : public Form {
     void levelChosen(int level, bool fromMenu);
     void setBackground();
     void pureColour(int red, int green, int blue);
-    // Runs a settings-file operation; a failure is shown (once per start) and
-    // the caller goes on.
+    // Runs a settings-file operation; a failure is shown once per run, in
+    // the window's language, and the caller goes on with its settings in
+    // memory. While the window starts, the box waits until the menu is whole.
     void guardedSettings(const std::function<void()>& f);
+    void showSettingsError(const EIniFileError& e);
 
     std::array<SpeedButton*, kActivityCount> buttons_{};
     std::array<ProgressBar3D*, kActivityCount> gauges_{};
     QActionGroup* levels_ = nullptr;
     int red_ = 128, green_ = 128, blue_ = 128;
     bool activating_ = false;
-    QStringList errorsShown_;
+    QStringList errorsShown_;           // each failure told this run, by kind and file
+    std::vector<EIniFileError> pending_; // failures of the start, told at its end
 };
 
 // The main menu of the run.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/hub.h"
 
+#include "platform/base/ini_file.h"
+
 TFMuziek* FMuziek = nullptr;
 
 TFMuziek::TFMuziek(QWidget* parent) : QWidget(parent) {
@@ -16,8 +18,15 @@ void TFMuziek::FormCreate() {
 }
 
 void TFMuziek::ReadIniFile() {
-    Settings.Read(Printing.PrintPassword);
+    try {
+        Settings.Read(Printing);
+    } catch (const EIniFileError&) {
+        Voice.Enabled = Settings.Voice;
+        throw;
+    }
     Voice.Enabled = Settings.Voice;
+    if (Settings.ReadFailed)
+        throw EIniFileError(EIniFileError::Kind::Read, Settings.IniFileName);
 }
 
 void TFMuziek::WriteIniFile() {

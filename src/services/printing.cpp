@@ -8,6 +8,7 @@
 #include "platform/widgets/printer.h"
 #include "services/password_window.h"
 
+#include <crypt.h>
 #include <memory>
 
 namespace {
@@ -20,7 +21,31 @@ QString capitalsAZ(QString text) {
     return text;
 }
 
+// Whether crypt(3) of `text` with the salt and settings of `hash` gives
+// `hash`. A hash libcrypt does not know never matches.
+bool cryptMatches(const QString& text, const QString& hash) {
+    const QByteArray setting = hash.toUtf8();
+    const auto data = std::make_unique<crypt_data>();
+    const char* result = ::crypt_r(text.toUtf8().constData(), setting.constData(), data.get());
+    // A failure gives NULL or a string starting with '*'.
+    return result && result[0] != '*' && setting == result;
+}
+
 } // namespace
+
+bool PrintService::Locked() const {
+    return SchoolSettingsUnreadable || !PrintPasswordHash.isEmpty() ||
+           !(PrintPassword.isEmpty() || PrintPassword == QStringLiteral(" "));
+}
+
+bool PrintService::Matches(const QString& entered) const {
+    if (SchoolSettingsUnreadable)
+        return false;
+    if (!PrintPasswordHash.isEmpty())
+        return cryptMatches(entered, PrintPasswordHash) ||
+               cryptMatches(entered.toLower(), PrintPasswordHash);
+    return capitalsAZ(entered) == capitalsAZ(PrintPassword);
+}
 
 QRect PrintPlace(int pageWidth, int pageHeight, PrintOrientation orientation) {
     const int left = pageWidth / 8;
@@ -55,9 +80,12 @@ void PrintService::DrukAf(const Bitmap& bitmap) {
 }
 
 bool PrintService::PasswordAccepted(QWidget* window, PasswordPlace place) const {
-    const QString& password = PrintPassword;
-    if (password.isEmpty() || password == QStringLiteral(" "))
+    if (!Locked())
         return true;
+    if (SchoolSettingsUnreadable) {
+        ToonMelding(Tekst("password.school_unreadable"), Taal, "password.title");
+        return false;
+    }
 
     const std::unique_ptr<TFPwrd> form = std::make_unique<TFPwrd>(window);
     FPwrd = form.get();
@@ -69,7 +97,7 @@ bool PrintService::PasswordAccepted(QWidget* window, PasswordPlace place) const 
         form->SetBottomRight();
     form->ShowModal(); // only the text typed counts, not how the window closed
     const QString entered = form->Edit1->Text();
-    const bool accepted = capitalsAZ(entered) == capitalsAZ(password);
+    const bool accepted = Matches(entered);
     if (!accepted && !entered.isEmpty())
         ToonMelding(TaalTekst(130), Taal, "password.title");
     return accepted;

@@ -26,9 +26,11 @@ class PrintService {
 
     // The password check every print begins with: true when no print
     // password is in force or the text typed in the password window matches
-    // it (letters a-z compared as capitals). A wrong text is told in a
-    // message box; nothing typed says nothing. How the window was closed
-    // does not matter.
+    // it (letters a-z compared as capitals; against a hash, the text as typed
+    // and in lower case). A wrong text is told in a message box; nothing
+    // typed says nothing. How the window was closed does not matter. When
+    // the school's settings could not be read, that is said and no text
+    // opens it.
     bool PasswordAccepted(QWidget* window, PasswordPlace place) const;
 
     // A print button's whole work: the password check, the window's print
@@ -40,6 +42,15 @@ class PrintService {
                PasswordPlace place = PasswordPlace::Centred);
 
     QString PrintPassword = QStringLiteral(" "); // key "PWrd": empty or " " means none
+    // Key "PWrdHash" of the school's settings: the password as a crypt(3)
+    // hash (e.g. from `mkpasswd -m yescrypt`); it holds instead of PWrd.
+    QString PrintPasswordHash;
+    // A settings file for every user exists but could not be read.
+    bool SchoolSettingsUnreadable = false;
+    // Whether a password (or an unreadable school file) locks printing.
+    bool Locked() const;
+    // Whether `entered` opens the lock in force.
+    bool Matches(const QString& entered) const;
     QString PrintKind;                           // digit of the activity that prints
     PrintOrientation Orientation = PrintOrientation::Landscape; // of its pictures
 };

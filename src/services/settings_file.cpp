@@ -3,12 +3,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 #include <QFileInfo>
 #include <QLocale>
 
 #include "language/catalogue.h"
+#include "platform/base/file_writing.h"
 #include "platform/base/ini_file.h"
 #include "platform/base/paths.h"
+#include "services/printing.h"
 
 SettingsFile::SettingsFile() = default;
 SettingsFile::~SettingsFile() = default;
@@ -17,14 +20,12 @@ void SettingsFile::Locate() {
     ProgramDir = Paths::ProgramDir();
 
     // Can the program directory be written? The test file is created (an
-    // existing one emptied) and removed again. An installed program, whose
-    // files lie apart from it in the data directory, never writes beside
-    // itself (not even when root runs it): its directory counts as one that
-    // cannot be written.
-    const QString testFile = ProgramDir + QStringLiteral("create.tst");
-    QFile probe(testFile);
+    // existing one, or a link of that name, removed first) and removed again.
+    // An installed program, whose files lie apart from it in the data
+    // directory, never writes beside itself (not even when root runs it): its
+    // directory counts as one that cannot be written.
     const bool installed = Paths::ProgramFilesDir() != ProgramDir;
-    const bool writable = !installed && probe.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    const bool writable = !installed && CanCreateFileIn(ProgramDir, QStringLiteral("create.tst"));
 
     SectionName = Paths::SectionNameFor(Paths::ProgramFileName());
     WindowsDir = Paths::WindowsDir();
@@ -33,8 +34,6 @@ void SettingsFile::Locate() {
     SystemIniFileNames = {Paths::SystemSettingsDir() + fileName};
     if (writable) {
         IniFileName = ProgramDir + fileName;
-        probe.close();
-        probe.remove();
     } else {
         IniFileName = WindowsDir + QLatin1Char('/') + fileName;
         SystemIniFileNames.append(ProgramDir + fileName);
@@ -68,20 +67,43 @@ int systemLanguage(const QString& section, const QStringList& files) {
     return -1;
 }
 
-// The first system-wide password, or a single blank when none is set.
-QString systemPassword(const QString& section, const QStringList& files) {
+// Whether a file exists but cannot be read (no permission, no regular file,
+// too large, a link loop).
+bool unreadable(const IniFile& file) {
+    const FileFailure failure = file.ReadFailure();
+    return failure != FileFailure::None && failure != FileFailure::Missing;
+}
+
+// The print lock of the files for every user: the first that sets a password
+// (as text under "PWrd", or as a crypt(3) hash under "PWrdHash") gives it. A
+// file that exists but cannot be read locks printing: its admin may have
+// hidden the password in it from the pupils.
+void systemLock(const QString& section, const QStringList& files, PrintService& printing) {
     for (const QString& name : files) {
-        const QString pwrd =
-            IniFile(name).ReadString(section, QStringLiteral("PWrd"), QString()).left(24);
-        if (isPassword(pwrd))
-            return pwrd;
+        const IniFile file(name);
+        if (unreadable(file)) {
+            std::fprintf(stderr, "smodder: cannot read %s: printing stays locked\n",
+                         qPrintable(name));
+            printing.SchoolSettingsUnreadable = true;
+            return;
+        }
+        const QString hash = file.ReadString(section, QStringLiteral("PWrdHash"), QString());
+        const QString pwrd = file.ReadString(section, QStringLiteral("PWrd"), QString()).left(24);
+        if (!hash.trimmed().isEmpty()) {
+            printing.PrintPasswordHash = hash.trimmed();
+            return;
+        }
+        if (isPassword(pwrd)) {
+            printing.PrintPassword = pwrd;
+            return;
+        }
     }
-    return QStringLiteral(" ");
 }
 } // namespace
 
-void SettingsFile::Read(QString& printPassword) {
+void SettingsFile::Read(PrintService& printing) {
     file_ = std::make_unique<IniFile>(IniFileName);
+    ReadFailed = unreadable(*file_);
 
     // A file without the key (the first start) takes the language of the
     // settings for every user, else the desktop's; a file that has it keeps
@@ -102,13 +124,19 @@ void SettingsFile::Read(QString& printPassword) {
     // The password is read before "Data" may be written back: a settings file
     // that cannot be written must not lose the password that locks printing.
     // A system-wide password holds whatever the user's own file says.
-    printPassword = systemPassword(SectionName, SystemIniFileNames);
-    if (!isPassword(printPassword))
-        printPassword =
+    printing.PrintPassword = QStringLiteral(" ");
+    printing.PrintPasswordHash.clear();
+    printing.SchoolSettingsUnreadable = false;
+    systemLock(SectionName, SystemIniFileNames, printing);
+    if (!printing.Locked())
+        printing.PrintPassword =
             file_->ReadString(SectionName, QStringLiteral("PWrd"), QStringLiteral(" ")).left(24);
 
     Voice = file_->ReadInteger(SectionName, QStringLiteral("Stem"), 1) != 0;
 
+    // A file that cannot be read is left as it is: a write would be refused.
+    if (ReadFailed)
+        return;
     if (DataDir == QStringLiteral(" ") || DataDir.isEmpty() || !isDirectory(DataDir)) {
         DataDir = WindowsDir;
         file_->WriteString(SectionName, QStringLiteral("Data"), DataDir);

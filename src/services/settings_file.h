@@ -8,6 +8,7 @@
 #include <memory>
 
 class IniFile;
+class PrintService;
 
 class SettingsFile {
   public:
@@ -19,10 +20,13 @@ class SettingsFile {
     // directory; and the settings files for every user.
     void Locate();
     // Reads the language, "Data" (written back as the user's data directory
-    // when it names no directory) and the print password, which is in
-    // `printPassword` before anything is written. A password or language of
-    // the settings for every user comes before the user's own file.
-    void Read(QString& printPassword);
+    // when it names no directory) and the print lock, which is in `printing`
+    // before anything is written. A password or language of the settings for
+    // every user comes before the user's own file; a file for every user that
+    // exists but cannot be read keeps printing locked. A user's file that
+    // cannot be read leaves every setting at its default, is never written,
+    // and sets ReadFailed.
+    void Read(PrintService& printing);
     // Writes the language.
     void Write();
     // Writes the voice switch.
@@ -40,6 +44,7 @@ class SettingsFile {
     QString WindowsDir;  // the user's data directory for the program, no trailing '/'
     QString DataDir = QStringLiteral(" "); // key "Data": where kltemp.bmp is written
     bool Voice = true; // key "Stem": 1 the voice speaks, 0 it is silent; on when missing
+    bool ReadFailed = false; // the user's own file exists but could not be read
 
   private:
     std::unique_ptr<IniFile> file_; // opened by Read

@@ -7,6 +7,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/about_box.h"
 #include "app/activity_frame.h"
@@ -25,6 +27,7 @@
 #include "platform/widgets/controls/speed_button.h"
 #include "platform/widgets/controls/spin_button.h"
 #include "platform/widgets/controls/spin_edit.h"
+#include "platform/base/file_writing.h"
 #include "platform/widgets/message_box.h"
 #include "platform/base/paths.h"
 #include "platform/graphics/resources.h"
@@ -709,18 +712,92 @@ class MainMenuTest : public QObject {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // A settings file that cannot be written is told once; the start still
-    // completes.
-    void unwritableSettingsFileIsToldOnce() {
+    // A settings file that cannot be read is told once per run, as what it
+    // is, in the window's language, over a menu that is whole (its flag,
+    // levels 2 and 3); a language change says nothing more, and the file in
+    // its place is never written.
+    void unreadableSettingsFileIsToldOnce_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("directory, English") << "dir" << "en_GB" << "cannot be read";
+        QTest::newRow("FIFO, German") << "fifo" << "de_DE" << "kann nicht gelesen werden";
+        QTest::newRow("link to /dev/zero, French") << "zero" << "fr_FR" << "ne peut pas être lu";
+        QTest::newRow("link loop, Dutch") << "loop" << "nl_NL" << "kan niet gelezen worden";
+        QTest::newRow("1 GB, English") << "huge" << "en_GB" << "cannot be read";
+    }
+    void unreadableSettingsFileIsToldOnce() {
+        QFETCH(QString, kind);
+        QFETCH(QString, locale);
+        QFETCH(QString, words);
         stop();
         QFile::remove(iniPath());
-        QVERIFY(QDir().mkpath(iniPath())); // a directory in the file's place
+        const QByteArray name = QFile::encodeName(iniPath());
+        if (kind == QLatin1String("dir"))
+            QVERIFY(QDir().mkpath(iniPath()));
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (kind == QLatin1String("zero"))
+            QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+        else if (kind == QLatin1String("loop"))
+            QCOMPARE(::symlink(name.constData(), name.constData()), 0);
+        else {
+            QFile huge(iniPath());
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 30));
+        }
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
         boxes.clear();
+        bool wholeBehind = false;
+        SetMessageBoxHook([this, &wholeBehind](const MessageBoxRequest& r) {
+            boxes.push_back(r);
+            wholeBehind = !menu->ImgVlag->Picture().Empty() && menu->BtnNivo2->Enabled() &&
+                          menu->BtnNivo3->Enabled() && menu->MNivo3->isEnabled();
+            return answer;
+        });
+        const struct Restore {
+            MainMenuTest* test;
+            ~Restore() {
+                SetMessageBoxHook([t = test](const MessageBoxRequest& r) {
+                    t->boxes.push_back(r);
+                    return t->answer;
+                });
+            }
+        } restore{this};
         start();
+        QLocale::setDefault(before);
         QCOMPARE(boxes.size(), std::size_t(1));
-        QVERIFY(boxes[0].text.startsWith(QStringLiteral("Unable to write to ")));
-        QVERIFY(menu->BtnNivo3->Enabled());
-        QCOMPARE(testsupport::Unmarked(menu->Help1->title()).trimmed(), QStringLiteral("Help"));
+        QVERIFY2(boxes[0].text.contains(words), qPrintable(boxes[0].text));
+        QVERIFY(boxes[0].text.contains(iniPath()));
+        QVERIFY(wholeBehind);
+        clickDown();
+        clickDown();
+        QCOMPARE(boxes.size(), std::size_t(1));
+        const QFileInfo after(iniPath());
+        QCOMPARE(after.isDir(), kind == QLatin1String("dir"));
+        QCOMPARE(after.isSymLink(), kind == QLatin1String("zero") || kind == QLatin1String("loop"));
+        if (kind == QLatin1String("huge"))
+            QCOMPARE(after.size(), qint64(1) << 30);
+        QFile::remove(iniPath());
+        QDir(iniPath()).removeRecursively();
+    }
+
+    // A write that fails is told once, in the window's language, and the
+    // program plays on; the file keeps its bytes.
+    void failedWriteIsToldOnceInTheWindowsLanguage() {
+        stop();
+        writeIni("[SMODDER]\nTaal=1\nData=/no/such/place\nPWrd=Geheim\n");
+        boxes.clear();
+        FileWritingForTesting::FailAt(FileWritingForTesting::Step::Sync);
+        start();
+        clickDown();
+        clickDown();
+        FileWritingForTesting::FailAt(FileWritingForTesting::Step::None);
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QCOMPARE(boxes[0].text, QStringLiteral("Schreiben nach %1 nicht möglich").arg(iniPath()));
+        QFile f(iniPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[SMODDER]\nTaal=1\nData=/no/such/place\nPWrd=Geheim\n"));
     }
 
     void lowMemoryAsksInDutch() {

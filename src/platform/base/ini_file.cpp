@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/base/ini_file.h"
 
-#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <optional>
 #include <vector>
 
-#include "platform/base/file_reading.h"
+#include "platform/base/file_writing.h"
 
 namespace {
 
@@ -136,31 +137,81 @@ class Lines {
     std::vector<QByteArray> lines_;
 };
 
-// The file's lines; a missing file has none. Empty when it cannot be read.
-std::optional<Lines> load(const QString& fileName) {
+// The encodings a settings file is read and written back in. A Windows
+// editor saves "Unicode" as UTF-16 with a byte-order mark; such a file is
+// read as text and written back in its own encoding, never mixed.
+enum class Encoding { Utf8, Utf16LE, Utf16BE };
+
+struct Loaded {
+    Lines lines;
+    Encoding encoding = Encoding::Utf8;
+};
+
+Encoding encodingOf(const QByteArray& data) {
+    if (data.startsWith("\xFF\xFE"))
+        return Encoding::Utf16LE;
+    if (data.startsWith("\xFE\xFF"))
+        return Encoding::Utf16BE;
+    return Encoding::Utf8;
+}
+
+QStringConverter::Encoding converterFor(Encoding e) {
+    return e == Encoding::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+}
+
+// The file's lines; a missing file has none. Nothing when it cannot be read
+// (or is UTF-16 that does not decode: it is then never rewritten).
+std::optional<Loaded> load(const QString& fileName) {
     const FileContents read = ReadRegularFile(fileName, FileLimit::kSettings);
     if (read.failure == FileFailure::Missing)
-        return Lines(QByteArray());
+        return Loaded{Lines(QByteArray())};
     if (!read.Ok())
         return std::nullopt;
-    return Lines(read.data);
+    const Encoding encoding = encodingOf(read.data);
+    if (encoding == Encoding::Utf8)
+        return Loaded{Lines(read.data)};
+    QStringDecoder decode(converterFor(encoding), QStringConverter::Flag::Stateless);
+    const QString text = decode(QByteArrayView(read.data).sliced(2));
+    if (decode.hasError() || read.data.size() % 2 != 0)
+        return std::nullopt;
+    return Loaded{Lines(text.toUtf8()), encoding};
+}
+
+QByteArray encoded(const Loaded& file) {
+    const QByteArray text = file.lines.Text();
+    if (file.encoding == Encoding::Utf8)
+        return text;
+    QStringEncoder encode(converterFor(file.encoding), QStringConverter::Flag::WriteBom);
+    return encode(QString::fromUtf8(text));
 }
 
 } // namespace
 
+EIniFileError::EIniFileError(Kind k, const QString& p)
+    : std::runtime_error((k == Kind::Write ? "Unable to write to " : "Unable to read ") +
+                         p.toStdString()),
+      kind(k), path(p) {}
+
 IniFile::IniFile(const QString& fileName) : fileName_(fileName) {}
 IniFile::~IniFile() = default;
 
+FileFailure IniFile::ReadFailure() const {
+    const FileFailure failure = ReadRegularFile(fileName_, FileLimit::kSettings).failure;
+    if (failure != FileFailure::None)
+        return failure;
+    return load(fileName_) ? FileFailure::None : FileFailure::Unreadable;
+}
+
 bool IniFile::HasKey(const QString& section, const QString& key) const {
-    const std::optional<Lines> lines = load(fileName_);
-    return lines && lines->Value(section, key).has_value();
+    const std::optional<Loaded> file = load(fileName_);
+    return file && file->lines.Value(section, key).has_value();
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
-    const std::optional<Lines> lines = load(fileName_);
-    if (!lines)
+    const std::optional<Loaded> file = load(fileName_);
+    if (!file)
         return def;
-    const std::optional<QByteArray> v = lines->Value(section, key);
+    const std::optional<QByteArray> v = file->lines.Value(section, key);
     return v ? QString::fromUtf8(*v) : def;
 }
 
@@ -180,20 +231,13 @@ int IniFile::ReadInteger(const QString& section, const QString& key, int def) co
 }
 
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
-    const std::string message = "Unable to write to " + fileName_.toStdString();
     // A file that cannot be read is never replaced: what it holds would be lost.
-    std::optional<Lines> lines = load(fileName_);
-    if (!lines)
-        throw EIniFileError(message);
-    lines->Set(section, key, value.toUtf8());
-    const QByteArray out = lines->Text();
-    // A new file renamed over the old one: a crash or a full disk never
-    // leaves a half-written settings file.
-    QSaveFile file(fileName_);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EIniFileError(message);
-    if (file.write(out) != out.size() || !file.commit())
-        throw EIniFileError(message);
+    std::optional<Loaded> file = load(fileName_);
+    if (!file)
+        throw EIniFileError(EIniFileError::Kind::Write, fileName_);
+    file->lines.Set(section, key, value.toUtf8());
+    if (!WriteFileSafely(fileName_, encoded(*file), WriteRule::User).Ok())
+        throw EIniFileError(EIniFileError::Kind::Write, fileName_);
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& key, int value) {

@@ -15,6 +15,7 @@
 #include <mspack.h>
 
 #include "platform/base/file_reading.h"
+#include "platform/base/file_writing.h"
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,11 +47,10 @@ std::unique_ptr<WorkArea> makeWorkArea() {
 }
 
 struct OpenFile {
-    int fd = -1;
+    int fd = -1; // a source's own descriptor, or the destination's new file's
     bool forWriting = false;
-    bool completed = false; // a destination renamed over its final name
-    QByteArray finalPath;   // destination: the name it is written under
-    QByteArray workPath;    // destination: the new file written first
+    bool completed = false;           // a destination put in place of its name
+    std::unique_ptr<NewFile> created; // destination: written beside its name first
 };
 std::map<int, OpenFile> openFiles;
 int nextHandle = 1;
@@ -331,21 +331,19 @@ int openForReading(const QByteArray& path, int& errorCode) {
     return file.fd;
 }
 
-// Creates a new, empty file beside `path` (same directory) for its content.
-int openForCreating(const QByteArray& path, QByteArray& workPath, int& errorCode) {
-    struct stat st {};
-    if (::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        errorCode = ERROR_ACCESS_DENIED;
+// Creates a new, empty file beside `path` (same directory) for its content:
+// the program's own file, so a link or a special file of that name is
+// replaced, never written through.
+int openForCreating(const QByteArray& path, OpenFile& file, int& errorCode) {
+    file.created = std::make_unique<NewFile>(QFile::decodeName(path), WriteRule::Own);
+    if (!file.created->Open()) {
+        const WriteOutcome& outcome = file.created->Outcome();
+        errorCode = outcome.failure == WriteFailure::NotRegular
+                        ? ERROR_ACCESS_DENIED
+                        : errorCodeFor(outcome.error, path);
         return -1;
     }
-    QByteArray pattern = path + ".XXXXXX";
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) {
-        errorCode = errorCodeFor(errno, path);
-        return -1;
-    }
-    workPath = pattern;
-    return fd;
+    return file.created->Fd();
 }
 
 } // namespace
@@ -374,11 +372,10 @@ int LZOpenFile(const QString& path, OFSTRUCT& of, OpenStyle style) {
     }
     OpenFile file;
     file.forWriting = style == OF_CREATE;
-    file.fd = file.forWriting ? openForCreating(name, file.workPath, of.nErrCode)
+    file.fd = file.forWriting ? openForCreating(name, file, of.nErrCode)
                               : openForReading(name, of.nErrCode);
     if (file.fd < 0)
         return HFILE_ERROR;
-    file.finalPath = name;
     const int handle = nextHandle++;
     openFiles.emplace(handle, std::move(file));
     return handle;
@@ -425,9 +422,8 @@ qint32 CopyLZFile(int source, int destination) {
 
     // The new content is complete: put it in place of the named file.
     OpenFile& o = out->second;
-    const int closed = ::close(o.fd);
     o.fd = -1;
-    if (closed != 0 || ::rename(o.workPath.constData(), o.finalPath.constData()) != 0)
+    if (!o.created->Commit())
         return LZERROR_WRITE;
     o.completed = true;
     return static_cast<qint32>(dst.written);
@@ -438,10 +434,10 @@ void LZClose(int handle) {
     if (it == openFiles.end())
         return;
     OpenFile& f = it->second;
-    if (f.fd >= 0)
+    // A destination's new file is closed (and removed unless it was put in
+    // place) with its NewFile.
+    if (f.fd >= 0 && !f.forWriting)
         ::close(f.fd);
-    if (f.forWriting && !f.completed)
-        ::unlink(f.workPath.constData());
     openFiles.erase(it);
 }
 

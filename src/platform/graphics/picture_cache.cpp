@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/graphics/picture_cache.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "platform/base/file_reading.h"
+#include "platform/base/file_writing.h"
 #include "platform/graphics/art/svg_art.h"
 
 namespace {
@@ -69,17 +73,42 @@ QString FileFor(const QString& name, QSize size, const SvgArt& art, bool mask) {
                      .arg(QString::fromLatin1(hash.result().toHex().left(16)));
 }
 
-QImage Read(const QString& file, QSize size) {
-    const QImage image(file, "PNG");
+namespace {
+// A cache entry that is not what it should be (no regular file, a broken or
+// wrong picture) is removed, so the picture is drawn anew and written in its
+// place. A directory is left as it is.
+void drop(const QString& file) {
+    const QByteArray name = QFile::encodeName(file);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) == 0 && !S_ISDIR(st.st_mode))
+        ::unlink(name.constData());
+}
+
+bool inPalette(const QImage& image, QSize size) {
     if (image.size() != size || image.format() != QImage::Format_Indexed8)
-        return QImage();
+        return false;
     const auto vga = Vga16Colours();
     for (QRgb c : image.colorTable())
         if (std::find(vga.begin(), vga.end(), c & 0xFFFFFFu) == vga.end())
-            return QImage();
-    QFile used(file);
-    if (used.open(QIODevice::ReadWrite))
-        used.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+            return false;
+    return true;
+}
+} // namespace
+
+QImage Read(const QString& file, QSize size) {
+    // Through the regular-file reader: a FIFO or a device in the cache never
+    // holds the start up.
+    const FileContents read = ReadRegularFile(file, FileLimit::kPicture);
+    if (read.failure == FileFailure::Missing)
+        return QImage();
+    const QImage image = read.Ok() ? QImage::fromData(read.data, "PNG") : QImage();
+    if (!inPalette(image, size)) {
+        drop(file);
+        return QImage();
+    }
+    // Used now: the budget keeps the files used most recently. A link is
+    // never followed (and there is none: the read found a regular file).
+    ::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), nullptr, AT_SYMLINK_NOFOLLOW);
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -93,11 +122,12 @@ void Write(const QString& file, const QImage& image) {
         trimmed = true;
         Trim(dir, kBudget);
     }
-    QSaveFile out(file);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
     // Little compression: the pictures are flat colours, and the first
     // opening of a window on a large screen waits for this.
-    if (out.open(QIODevice::WriteOnly) && indexed.save(&out, "PNG", 80))
-        out.commit();
+    if (indexed.save(&png, "PNG", 80))
+        WriteFileSafely(file, png.data(), WriteRule::Own);
 }
 
 void Trim(const QString& dir, qint64 budget) {
