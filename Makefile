@@ -72,14 +72,14 @@ deb:
 	@$(call compile,$(BUILD)-deb,--target smodder)
 	@cd $(BUILD)-deb && cpack -G DEB >/dev/null && ls -1 $(CURDIR)/$(BUILD)-deb/smodder_*.deb
 
+# DESTDIR=... stages the install; the record of it keeps DESTDIR.
 install: build
-	@cmake --install $(BUILD)
+	@tools/install-tree install $(BUILD)
 
-# Removes what `make install` put in place (the list CMake wrote of it).
+# Removes exactly what `make install` put in place (under its DESTDIR) and the
+# folders it made, once they are empty.
 uninstall:
-	@test -f $(BUILD)/install_manifest.txt || { echo "Nothing installed from $(BUILD)"; exit 1; }
-	@xargs -d '\n' rm -f -- < $(BUILD)/install_manifest.txt
-	@echo "Removed the files listed in $(BUILD)/install_manifest.txt"
+	@tools/install-tree uninstall $(BUILD)
 
 clean:
 	@rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-deb
