@@ -184,6 +184,11 @@
         <extracomment>Hint of the three background colour bars.</extracomment>
         <translation>Kleur de achtergrond.</translation>
     </message>
+    <message id="menu.restart_question">
+        <source>Opnieuw beginnen en alle balken leegmaken ?</source>
+        <extracomment>The question the restart button of the main menu asks before it empties every progress bar (Yes empties them).</extracomment>
+        <translation>Opnieuw beginnen en alle balken leegmaken ?</translation>
+    </message>
     <message id="menu.low_resources">
         <source>Not enough memory. Stop ?</source>
         <extracomment>The question when the desktop is short of memory (always with Dutch buttons).</extracomment>

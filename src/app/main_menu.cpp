@@ -180,7 +180,7 @@ void TSmodMenu::buildControls() {
     setGlyph(BtnMuziek, QStringLiteral("btnmuziek"));
     BtnMuziek->OnClick = [this] { BtnMuziekClick(); };
 
-    // Restart empties every bar at once: it never holds the focus unasked
+    // Restart empties every bar once asked: it never holds the focus unasked
     // (a Space would press it), only a Tab takes the focus there.
     BtnVuil = Add<GlyphButton>(nullptr, 478, 381, 65, 45);
     setGlyph(BtnVuil, QStringLiteral("btnvuil"));
@@ -415,6 +415,10 @@ void TSmodMenu::BtnMuziekClick() {
 
 void TSmodMenu::BtnVuilClick() {
     klik();
+    // A child's click must not empty eight bars of play: an adult answers.
+    if (ToonBericht(Tekst("menu.restart_question"), MsgKind::Confirmation, mbYes | mbNo, Taal) !=
+        mbYes)
+        return;
     for (ProgressBar3D* g : gauges_)
         g->SetProgress(0);
 }

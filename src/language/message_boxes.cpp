@@ -94,6 +94,12 @@ MsgButton ToonBericht(const QString& text, MsgKind kind, unsigned buttons, Langu
         request.escapeButton = mbNo;
     else if (!request.buttons.empty())
         request.escapeButton = request.buttons.back().button;
+    // Enter answers No where there is a No: every question of the program
+    // asks whether to throw something away (stop the program and with it
+    // the progress bars, empty the bars), and the answer that keeps it is
+    // the one a stray key gives.
+    if (buttons & mbNo)
+        request.defaultButton = mbNo;
     return ShowMessageBox(request);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <map>
@@ -334,13 +335,56 @@ class MainMenuTest : public QObject {
         QTest::mouseClick(menu->optie4, Qt::LeftButton, {}, centre(menu->optie4));
         QCOMPARE(menu->gauge4->Progress(), 10);
         QCOMPARE(menu->Gauge2->Progress(), 0);
+        // Restart asks first; No (and Escape, and Enter) keeps every bar.
+        answer = mbNo;
+        QTest::mouseClick(menu->BtnVuil, Qt::LeftButton, {}, centre(menu->BtnVuil));
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes.back().text, QStringLiteral("Opnieuw beginnen en alle balken leegmaken ?"));
+        QCOMPARE(boxes.back().icon, MsgIcon::Question);
+        QCOMPARE(boxes.back().defaultButton, mbNo);
+        QCOMPARE(boxes.back().escapeButton, mbNo);
+        QCOMPARE(menu->Gauge1->Progress(), 100);
+        QCOMPARE(menu->gauge4->Progress(), 10);
+        answer = mbYes;
         QTest::mouseClick(menu->BtnVuil, Qt::LeftButton, {}, centre(menu->BtnVuil));
         for (int n = 1; n <= 8; ++n)
             QCOMPARE(menu->ActivityGauge(n)->Progress(), 0);
-        // Options > New does the same.
+        // Options > New does the same, with the same question.
         QTest::mouseClick(menu->Optie1, Qt::LeftButton, {}, centre(menu->Optie1));
+        answer = mbNo;
+        menu->Stoppen1->trigger();
+        QCOMPARE(menu->Gauge1->Progress(), 10);
+        answer = mbYes;
         menu->Stoppen1->trigger();
         QCOMPARE(menu->Gauge1->Progress(), 0);
+        QCOMPARE(boxes.size(), size_t(4));
+    }
+
+    // The real boxes: a child's Escape then Enter in the menu leaves the
+    // program running with its bars, and so does an Enter on the restart
+    // question. Yes by its button still answers.
+    void escapeThenEnterKeepsTheProgram() {
+        SetMessageBoxHook(nullptr);
+        auto answerBox = [](Qt::Key key) {
+            QTimer::singleShot(0, [key] {
+                QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+                QTest::keyClick(QApplication::activeModalWidget(), key);
+            });
+        };
+        QTest::mouseClick(menu->Optie1, Qt::LeftButton, {}, centre(menu->Optie1));
+        QCOMPARE(menu->Gauge1->Progress(), 10);
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        answerBox(Qt::Key_Return);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QVERIFY(menu->isVisible());
+        answerBox(Qt::Key_Return);
+        QTest::mouseClick(menu->BtnVuil, Qt::LeftButton, {}, centre(menu->BtnVuil));
+        QCOMPARE(menu->Gauge1->Progress(), 10);
+        SetMessageBoxHook([this](const MessageBoxRequest& r) {
+            boxes.push_back(r);
+            return answer;
+        });
     }
 
     // Every run has a window of its own, freed after it closed; a close by

@@ -56,8 +56,10 @@ class MessageBoxesTest : public QObject {
         QCOMPARE(seen.title, title);
         QCOMPARE(captions(seen), buttons);
         QCOMPARE(seen.icon, MsgIcon::Question);
-        // Escape answers No, which keeps the program running.
+        // Escape answers No, which keeps the program running, and so does
+        // Enter.
         QCOMPARE(answer, mbNo);
+        QCOMPARE(seen.defaultButton, mbNo);
     }
 
     void lowResourcesQuestionIsAlwaysDutch_data() {
@@ -72,6 +74,7 @@ class MessageBoxesTest : public QObject {
                     mbYes | mbNo, 0);
         QCOMPARE(seen.title, QStringLiteral("Bevestigen"));
         QCOMPARE(captions(seen), (QStringList{"&Ja", "&Nee"}));
+        QCOMPARE(seen.defaultButton, mbNo);
     }
 
     void wrongPassword_data() {

@@ -46,15 +46,23 @@ MsgButton ShowMessageBox(const MessageBoxRequest& request) {
     box->setTextFormat(Qt::PlainText);
     std::vector<std::pair<QAbstractButton*, MsgButton>> made;
     QAbstractButton* escape = nullptr;
+    QPushButton* byDefault = nullptr;
     for (const MessageBoxButton& b : request.buttons) {
         // Our own roles keep the given left-to-right order on every style.
         QPushButton* pb = box->addButton(b.caption, QMessageBox::ActionRole);
         made.emplace_back(pb, b.button);
         if (b.button == request.escapeButton)
             escape = pb;
+        if (b.button == request.defaultButton)
+            byDefault = pb;
     }
-    if (!made.empty())
-        box->setDefaultButton(static_cast<QPushButton*>(made.front().first));
+    if (!byDefault && !made.empty())
+        byDefault = static_cast<QPushButton*>(made.front().first);
+    if (byDefault) {
+        // Enter presses the button with the focus: the default has it.
+        box->setDefaultButton(byDefault);
+        byDefault->setFocus();
+    }
     if (escape)
         box->setEscapeButton(escape);
     box->exec();

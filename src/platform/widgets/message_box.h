@@ -32,6 +32,7 @@ struct MessageBoxRequest {
     MsgIcon icon = MsgIcon::None;
     std::vector<MessageBoxButton> buttons; // left to right
     MsgButton escapeButton = mbCancel;     // pressed by Escape (and the title bar's close box)
+    MsgButton defaultButton{};             // pressed by Enter; none given: the leftmost
     unsigned helpContext = 0;
 };
 

@@ -20,6 +20,7 @@ MessageBoxRequest stopQuestion() {
     r.icon = MsgIcon::Question;
     r.buttons = {{mbYes, QStringLiteral("&Ja")}, {mbNo, QStringLiteral("&Nee")}};
     r.escapeButton = mbNo;
+    r.defaultButton = mbNo;
     return r;
 }
 
@@ -53,6 +54,7 @@ class MessageBoxTest : public QObject {
         QTest::newRow("yes") << "&Ja" << uint(mbYes);
         QTest::newRow("no") << "&Nee" << uint(mbNo);
         QTest::newRow("escape") << "" << uint(mbNo);
+        QTest::newRow("enter") << "\n" << uint(mbNo);
     }
     void theButtonPressedIsTheAnswer() {
         QFETCH(QString, press);
@@ -60,8 +62,8 @@ class MessageBoxTest : public QObject {
         QString shown;
         whenTheBoxShows([&](QMessageBox* box) {
             shown = box->text();
-            if (press.isEmpty()) {
-                QTest::keyClick(box, Qt::Key_Escape);
+            if (press.isEmpty() || press == QLatin1String("\n")) {
+                QTest::keyClick(box, press.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
                 return;
             }
             for (QAbstractButton* b : box->buttons())
@@ -84,6 +86,14 @@ class MessageBoxTest : public QObject {
         whenTheBoxShows([](QMessageBox*) {});
         QCOMPARE(ShowMessageBox(stopQuestion()), mbNo);
         QVERIFY(window.isNull());
+    }
+
+    // Without a default named, Enter presses the leftmost button.
+    void enterPressesTheLeftmostUnlessNamed() {
+        MessageBoxRequest r = stopQuestion();
+        r.defaultButton = {};
+        whenTheBoxShows([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+        QCOMPARE(ShowMessageBox(r), mbYes);
     }
 };
 
