@@ -96,6 +96,10 @@ void ColouringWindow::ShowWork(ImageControl* picture) {
     surface.GetCanvas().StretchDraw(TRect{0, 0, surface.Width(), surface.Height()}, work_);
 }
 
+SmallAreas ColouringWindow::TooSmallToHit(const ImageControl* picture, int side) const {
+    return SmallAreas(picture->Picture(), int(side * Scale()));
+}
+
 void ColouringWindow::Play(const QString& melody) {
     PlayMelody(melody);
 }

@@ -76,6 +76,12 @@ class ColouringWindow : public ActivityForm {
     // Stretches the work bitmap over the whole of `picture`.
     void ShowWork(ImageControl* picture);
 
+    // The areas of the drawing just shown on `picture` that a child cannot
+    // hit: fewer pixels than the side of the window's smallest colour
+    // choice, `side` design pixels, at the window's scale. They never
+    // decide a check.
+    SmallAreas TooSmallToHit(const ImageControl* picture, int side) const;
+
     // Plays the success tune or the failure tone.
     static void Play(const QString& melody);
     // The print button: the password check, the print dialog, then the work

@@ -9,6 +9,7 @@
 #include "platform/widgets/controls/progress_bar_3d.h"
 #include "platform/widgets/controls/timer.h"
 #include "platform/base/waits.h"
+#include "platform/graphics/flood_fill.h"
 #include "services/hub.h"
 
 namespace {
@@ -65,11 +66,37 @@ bool ZoekWit(const Bitmap& surface) {
         .has_value();
 }
 
+SmallAreas::SmallAreas(const Bitmap& drawing, int smallest)
+    : width_(drawing.Width()), height_(drawing.Height()) {
+    // The small areas are those that closing them turns black.
+    const QRgb black = ToQRgb(clBlack);
+    const QImage& shown = drawing.Image();
+    QImage closed = shown.copy();
+    if (CloseSmallAreas(closed, black, smallest) == 0)
+        return;
+    small_.assign(size_t(width_) * size_t(height_), false);
+    for (int y = 0; y < height_; ++y) {
+        const QRgb* before = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        const QRgb* after = reinterpret_cast<const QRgb*>(closed.constScanLine(y));
+        for (int x = 0; x < width_; ++x)
+            if (before[x] != after[x])
+                small_[size_t(y) * size_t(width_) + size_t(x)] = true;
+    }
+}
+
+bool SmallAreas::Contains(int x, int y) const {
+    if (small_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_)
+        return false;
+    return small_[size_t(y) * size_t(width_) + size_t(x)];
+}
+
 std::optional<QPoint> ZoekVerschil(const Bitmap& copy, const Bitmap& model, int start,
-                                   bool whiteCounts) {
+                                   bool whiteCounts, const SmallAreas& passed) {
     const Canvas& c = copy.GetCanvas();
     const Canvas& m = model.GetCanvas();
     return FirstGridPoint(copy.Width(), copy.Height(), start, kGridStep, [&](int x, int y) {
+        if (passed.Contains(x, y))
+            return false;
         const TColor mine = c.Pixel(x, y);
         const TColor right = m.Pixel(x, y);
         if (mine != right && mine != clBlack && right != clBlack)

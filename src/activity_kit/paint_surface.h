@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "activity_kit/feedback.h"
 #include "platform/graphics/bitmap.h"
@@ -46,11 +47,28 @@ bool FillAtClick(Bitmap& surface, int x, int y);
 // True when some point of the sample grid is white.
 bool ZoekWit(const Bitmap& surface);
 
+// The areas of a drawing too small for a child to hit: fewer pixels than
+// `smallest`. A grid point may still fall into one (a sliver of an eye, a
+// gap where two outlines nearly meet); a check passes over it. Outlines
+// never change as areas are filled, so the areas found on the drawing as
+// shown hold for every colouring of it. Empty: no area is too small.
+class SmallAreas {
+  public:
+    SmallAreas() = default;
+    SmallAreas(const Bitmap& drawing, int smallest);
+    bool Contains(int x, int y) const;
+
+  private:
+    int width_ = 0, height_ = 0;
+    std::vector<bool> small_;
+};
+
 // The first point of the grid from `start` (step 10) where `copy` is wrong
 // against `model`: the two pixels differ and neither is black, or, with
-// `whiteCounts`, the copy's pixel is white. None when every point is right.
+// `whiteCounts`, the copy's pixel is white. Points in `passed` areas do not
+// count. None when every point is right.
 std::optional<QPoint> ZoekVerschil(const Bitmap& copy, const Bitmap& model, int start,
-                                   bool whiteCounts);
+                                   bool whiteCounts, const SmallAreas& passed = {});
 
 // How Knipper waits between two flashes; WaitMs unless a test says otherwise.
 using FlashWait = std::function<void(int ms)>;

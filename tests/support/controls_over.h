@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What covers a control: the visible controls of the same parent that lie
-// above it (later in the stacking order) and overlap it.
+// above it (later in the stacking order) and overlap it; and what it meets:
+// those that overlap it above or below.
 #include <QStringList>
 #include <QWidget>
 
 namespace testsupport {
 
-inline QStringList ControlsOver(const QWidget* control) {
+inline QStringList ControlsOverlapping(const QWidget* control, bool belowToo) {
     QStringList over;
     const QWidget* parent = control->parentWidget();
     if (!parent)
         return over;
-    bool above = false;
+    bool above = belowToo;
     for (const QObject* o : parent->children()) {
         const auto* w = qobject_cast<const QWidget*>(o);
         if (!w)
@@ -26,6 +27,14 @@ inline QStringList ControlsOver(const QWidget* control) {
                                                : w->objectName());
     }
     return over;
+}
+
+inline QStringList ControlsOver(const QWidget* control) {
+    return ControlsOverlapping(control, false);
+}
+
+inline QStringList ControlsMeeting(const QWidget* control) {
+    return ControlsOverlapping(control, true);
 }
 
 } // namespace testsupport

@@ -58,8 +58,9 @@ TFOptie1::TFOptie1(QWidget* owner) : ColouringWindow(owner) {
         pot->SetAccessibleName(ColourName(a.colour));
     }
 
-    // Seven pixels right of its design place, clear of the colour panel.
-    Zapla = Add<ImageControl>(nullptr, 425, 55, 128, 82);
+    // Seven pixels right of its design place, clear of the colour panel, and
+    // four up, clear of the pots' pyramid under it and of the clock above.
+    Zapla = Add<ImageControl>(nullptr, 425, 51, 128, 82);
     Zapla->setObjectName(QStringLiteral("Zapla"));
     Zapla->SetStretch(true);
     Zapla->LoadPicture(QStringLiteral("zapla"));
@@ -219,6 +220,8 @@ void TFOptie1::resetClock() {
     Gauge->SetProgress(0);
     Gauge->SetMaxValue(TimeLimit());
     Gauge->SetVisible(true);
+    // The seconds of the round before go with its clock.
+    Teller->SetCaption(QString());
 }
 
 void TFOptie1::LinksClick() {

@@ -3,6 +3,7 @@
 
 #include "activities/copy_the_colouring/description.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "language/catalogue.h"
@@ -33,6 +34,8 @@ constexpr PotPlace kPots[8] = {
     {179, 397, clBlue}, {224, 392, clFuchsia}, {269, 384, clSilver}, {314, 381, clGreen},
 };
 constexpr int kPotWidth = 44, kPotHeight = 53;
+// An area of fewer pixels than a pot is wide, on screen, is too small to hit.
+constexpr int kSmallestSide = std::min(kPotWidth, kPotHeight);
 
 // The level-1 help gives the copy the example's colours under a coarse grid.
 constexpr int kHelpStep = 100;
@@ -154,10 +157,12 @@ void TFOptie2::FormActivate() {
 
 void TFOptie2::Opnieuw() {
     showPots(true);
+    finished_ = false;
     if (Level() == 3)
         resetClock();
     ShowWork(Plaat1);
     ShowWork(Plaat2);
+    tooSmall_ = TooSmallToHit(Plaat2, kSmallestSide);
 
     // The example: every area the 10-pixel grid hits, in grid order, in the
     // pot colours from k on, 8 followed by 1.
@@ -196,11 +201,17 @@ void TFOptie2::DoePot(int tag) {
 void TFOptie2::Plaat2MouseDown(int x, int y) {
     if (Flashing() || !HasPicture())
         return;
+    // A finished copy stays as it is: a press celebrates it again, and
+    // neither fills nor starts the clock.
+    if (finished_) {
+        celebrate();
+        return;
+    }
     // Any press starts the clock, also one on an outline.
     startClockOnFirstAction();
     FillAtClick(Plaat2->Picture(), x, y);
-    // Whether or not it filled: a copy that matches is celebrated (again).
-    if (!ZoekVerschil(Plaat2->Picture(), Plaat1->Picture(), kGridStart, false))
+    // Whether or not it filled: a copy that matches is celebrated.
+    if (!ZoekVerschil(Plaat2->Picture(), Plaat1->Picture(), kGridStart, false, tooSmall_))
         celebrate();
 }
 
@@ -213,7 +224,7 @@ void TFOptie2::OKClick() {
 void TFOptie2::DoeKontrole() {
     // OK looks at the points from 15, 15 on only.
     const std::optional<QPoint> wrong =
-        ZoekVerschil(Plaat2->Picture(), Plaat1->Picture(), kGridStart + kGridStep, false);
+        ZoekVerschil(Plaat2->Picture(), Plaat1->Picture(), kGridStart + kGridStep, false, tooSmall_);
     if (!wrong) {
         Plaat2->Picture().GetCanvas().BrushClear = false;
         celebrate();
@@ -241,7 +252,7 @@ void TFOptie2::Timer1Timer() {
 
 void TFOptie2::DoeEindKontrole() {
     // At the end of the time every sample point counts, white ones too.
-    if (ZoekVerschil(Plaat2->Picture(), Plaat1->Picture(), kGridStart, true)) {
+    if (ZoekVerschil(Plaat2->Picture(), Plaat1->Picture(), kGridStart, true, tooSmall_)) {
         Play(kFailureTone);
         // The copy is wiped; the colour chosen last stays the brush's, as
         // Teller shows it.
@@ -286,6 +297,8 @@ void TFOptie2::VuilClick() {
     // colour stays, and level 1 gives no help this time.
     LoadWork(names_[number_]);
     ShowWork(Plaat2);
+    tooSmall_ = TooSmallToHit(Plaat2, kSmallestSide);
+    finished_ = false;
     showPots(true);
 }
 
@@ -303,7 +316,7 @@ void TFOptie2::PrintClick() {
 }
 
 void TFOptie2::startClockOnFirstAction() {
-    if (Level() == 3 && HasPicture() && !Timer1->Enabled() && !timeUp_)
+    if (Level() == 3 && HasPicture() && !Timer1->Enabled() && !timeUp_ && !finished_)
         Timer1->SetEnabled(true);
 }
 
@@ -321,6 +334,7 @@ void TFOptie2::showPots(bool show) {
 }
 
 void TFOptie2::celebrate() {
+    finished_ = true;
     showPots(false);
     Timer1->SetEnabled(false);
     Play(kSuccessTune);

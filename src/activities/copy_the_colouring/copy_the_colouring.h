@@ -36,6 +36,8 @@ class TFOptie2 : public ColouringWindow {
     int PictureNumber() const { return number_; }
     // The time of the level-3 clock ran out on this drawing.
     bool TimeUp() const { return timeUp_; }
+    // The copy matched: it stays as it is until another drawing or Vuil.
+    bool Finished() const { return finished_; }
     // The brush colour of the copy.
     TColor CurrentColour() const;
 
@@ -85,4 +87,6 @@ class TFOptie2 : public ColouringWindow {
     PotColours colours_;
     bool timeUp_ = false;
     bool endOfTimeDuringFlash_ = false;
+    bool finished_ = false;
+    SmallAreas tooSmall_; // of the copy's drawing
 };

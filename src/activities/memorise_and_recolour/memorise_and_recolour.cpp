@@ -23,6 +23,9 @@ constexpr int kDrawings = 10;
 // The model is coloured on a coarser grid than the one the checks use.
 constexpr int kColouringStep = 15;
 constexpr int kViewingTick = 500;
+// The click areas along the brushes are 28 x 34; an area of fewer pixels
+// than that side, on screen, is too small to hit.
+constexpr int kSmallestSide = 28;
 
 // The brushes, top to bottom: the colour of a brush (its Tag) and its five
 // click areas along it, one per column, each 28 x 34.
@@ -163,6 +166,7 @@ void TFOptie6::FormActivate() {
 void TFOptie6::loadDrawing() {
     LoadWork(Paths::ProgramFilesDir() + SourceName());
     ShowWork(Plaat);
+    tooSmall_ = TooSmallToHit(Plaat, kSmallestSide);
 }
 
 void TFOptie6::setColour(TColor colour) {
@@ -172,6 +176,7 @@ void TFOptie6::setColour(TColor colour) {
 
 void TFOptie6::Opnieuw() {
     recolouring_ = false;
+    finished_ = false;
     Gauge->SetProgress(0);
     Teller->SetCaption(QStringLiteral("0"));
     // The coarse grid lies on the drawing as it was drawn, so the same areas
@@ -205,17 +210,24 @@ void TFOptie6::KleurClick(int tag) {
     ClickBeep();
     setColour(colours_.at(tag));
     SayColour(colours_.at(tag));
-    Zapla->SetVisible(false);
+    // The logo stays over a finished drawing.
+    if (!finished_)
+        Zapla->SetVisible(false);
 }
 
 void TFOptie6::PlaatMouseDown(int x, int y) {
     if (Flashing() || !HasPicture())
         return;
+    // A finished drawing stays as it is: a press celebrates it again.
+    if (finished_) {
+        celebrate();
+        return;
+    }
     FillAtClick(Plaat->Picture(), x, y);
     // While the child looks at the model a fill only changes the screen.
     if (!recolouring_)
         return;
-    if (!ZoekVerschil(Plaat->Picture(), Plaat2->Picture(), kGridStart, false))
+    if (!ZoekVerschil(Plaat->Picture(), Plaat2->Picture(), kGridStart, false, tooSmall_))
         celebrate();
 }
 
@@ -234,7 +246,7 @@ void TFOptie6::OKClick() {
 
 void TFOptie6::Compare() {
     const std::optional<QPoint> wrong =
-        ZoekVerschil(Plaat->Picture(), Plaat2->Picture(), kGridStart, false);
+        ZoekVerschil(Plaat->Picture(), Plaat2->Picture(), kGridStart, false, tooSmall_);
     if (!wrong) {
         celebrate();
         return;
@@ -244,6 +256,7 @@ void TFOptie6::Compare() {
 }
 
 void TFOptie6::celebrate() {
+    finished_ = true;
     Zapla->SetVisible(true);
     Play(kSuccessTune);
 }
@@ -272,6 +285,7 @@ void TFOptie6::VuilClick() {
     Gauge->SetProgress(0);
     Teller->SetCaption(QStringLiteral("0"));
     Zapla->SetVisible(false);
+    finished_ = false;
     Timer1->SetEnabled(false);
     ClickBeep();
     loadDrawing();

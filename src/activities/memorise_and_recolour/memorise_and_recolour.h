@@ -39,6 +39,9 @@ class TFOptie6 : public ColouringWindow {
     // False while the child looks at the coloured drawing, true from the
     // moment the clean drawing replaces it.
     bool Recolouring() const { return recolouring_; }
+    // The drawing was recoloured right: it stays as it is until another
+    // drawing or Vuil.
+    bool Finished() const { return finished_; }
     // The brush colour of the drawing.
     TColor CurrentColour() const;
 
@@ -83,4 +86,6 @@ class TFOptie6 : public ColouringWindow {
     int number_ = 1;
     PotColours colours_;
     bool recolouring_ = false;
+    bool finished_ = false;
+    SmallAreas tooSmall_; // of the drawing on show
 };

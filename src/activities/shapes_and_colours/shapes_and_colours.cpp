@@ -119,16 +119,15 @@ TFOptie7::TFOptie7(QWidget* owner) : ActivityForm(owner, 640, 461) {
     Stop->OnClick = [this] { BtnStopClick(); };
     SetCancelButton(Stop);
 
-    Zapla = Add<ImageControl>(nullptr, 493, 314, 128, 82);
+    Print = AddButton(QString(), 584, 308, 43, 31, QStringLiteral("7print"));
+    Print->OnClick = [this] { PrintClick(); };
+    // A win shows the logo in the free corner under the printer, a little
+    // smaller than in the other windows (in its own proportions), so that a
+    // finished picture can still be printed.
+    Zapla = Add<ImageControl>(nullptr, 510, 341, 104, 66);
     Zapla->SetStretch(true);
     Zapla->LoadPicture(QStringLiteral("zapla"));
     Zapla->hide();
-    Print = AddButton(QString(), 584, 308, 43, 31, QStringLiteral("7print"));
-    Print->OnClick = [this] { PrintClick(); };
-    // A win shows the logo whole, over the printer's corner it shares (no
-    // free place nearby holds it); the printer is whole again once the logo
-    // goes with the next picture.
-    Zapla->raise();
 
     DoeTaal();
 }
@@ -319,26 +318,18 @@ void TFOptie7::LinksClick() {
 }
 
 void TFOptie7::PrintClick() {
-    const TColor chosen = ChosenColour();
-    const bool printed = PrintPicture(
+    // The paper gets the outlines, every coloured area whitened; the screen
+    // keeps the child's colouring.
+    PrintPicture(
         this, PrintDialog1, shapes_and_colours::Description(),
         [this]() -> const Bitmap& {
-            Bitmap& playArea = RImg->Picture();
-            MaakWit(playArea);
+            const Bitmap& playArea = RImg->Picture();
             work_ = Bitmap(playArea.Width(), playArea.Height());
             work_.GetCanvas().Draw(0, 0, playArea);
+            MaakWit(work_);
             return work_;
         },
         PasswordPlace::BottomRight);
-    if (!printed)
-        return;
-    // The printed outlines stay on paper; on screen the picture comes back
-    // uncoloured, so the game goes on. The pencil stays chosen.
-    Zapla->hide();
-    Schoon();
-    pictures_.StepSame();
-    DoeTeken();
-    choose(chosen);
 }
 
 void TFOptie7::BtnStopClick() {

@@ -296,8 +296,9 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(media.isEmpty());
         clickPlate(kRoomB);
         QVERIFY(zaplaShown());
-        // The logo shows whole: no control lies over it.
-        QCOMPARE(testsupport::ControlsOver(control(QStringLiteral("Zapla"))), QStringList());
+        // The logo shows whole and covers nothing: no control lies over it
+        // or under it (the top of the pots' pyramid was under it).
+        QCOMPARE(testsupport::ControlsMeeting(control(QStringLiteral("Zapla"))), QStringList());
         QCOMPARE(colourAt(kPocket), clWhite);
         QCOMPARE(hub->Sound.Melody, kSuccessTune);
         QVERIFY(media.filter(QStringLiteral("bingo.wav")).size() == 1);
@@ -435,6 +436,15 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         tick(40);
         QVERIFY(window->TimeUp());
         QCOMPARE(media.filter(QStringLiteral("ohoh.wav")).size(), 1);
+        QCOMPARE(teller()->Caption(), QStringLiteral("4"));
+        // After a time-up too the new round starts from nothing: the seconds
+        // box goes with the clock's old count.
+        click(button);
+        QCOMPARE(gauge()->Progress(), 0);
+        QCOMPARE(teller()->Caption(), QString());
+        clickPlate(kRoomA);
+        tick(10);
+        QCOMPARE(teller()->Caption(), QStringLiteral("1"));
     }
 
     // Without a plate (none could be loaded at the start) the blank surface

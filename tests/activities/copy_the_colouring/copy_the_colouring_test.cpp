@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// screens: 640x480 1024x768 1366x768
+// screens: 640x480 1024x768 1366x768 1920x1080
 // Copying the colouring, played through the window as a child plays it:
 // clicks on the pots, the copy and the buttons at their places on the
 // (scaled) window, on hand-made drawings and on the real ones.
@@ -26,6 +26,7 @@
 #include "platform/base/paths.h"
 #include "platform/widgets/printer.h"
 #include "platform/base/random.h"
+#include "platform/graphics/flood_fill.h"
 #include "services/melodies.h"
 
 namespace {
@@ -45,7 +46,9 @@ int potOf(TColor colour) {
 // the sample grid from (5, 5) meets them: a strip along the left edge that
 // only points with x = 5 hit (not the points from 15, 15 of OK, at 640 x 480
 // nor scaled), the background, and rooms A and C inside a frame with a
-// 3-pixel outline. Drawing n has n black marks in room A.
+// 3-pixel outline. Drawing n has n black marks in room A. At the last grid
+// point lies a pocket of 4 x 4 pixels, too small for a child to hit: the
+// example colours it last, and no check may count it.
 Bitmap handMadeDrawing(int n) {
     Bitmap b(302, 353);
     Canvas& c = b.GetCanvas();
@@ -58,6 +61,9 @@ Bitmap handMadeDrawing(int n) {
     c.FillRect({150, 40, 153, 313}); // between A and C
     for (int i = 0; i < n; ++i)
         c.FillRect({50 + 6 * i, 290, 54 + 6 * i, 294});
+    c.FillRect({293, 343, 299, 349});
+    c.BrushColor = clWhite;
+    c.FillRect({294, 344, 298, 348});
     return b;
 }
 
@@ -167,8 +173,9 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         open(2);
         const auto* p = control<ImageControl>(QStringLiteral("Pot%1").arg(tag));
         const Canvas& picture = p->Picture().GetCanvas();
-        QCOMPARE(picture.Pixel(26, 38), kPotColours[tag - 1]); // the body
-        QCOMPARE(picture.Pixel(2, 2), clGray);                 // the ground
+        const double scale = window->Scale();
+        QCOMPARE(picture.Pixel(int(26 * scale), int(38 * scale)), kPotColours[tag - 1]); // body
+        QCOMPARE(picture.Pixel(2, 2), clGray); // the ground
         const int said = hub->Voice.WordsSaid;
         pot(tag);
         SaidOnly(said, ColourWord(kPotColours[tag - 1]));
@@ -278,6 +285,8 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
     // celebrates.
     void okDoesNotSeeTheEdgeStrip() {
         open(2);
+        if (8 * window->Scale() > kGridStart + kGridStep)
+            QSKIP("the strip, stretched, reaches the points from 15, 15 on this screen");
         paint(kStrip, nextPot(onExample(kStrip)));
         for (QPoint area : {kBackground, kRoomA, kRoomC})
             paint(area, onExample(area));
@@ -669,6 +678,81 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
             QVERIFY2(zaplaShown(), qPrintable(QStringLiteral("drawing %1").arg(drawing)));
             QVERIFY(presses > 0);
             QVERIFY(!ZoekVerschil(mine, model, kGridStart, true));
+        }
+    }
+
+    // Level 3: a matched copy is finished. No press or pot starts the clock
+    // again, so no time-up comes to wipe it; the copy keeps its colours, the
+    // logo stays over the pots, and a press only celebrates it again. The
+    // next drawing and Vuil start a new round with its clock.
+    void aFinishedCopyStaysFinished_data() {
+        QTest::addColumn<QString>("next");
+        QTest::newRow("Rechts") << "Rechts";
+        QTest::newRow("Vuil") << "Vuil";
+    }
+    void aFinishedCopyStaysFinished() {
+        QFETCH(QString, next);
+        open(3, 30);
+        holdTheClock();
+        for (QPoint area : kAreas)
+            paint(area, onExample(area));
+        QVERIFY(zaplaShown());
+        QVERIFY(window->Finished());
+        QVERIFY(!timer()->Enabled());
+        const QImage finished = copy()->Picture().Image();
+        for (QPoint p : {kRoomA, kOutline, kBackground}) {
+            press(p);
+            QVERIFY(!timer()->Enabled());
+        }
+        QCOMPARE(copy()->Picture().Image(), finished);
+        QVERIFY(zaplaShown());
+        QVERIFY(!potsShown());
+        QCOMPARE(tunes(), 4);
+        QCOMPARE(failures(), 0);
+        click(QStringLiteral("OK"));
+        QCOMPARE(failures(), 0);
+        QCOMPARE(copy()->Picture().Image(), finished);
+
+        click(next);
+        QVERIFY(!window->Finished());
+        QVERIFY(potsShown());
+        QVERIFY(!zaplaShown());
+        press(kRoomA);
+        QVERIFY(timer()->Enabled());
+    }
+
+    // Every real drawing can be won by what a child can do: filling, with
+    // the example's colour, each area that is at least a pot wide in pixels
+    // on screen. An area smaller than that (a sliver of the fish's eye at
+    // 640 x 480) never decides the check.
+    void everyDrawingIsWonByTheAreasAChildCanHit_data() {
+        QTest::addColumn<qint16>("level");
+        QTest::newRow("level 2") << qint16(2);
+        QTest::newRow("level 3") << qint16(3);
+    }
+    void everyDrawingIsWonByTheAreasAChildCanHit() {
+        QFETCH(qint16, level);
+        useRealDrawings();
+        open(level);
+        holdTheClock();
+        const int smallest = int(44 * window->Scale());
+        const Bitmap& mine = copy()->Picture();
+        const Bitmap& model = example()->Picture();
+        for (int drawing = 1; drawing <= 16; ++drawing) {
+            goTo(drawing);
+            QImage hittable = mine.Image().copy();
+            CloseSmallAreas(hittable, ToQRgb(clBlack), smallest);
+            for (int x = kGridStart; x < mine.Width() && !zaplaShown(); x += kGridStep)
+                for (int y = kGridStart; y < mine.Height() && !zaplaShown(); y += kGridStep) {
+                    const TColor want = model.GetCanvas().Pixel(x, y);
+                    if (hittable.pixel(x, y) == ToQRgb(clBlack) ||
+                        mine.GetCanvas().Pixel(x, y) == want)
+                        continue;
+                    pot(potOf(want));
+                    QTest::mouseClick(copy(), Qt::LeftButton, {}, QPoint(x, y));
+                }
+            QVERIFY2(zaplaShown(), qPrintable(QStringLiteral("drawing %1").arg(drawing)));
+            QCOMPARE(failures(), 0);
         }
     }
 

@@ -28,6 +28,7 @@
 #include "platform/widgets/printer.h"
 #include "platform/base/random.h"
 #include "platform/graphics/resources.h"
+#include "platform/graphics/flood_fill.h"
 #include "services/melodies.h"
 
 namespace {
@@ -366,25 +367,26 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
         click(QStringLiteral("OK"));
         QCOMPARE(tunes(), 3);
 
-        // A brush hides the logo; the pocket in another colour spoils the
-        // match, and OK flashes the model's colour in it and gives the
-        // child's back.
+        // The drawing is finished: a brush still chooses its colour but the
+        // logo stays, a press changes nothing and celebrates again, and OK
+        // finds nothing wrong. Vuil starts the drawing again.
         const TColor right = modelAt(kPocket);
-        const TColor wrong = nextColour(right);
-        choose(wrong);
-        QVERIFY(!zaplaShown());
+        choose(nextColour(right));
+        QVERIFY(zaplaShown());
+        QVERIFY(window->Finished());
         clickDrawing(kPocket);
-        QVERIFY(!zaplaShown());
-        QCOMPARE(tunes(), 3);
-        QList<TColor> flashes;
-        window->SetFlashWait([&](int) { flashes << colourAt(kPocket); });
+        QCOMPARE(colourAt(kPocket), right);
+        QVERIFY(zaplaShown());
+        QCOMPARE(tunes(), 4);
         click(QStringLiteral("OK"));
-        QList<TColor> expected;
-        for (int i = 0; i < 5; ++i)
-            expected << right << clWhite;
-        QCOMPARE(flashes, expected);
-        QCOMPARE(colourAt(kPocket), wrong);
-        QCOMPARE(tones(), 1);
+        QCOMPARE(tunes(), 5);
+        QCOMPARE(tones(), 0);
+        click(QStringLiteral("Vuil"));
+        QVERIFY(!zaplaShown());
+        QVERIFY(!window->Finished());
+        QVERIFY(showsTheCleanDrawing());
+        clickDrawing(kPocket);
+        QCOMPARE(colourAt(kPocket), nextColour(right));
     }
 
     // OK finds the first wrong area in grid order, flashes the model's colour
@@ -639,6 +641,42 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
             }
             QVERIFY2(zaplaShown(), qPrintable(QStringLiteral("drawing %1").arg(drawing)));
             QVERIFY(clicks > 1);
+        }
+    }
+
+    // Every real drawing of every level can be won by what a child can do:
+    // filling, with the model's colour, each area at least a click area's
+    // side (28 design pixels) in pixels on screen. An area smaller than that
+    // never decides the check.
+    void everyDrawingIsWonByTheAreasAChildCanHit_data() {
+        QTest::addColumn<qint16>("level");
+        for (qint16 level = 1; level <= 3; ++level)
+            QTest::newRow(qPrintable(QStringLiteral("level %1").arg(level))) << level;
+    }
+    void everyDrawingIsWonByTheAreasAChildCanHit() {
+        QFETCH(qint16, level);
+        Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
+        open(level);
+        const int smallest = int(28 * window->Scale());
+        for (int drawing = 1; drawing <= 10; ++drawing) {
+            goTo(drawing);
+            click(QStringLiteral("OK"));
+            QImage hittable = surface().Image().copy();
+            CloseSmallAreas(hittable, ToQRgb(clBlack), smallest);
+            for (int x = kGridStart; x < surface().Width() && !zaplaShown(); x += kGridStep)
+                for (int y = kGridStart; y < surface().Height() && !zaplaShown();
+                     y += kGridStep) {
+                    const TColor want = model().GetCanvas().Pixel(x, y);
+                    if (hittable.pixel(x, y) == ToQRgb(clBlack) ||
+                        surface().GetCanvas().Pixel(x, y) == want)
+                        continue;
+                    choose(want);
+                    QTest::mouseClick(plaat(), Qt::LeftButton, {}, QPoint(x, y));
+                }
+            if (!zaplaShown())
+                click(QStringLiteral("OK"));
+            QVERIFY2(zaplaShown(), qPrintable(window->SourceName()));
+            QCOMPARE(tones(), 0);
         }
     }
 

@@ -179,8 +179,10 @@ class ShapesAndColoursTest : public QObject {
         click(w->OK);
         QVERIFY(w->Zapla->isVisible());
         QCOMPARE((*hub)->Sound.Melody, kSuccessTune);
-        // The logo shows whole: no control lies over it.
-        QCOMPARE(testsupport::ControlsOver(w->Zapla), QStringList());
+        // The logo shows whole and covers nothing: no control lies over it
+        // or under it (it lay over the print button), and the finished
+        // picture can be printed.
+        QCOMPARE(testsupport::ControlsMeeting(w->Zapla), QStringList());
     }
 
     // Silver left on a shape is wrong: the first wrong area in column order
@@ -322,28 +324,39 @@ class ShapesAndColoursTest : public QObject {
         QVERIFY(w->Pictures().CurrentName() != first);
     }
 
-    // Printing prints the outlines (every coloured area whitened); the
-    // play area then shows the picture again uncoloured, so the game goes
-    // on: a check now finds the silver, and colouring it right wins.
-    void printDrawsThePictureAgainUncoloured() {
-        open(2);
+    // Printing prints the outlines (every coloured area whitened) and never
+    // changes what is on screen: the child's colouring stays, also the
+    // shapes a level-1 picture came with, and colouring the rest right wins.
+    void printingKeepsTheChildsColouring_data() {
+        QTest::addColumn<qint16>("level");
+        QTest::newRow("level 1") << qint16(1);
+        QTest::newRow("level 2") << qint16(2);
+    }
+    void printingKeepsTheChildsColouring() {
+        QFETCH(qint16, level);
+        open(level);
         showPicture("links");
-        const QImage uncoloured = w->RImg->Picture().Image();
         pencil(3);
         press(at(40, 40));
         QCOMPARE(pixel(at(40, 40)), clBlue);
+        const QImage coloured = w->RImg->Picture().Image();
         testsupport::PdfPrintout printout;
         click(w->Print);
         QCOMPARE((*hub)->Printing.PrintKind, QStringLiteral("7"));
         QVERIFY(printout.Printed());
-        QCOMPARE(w->RImg->Picture().Image(), uncoloured);
+        QCOMPARE(w->RImg->Picture().Image(), coloured);
         QCOMPARE(w->Pictures().CurrentName().trimmed(), QStringLiteral("links"));
         QCOMPARE(w->ChosenColour(), clBlue); // the pencil stays chosen
         media.clear();
-        click(w->OK);
-        QVERIFY(!w->Zapla->isVisible());
         colourLinksRight();
         click(w->OK);
+        QVERIFY(w->Zapla->isVisible());
+        // A finished picture prints too, and stays finished.
+        const QImage finished = w->RImg->Picture().Image();
+        testsupport::PdfPrintout again;
+        click(w->Print);
+        QVERIFY(again.Printed());
+        QCOMPARE(w->RImg->Picture().Image(), finished);
         QVERIFY(w->Zapla->isVisible());
     }
 
