@@ -241,19 +241,19 @@ void TFOptie5::putDown() {
 
 void TFOptie5::mouseReleaseEvent(QMouseEvent* event) {
     ActivityForm::mouseReleaseEvent(event);
-    fingerLifted(event);
+    letGo(event);
 }
 
 bool TFOptie5::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Surface && event->type() == QEvent::MouseButtonRelease)
-        fingerLifted(static_cast<QMouseEvent*>(event));
+        letGo(static_cast<QMouseEvent*>(event));
     return ActivityForm::eventFilter(watched, event);
 }
 
-void TFOptie5::fingerLifted(const QMouseEvent* event) {
-    // A tap leaves the card in hand, as the mouse's click does (a second tap
-    // puts it down); a finger that dragged it puts it down where it lifts.
-    if (FromTouch(event) && Holding() && carried_)
+void TFOptie5::letGo(const QMouseEvent*) {
+    // A click or a tap leaves the card in hand (a second one puts it down);
+    // a mouse or a finger that dragged it puts it down where it lets go.
+    if (Holding() && carried_)
         putDown();
 }
 
@@ -271,11 +271,11 @@ void TFOptie5::OKClick() {
     }
     if (game_.Check() == cards::Verdict::Right) {
         Zapla->SetVisible(true);
-        PlayMelody(kSuccessTune);
+        RoundWon(kPraiseNewCards);
         return;
     }
     if (SoundOn())
-        PlayMelody(kFailureTone);
+        RoundLost();
     TekenCanvas();
 }
 

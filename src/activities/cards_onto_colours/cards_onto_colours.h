@@ -92,7 +92,7 @@ class TFOptie5 : public ActivityForm {
   private:
     QPoint toDesign(int x, int y) const;
     void pickUp(int px, int py);
-    void fingerLifted(const QMouseEvent* event);
+    void letGo(const QMouseEvent* event);
     void putDown();
     void showOnSurface(const Bitmap& from, const QRect& area);
     // Draws card k onto `target` at its place on the surface.

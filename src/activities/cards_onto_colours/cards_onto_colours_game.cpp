@@ -165,6 +165,12 @@ void CardsGame::PutDown() {
     if (target && !squares_[target - 1].occupied) {
         squares_[target - 1].card = d;
         squares_[target - 1].code = codes_[d - 1];
+        // The card lies in the middle of its square: what the child sees
+        // is what the check counts.
+        TSprite& card = *sprites_[d - 1];
+        const QPoint middle = SquareRect(target).center();
+        card.X = static_cast<qint16>(middle.x() - card.Width / 2);
+        card.Y = static_cast<qint16>(middle.y() - card.Height / 2);
     } else {
         goHome(d);
     }

@@ -140,6 +140,42 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
         QCOMPARE(window->RecordedCard(j), 1);
     }
 
+    // The mouse carries a card as a finger does: pressed on the card, moved
+    // and released over a square, the card lies there, in the middle of the
+    // square wherever over it it was let go; pressed and released without
+    // moving, the card stays in hand until the next click.
+    void aMouseDragPutsTheCardDown_data() {
+        QTest::addColumn<QPoint>("offMiddle");
+        QTest::newRow("at the middle") << QPoint(0, 0);
+        QTest::newRow("off the middle") << QPoint(31, -27);
+    }
+    void aMouseDragPutsTheCardDown() {
+        QFETCH(QPoint, offMiddle);
+        open(1);
+        const QPoint grab = window->ToWidget(window->Card(1).Centre());
+        const int j = squareOf(window->CardCode(1), {});
+        const QPoint middle = TFOptie5::SquareRect(j).center();
+        const QPoint target = window->ToWidget(middle + offMiddle);
+        QTest::mousePress(window.data(), Qt::LeftButton, {}, grab);
+        QCOMPARE(window->HeldCard(), 1);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(window.data(), grab + (target - grab) * step / 10);
+        QTest::mouseRelease(window.data(), Qt::LeftButton, {}, target);
+        QVERIFY(!window->Holding());
+        QVERIFY(window->Occupied(j));
+        QCOMPARE(window->RecordedCard(j), 1);
+        QVERIFY((window->Card(1).Centre() - middle).manhattanLength() <= 2);
+
+        // A click picks it up again and keeps it; the next one puts it down.
+        const QPoint on = window->ToWidget(window->Card(1).Centre());
+        QTest::mouseClick(window.data(), Qt::LeftButton, {}, on);
+        QCOMPARE(window->HeldCard(), 1);
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(window.data(), Qt::LeftButton, {}, on);
+        QVERIFY(!window->Holding());
+        QCOMPARE(window->RecordedCard(j), 1);
+    }
+
     // The keyboard carries the cards: Tab to the board, the arrows bring the
     // pointer to a card, Space picks it up, the arrows carry it, Space puts
     // it down; the whole game ends with the clown.
@@ -255,6 +291,8 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(window->Zapla->Visible());
         QCOMPARE(opened("bingo.wav"), 1);
         QCOMPARE(hub->Sound.Melody, kSuccessTune);
+        // With the voice on: a praise and what to do next.
+        QCOMPARE(hub->Voice.LastWord, QStringLiteral("well_done_cards"));
 
         // While the clown shows, the board takes no clicks (it only beeps).
         const QPoint card1 = window->Card(1).Centre();
@@ -291,6 +329,7 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
         testsupport::ClickControl(window.data(), "OK");
         QVERIFY(!window->Zapla->Visible());
         QCOMPARE(opened("ohoh.wav"), 1);
+        QCOMPARE(hub->Voice.LastWord, QStringLiteral("try_again"));
         QCOMPARE(QPoint(window->Card(2).X, window->Card(2).Y), window->HomeOf(2));
         QCOMPARE(QPoint(window->Card(5).X, window->Card(5).Y), window->HomeOf(5));
         QCOMPARE(window->RecordedCard(5), 0);
