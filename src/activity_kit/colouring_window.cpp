@@ -100,10 +100,6 @@ SmallAreas ColouringWindow::TooSmallToHit(const ImageControl* picture, int side)
     return SmallAreas(picture->Picture(), int(side * Scale()));
 }
 
-void ColouringWindow::Play(const QString& melody) {
-    PlayMelody(melody);
-}
-
 void ColouringWindow::PrintWork(PrintDialog& dialog, const ActivityDescription& activity) {
     PrintPicture(this, dialog, activity, [this]() -> const Bitmap& { return work_; });
 }

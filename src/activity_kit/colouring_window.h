@@ -82,8 +82,6 @@ class ColouringWindow : public ActivityForm {
     // decide a check.
     SmallAreas TooSmallToHit(const ImageControl* picture, int side) const;
 
-    // Plays the success tune or the failure tone.
-    static void Play(const QString& melody);
     // The print button: the password check, the print dialog, then the work
     // bitmap printed as the plate of `activity`.
     void PrintWork(PrintDialog& dialog, const ActivityDescription& activity);

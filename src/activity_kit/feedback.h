@@ -9,6 +9,7 @@
 #include "language/catalogue.h"
 #include "platform/audio/beep.h"
 #include "services/hub.h"
+#include "services/melodies.h"
 
 // Whether sound is on.
 inline bool SoundOn() {
@@ -39,6 +40,24 @@ inline void SayWord(const QString& name) {
 // Says the name of the colour the child has just chosen.
 inline void SayColour(TColor colour) {
     SayWord(ColourWord(colour));
+}
+
+// The end of a round. A win plays the success tune and, with the voice on,
+// says `praise`: a short praise with what to do next (one of the words
+// below). A failure plays the failure tone and says a short try-again.
+inline const QString kPraiseNewPicture = QStringLiteral("well_done_picture");
+inline const QString kPraiseNewCards = QStringLiteral("well_done_cards");
+inline const QString kPraiseNewGame = QStringLiteral("well_done_game");
+inline const QString kTryAgain = QStringLiteral("try_again");
+
+inline void RoundWon(const QString& praise) {
+    PlayMelody(kSuccessTune);
+    SayWord(praise);
+}
+
+inline void RoundLost() {
+    PlayMelody(kFailureTone);
+    SayWord(kTryAgain);
 }
 
 // Cuts off the word sounding (a window that closes takes its word with it).

@@ -195,7 +195,7 @@ void TFOptie1::Timer1Timer() {
             DoeZapla();
             return;
         }
-        Play(kFailureTone);
+        RoundLost();
         // The plate is wiped; the colour chosen last stays the brush's, as
         // Teller shows it.
         const TColor chosen = CurrentColour();
@@ -209,7 +209,7 @@ void TFOptie1::DoeZapla() {
     timeUp_ = false;
     Gauge->SetVisible(false);
     Zapla->SetVisible(true);
-    Play(kSuccessTune);
+    RoundWon(kPraiseNewPicture);
 }
 
 void TFOptie1::resetClock() {

@@ -286,8 +286,8 @@ void TFOptie8::KlikButton(int k) {
         }
         matched_[k - 1] = true;
         matched_[firstCard_ - 1] = true;
-        if (blueScore_ + yellowScore_ == Pairs() && SoundOn())
-            PlayMelody(kSuccessTune);
+        if (blueScore_ + yellowScore_ == Pairs())
+            gameOver();
     } else {
         mismatch_ = true;
     }
@@ -300,8 +300,12 @@ void TFOptie8::KlikButton(int k) {
 
 void TFOptie8::Timer1Timer() {
     ++ticks_;
-    if (ticks_ == 1 && mismatch_ && SoundOn())
+    // One player hears a try-again; with two the turn passes instead.
+    if (ticks_ == 1 && mismatch_ && SoundOn()) {
         PlayMelody(kFailureTone);
+        if (players_ == 1)
+            SayWord(kTryAgain);
+    }
     if (ticks_ < 3)
         return;
     Timer1->SetEnabled(false);
@@ -311,6 +315,18 @@ void TFOptie8::Timer1Timer() {
     if (mismatch_ && players_ == 2)
         showPlayer(player_ == kYellow ? kBlue : kYellow);
     mismatch_ = false;
+}
+
+void TFOptie8::gameOver() {
+    if (!SoundOn())
+        return;
+    // Two players hear who won, or that it is a draw.
+    QString words = kPraiseNewGame;
+    if (players_ == 2)
+        words = yellowScore_ == blueScore_ ? QStringLiteral("draw")
+                : yellowScore_ > blueScore_ ? QStringLiteral("yellow_wins")
+                                            : QStringLiteral("blue_wins");
+    RoundWon(words);
 }
 
 void TFOptie8::Draaiom() {

@@ -54,6 +54,8 @@ class TFOptie8 : public ActivityForm {
     void KlikButton(int k);
     void Timer1Timer();
     void Draaiom();
+    // The last pair found: the tune and who won.
+    void gameOver();
     void AlleenClick();
     void ImgOogClick();
     void NieuwClick();

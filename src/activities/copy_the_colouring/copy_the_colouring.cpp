@@ -238,7 +238,7 @@ void TFOptie2::DoeKontrole() {
     if (endOfTimeDuringFlash_)
         DoeEindKontrole();
     else
-        Play(kFailureTone);
+        RoundLost();
 }
 
 void TFOptie2::Timer1Timer() {
@@ -253,7 +253,7 @@ void TFOptie2::Timer1Timer() {
 void TFOptie2::DoeEindKontrole() {
     // At the end of the time every sample point counts, white ones too.
     if (ZoekVerschil(Plaat2->Picture(), Plaat1->Picture(), kGridStart, true, tooSmall_)) {
-        Play(kFailureTone);
+        RoundLost();
         // The copy is wiped; the colour chosen last stays the brush's, as
         // Teller shows it.
         const TColor chosen = CurrentColour();
@@ -337,7 +337,7 @@ void TFOptie2::celebrate() {
     finished_ = true;
     showPots(false);
     Timer1->SetEnabled(false);
-    Play(kSuccessTune);
+    RoundWon(kPraiseNewPicture);
 }
 
 void TFOptie2::setColour(TColor colour) {

@@ -285,7 +285,7 @@ void TFOptie4::judgeRow() {
     if (RowWins(working_, fishPerRow_, rowColours_)) {
         finished_ = true;
         Zapla->SetVisible(true);
-        PlayMelody(kSuccessTune);
+        RoundWon(kPraiseNewGame);
         Timer1->SetEnabled(false);
     }
     paintedCount_ = 0;
@@ -297,7 +297,7 @@ void TFOptie4::endOfRows() {
     if (currentRow_ <= kRows || finished_)
         return;
     if (SoundOn())
-        PlayMelody(kFailureTone);
+        RoundLost();
     for (int i = 0; i < 4; ++i)
         paint(Vis_[i], working_[i]);
     if (level_ == 1) {

@@ -251,14 +251,14 @@ void TFOptie6::Compare() {
         celebrate();
         return;
     }
-    Play(kFailureTone);
+    RoundLost();
     FlashWrongArea(Plaat, Plaat2->Picture(), *wrong);
 }
 
 void TFOptie6::celebrate() {
     finished_ = true;
     Zapla->SetVisible(true);
-    Play(kSuccessTune);
+    RoundWon(kPraiseNewPicture);
 }
 
 void TFOptie6::LinksClick() {

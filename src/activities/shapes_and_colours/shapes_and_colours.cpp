@@ -271,7 +271,7 @@ void TFOptie7::OKClick() {
     const shapes::PictureCheck check = shapes::CheckPicture(RImg->Picture(), hidden_);
     if (check.wrong) {
         busy_ = true;
-        PlayMelody(kFailureTone);
+        RoundLost();
         // The window may be closed while the area blinks; then it is gone.
         if (!Knipper(RImg, hidden_, *check.wrong, flashWait_, FlashBetween::ChildsColour))
             return;
@@ -283,7 +283,7 @@ void TFOptie7::OKClick() {
     if (!check.Won())
         return;
     Zapla->show();
-    PlayMelody(kSuccessTune);
+    RoundWon(kPraiseNewPicture);
 }
 
 void TFOptie7::BtnRetryClick() {

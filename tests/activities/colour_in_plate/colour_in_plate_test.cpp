@@ -302,6 +302,7 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         QCOMPARE(colourAt(kPocket), clWhite);
         QCOMPARE(hub->Sound.Melody, kSuccessTune);
         QVERIFY(media.filter(QStringLiteral("bingo.wav")).size() == 1);
+        QCOMPARE(hub->Voice.LastWord, QStringLiteral("well_done_picture"));
         // Every later fill celebrates again.
         clickPlate(kRoomB);
         QCOMPARE(media.filter(QStringLiteral("bingo.wav")).size(), 2);
@@ -364,6 +365,7 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(!timer()->Enabled());
         QCOMPARE(hub->Sound.Melody, kFailureTone);
         QCOMPARE(media.filter(QStringLiteral("ohoh.wav")).size(), 1);
+        QCOMPARE(hub->Voice.LastWord, QStringLiteral("try_again"));
         QCOMPARE(colourAt(kRoomA), clWhite);
         QCOMPARE(colourAt(kBox), clWhite);
         QCOMPARE(window->CurrentColour(), clYellow);

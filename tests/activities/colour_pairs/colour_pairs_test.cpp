@@ -467,6 +467,43 @@ class ColourPairsTest : public QObject {
         QCOMPARE(beeps, beepsBefore);
     }
 
+    // The end of a game, with the voice on, says who won: with two players
+    // the one with more pairs, or that it is a draw; one player hears a
+    // praise and what to do next. A miss of one player says a try-again;
+    // of two, the turn passes in silence.
+    void theEndSaysWhoWon_data() {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("firstPairs"); // found by the first player, then a miss
+        QTest::addColumn<QString>("word");
+        QTest::newRow("one player") << 1 << 2 << "well_done_game";
+        QTest::newRow("the first player wins") << 2 << 6 << "blue_wins";
+        QTest::newRow("the second player wins") << 2 << 0 << "yellow_wins";
+        QTest::newRow("a draw") << 2 << 3 << "draw";
+    }
+    void theEndSaysWhoWon() {
+        QFETCH(int, players);
+        QFETCH(int, firstPairs);
+        QFETCH(QString, word);
+        open(1, 1);
+        (*hub)->Voice.Enabled = true;
+        if (players == 2)
+            selectTwoPlayers();
+        QCOMPARE(w->CurrentPlayer(), QChar(u'B'));
+        for (int p = 0; p < firstPairs; ++p)
+            hit();
+        if (firstPairs < w->Pairs()) {
+            const int said = (*hub)->Voice.WordsSaid;
+            miss();
+            QCOMPARE((*hub)->Voice.WordsSaid, said + (players == 1 ? 1 : 0));
+            if (players == 1)
+                QCOMPARE((*hub)->Voice.LastWord, QStringLiteral("try_again"));
+        }
+        while (unfound())
+            hit();
+        QCOMPARE(soundsOf("bingo.wav"), 1);
+        QCOMPARE((*hub)->Voice.LastWord, word);
+    }
+
     void failureToneHalfASecondAfterAMiss() {
         open(1, 1);
         const int a = unfound();

@@ -236,10 +236,26 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(!potsShown());
         QCOMPARE(hub->Sound.Melody, kSuccessTune);
         QCOMPARE(tunes(), 1);
+        QCOMPARE(hub->Voice.LastWord, QStringLiteral("well_done_picture"));
         beeps = 0;
         press(kOutline);
         QCOMPARE(beeps, 0);
         QCOMPARE(tunes(), 2);
+    }
+
+    // With the voice off a match and a failure play their tunes as before,
+    // and nothing is said.
+    void voiceOffKeepsTheTunes() {
+        hub->Voice.Enabled = false;
+        open(2);
+        const int said = hub->Voice.WordsSaid;
+        window->SetFlashWait([](int) {});
+        click(QStringLiteral("OK"));
+        QCOMPARE(failures(), 1);
+        for (QPoint area : kAreas)
+            paint(area, onExample(area));
+        QCOMPARE(tunes(), 1);
+        QCOMPARE(hub->Voice.WordsSaid, said);
     }
 
     // OK flashes the first wrong area (from 15, 15 on) five times in the
@@ -277,6 +293,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(!window->Flashing());
         QCOMPARE(hub->Sound.Melody, kFailureTone);
         QCOMPARE(failures(), 1);
+        QCOMPARE(hub->Voice.LastWord, QStringLiteral("try_again"));
         QVERIFY(!zaplaShown());
     }
 

@@ -277,6 +277,7 @@ class HiddenFishTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(control("Zapla")->isVisible());
         QCOMPARE(hub->Sound.Melody, kSuccessTune);
         QCOMPARE(opened("bingo.wav"), 1);
+        QCOMPARE(hub->Voice.LastWord, QStringLiteral("well_done_game"));
         QCOMPARE(opened("ohoh.wav"), 0);
         for (int i = 1; i <= 4; ++i)
             QVERIFY(!control(QStringLiteral("Vis%1").arg(i))->isVisible());
@@ -305,6 +306,7 @@ class HiddenFishTest : public QObject, testsupport::ActivityHarness {
             QVERIFY(!window->Finished());
             QCOMPARE(opened("ohoh.wav"), 1);
             QCOMPARE(hub->Sound.Melody, kFailureTone);
+            QCOMPARE(hub->Voice.LastWord, QStringLiteral("try_again"));
             const int shown = level == 1 ? 2 : 4;
             for (int i = 1; i <= 4; ++i) {
                 auto* vis = control<ImageControl>(QStringLiteral("Vis%1").arg(i));

@@ -362,6 +362,7 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(zaplaShown());
         QCOMPARE(tunes(), 1);
         QCOMPARE(hub->Sound.Melody, kSuccessTune);
+        QCOMPARE(hub->Voice.LastWord, QStringLiteral("well_done_picture"));
         clickDrawing(kOutline); // fills nothing, still judged
         QCOMPARE(tunes(), 2);
         click(QStringLiteral("OK"));

@@ -179,6 +179,7 @@ class ShapesAndColoursTest : public QObject {
         click(w->OK);
         QVERIFY(w->Zapla->isVisible());
         QCOMPARE((*hub)->Sound.Melody, kSuccessTune);
+        QCOMPARE((*hub)->Voice.LastWord, QStringLiteral("well_done_picture"));
         // The logo shows whole and covers nothing: no control lies over it
         // or under it (it lay over the print button), and the finished
         // picture can be printed.
