@@ -62,8 +62,12 @@ fuzz:
 	@echo "Fuzz targets are in $(BUILD)-sanitize/fuzz/ (run one with a corpus folder, e.g. -max_total_time=600)"
 
 # The Debian package, built for /usr with Debian's hardening flags, written to
-# $(BUILD)-deb/smodder_<version>_<arch>.deb.
+# $(BUILD)-deb/smodder_<version>_<arch>.deb. Reproducible: every time in it
+# (the archive's, the resource compiler's) is the last commit's, and the
+# build path is mapped away (dpkg-buildflags' -ffile-prefix-map), so two
+# builds of one commit in two folders give the same file byte for byte.
 deb: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+deb: export SOURCE_DATE_EPOCH := $(or $(SOURCE_DATE_EPOCH),$(shell git log -1 --format=%ct 2>/dev/null),$(shell dpkg-parsechangelog -l packaging/changelog -STimestamp 2>/dev/null))
 deb:
 	@tools/install-deps deb
 	@$(call configure,$(BUILD)-deb,-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr \
