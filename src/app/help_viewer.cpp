@@ -9,6 +9,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cctype>
 
 #include "language/catalogue.h"
 #include "platform/base/file_reading.h"
@@ -24,6 +25,34 @@ QString& helpFile() {
 QPointer<HelpViewer>& instance() {
     static QPointer<HelpViewer> v;
     return v;
+}
+} // namespace
+
+namespace {
+// The deepest the help files nest their blocks (tables, lists, quotes,
+// divisions): ours go two deep at most. A deeper file is refused, since the text
+// viewer's layout grows far faster than the file (20,000 nested tables
+// froze the program).
+constexpr int kMaxNesting = 32;
+
+// Whether no block of `html` lies more than `limit` blocks deep.
+bool nestsWithin(const QByteArray& html, int limit) {
+    static const QByteArrayList blocks = {"table", "ul", "ol", "dl", "blockquote", "div"};
+    int depth = 0;
+    for (qsizetype i = html.indexOf('<'); i >= 0; i = html.indexOf('<', i + 1)) {
+        const bool closing = i + 1 < html.size() && html[i + 1] == '/';
+        const qsizetype start = i + (closing ? 2 : 1);
+        qsizetype end = start;
+        while (end < html.size() && std::isalpha(static_cast<unsigned char>(html[end])))
+            ++end;
+        if (!blocks.contains(html.mid(start, end - start).toLower()))
+            continue;
+        depth += closing ? -1 : 1;
+        if (depth > limit)
+            return false;
+        depth = std::max(depth, 0);
+    }
+    return true;
 }
 } // namespace
 
@@ -99,7 +128,7 @@ void HelpViewer::load(const QString& fileName) {
     const QString path = Paths::ProgramFilesDir() + QFileInfo(fileName).fileName();
     const FileContents file = fileName.isEmpty() ? FileContents{{}, FileFailure::Missing, 0}
                                                  : ReadRegularFile(path, FileLimit::kHelp);
-    if (file.Ok()) {
+    if (file.Ok() && nestsWithin(file.data, kMaxNesting)) {
         shownFile_ = path;
         browser_->setSearchPaths({Paths::ProgramFilesDir()});
         browser_->setHtml(QString::fromUtf8(file.data));

@@ -13,9 +13,11 @@ EInstallError::EInstallError(const QString& message)
 
 namespace {
 
-// Raises the catalogue text `key`, with `number` in place of its %1.
+// Raises the catalogue text `key`, with `number` in place of its %1 (a text
+// without one, such as the full disk's, is raised as it is).
 [[noreturn]] void raise(const char* key, int number = 0) {
-    throw EInstallError(Tekst(key).arg(number));
+    const QString text = Tekst(key);
+    throw EInstallError(text.contains(QLatin1String("%1")) ? text.arg(number) : text);
 }
 
 bool tooLong(const QString& path) {

@@ -11,10 +11,7 @@
 void SpokenWords::Say(const QString& name, int language, bool soundOn) {
     if (!soundOn || !Enabled || name.isEmpty())
         return;
-    const QString file = FileFor(name, language);
-    if (file.isEmpty())
-        return;
-    std::vector<std::int16_t> pcm = DecodeSoundFile(file);
+    std::vector<std::int16_t> pcm = playable(name, language, nullptr);
     if (pcm.empty())
         return;
     LastWord = name;
@@ -37,7 +34,8 @@ void SpokenWords::SetBuiltWordsForTesting(const QString& folderWithSlash) {
     builtWordsForTesting() = folderWithSlash;
 }
 
-QString SpokenWords::FileFor(const QString& name, int language) {
+std::vector<std::int16_t> SpokenWords::playable(const QString& name, int language,
+                                                QString* from) {
     const QString code = LanguageCode(language);
     if (code.isEmpty() || name.isEmpty())
         return {};
@@ -45,12 +43,26 @@ QString SpokenWords::FileFor(const QString& name, int language) {
     const QString beside = Paths::ProgramFilesDir();
     const QString built = builtWordsForTesting().isEmpty() ? beside + QStringLiteral("spoken/")
                                                            : builtWordsForTesting();
+    // A recording that cannot be played (empty, broken, no sound at all)
+    // gives way to the next place, and at last to the built word.
     for (const QString& path : {Paths::WindowsDir() + QStringLiteral("/voice/") + file,
                                 beside + QStringLiteral("voice/") + file, built + file}) {
-        if (QFileInfo(path).isFile())
-            return path;
+        if (!QFileInfo(path).isFile())
+            continue;
+        std::vector<std::int16_t> pcm = DecodeSoundFile(path);
+        if (pcm.empty())
+            continue;
+        if (from)
+            *from = path;
+        return pcm;
     }
     return {};
+}
+
+QString SpokenWords::FileFor(const QString& name, int language) {
+    QString path;
+    playable(name, language, &path);
+    return path;
 }
 
 QString ColourWord(TColor colour) {

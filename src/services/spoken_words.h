@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cstdint>
+#include <vector>
 // The voice: short spoken words for children who cannot read yet, each
 // activity's instruction when its window opens and the name of every colour
 // the child chooses, in the current language.
@@ -28,13 +30,18 @@ class SpokenWords {
     QString LastWord;
     int WordsSaid = 0;
 
-    // The file word `name` of language `language` is played from; empty when
-    // there is none.
+    // The file word `name` of language `language` is played from: the first
+    // of the user's voice folder, the one beside the program and the built
+    // words that holds a recording that plays; empty when there is none.
     static QString FileFor(const QString& name, int language);
 
     // Tests that run with a scratch program directory still find the built
     // words in `folderWithSlash` (the build's spoken/).
     static void SetBuiltWordsForTesting(const QString& folderWithSlash);
+
+  private:
+    // The sound of that file, and its path in `from`; empty when none plays.
+    static std::vector<std::int16_t> playable(const QString& name, int language, QString* from);
 };
 
 // The word of colour `colour` ("red", "lightblue", ...); empty for a colour

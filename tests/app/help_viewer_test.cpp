@@ -4,6 +4,7 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include "app/help_viewer.h"
@@ -128,6 +129,42 @@ class HelpViewerTest : public QObject {
         if (shownPath.isEmpty())
             QVERIFY(viewer->Browser()->toPlainText().startsWith(QStringLiteral("The help file ") +
                                                                 QStringLiteral(SMODDER_BIN_DIR)));
+    }
+
+    // A help file past the viewer's limits (nested too deep, too large) is
+    // reported as not found at once; one just within them is shown.
+    void fileBeyondTheLimitsIsNotShown_data() {
+        QTest::addColumn<QByteArray>("html");
+        QTest::addColumn<bool>("shown");
+        const auto nested = [](const char* open, const char* close, int depth) {
+            return "<html><body>" + QByteArray(open).repeated(depth) + "deep" +
+                   QByteArray(close).repeated(depth) + "</body></html>";
+        };
+        QTest::newRow("20,000 nested tables")
+            << nested("<table><tr><td>", "</td></tr></table>", 20000) << false;
+        QTest::newRow("unclosed divisions") << QByteArray("<DIV>").repeated(5000) << false;
+        QTest::newRow("nested lists") << nested("<ul><li>", "</li></ul>", 200) << false;
+        QTest::newRow("16 nested tables")
+            << nested("<table><tr><td>", "</td></tr></table>", 16) << true;
+        QTest::newRow("many tables side by side")
+            << QByteArray("<table><tr><td>x</td></tr></table>").repeated(2000) << true;
+        QTest::newRow("2 MB") << QByteArray(2 << 20, 'x') << false;
+    }
+    void fileBeyondTheLimitsIsNotShown() {
+        QFETCH(QByteArray, html);
+        QFETCH(bool, shown);
+        QTemporaryDir program;
+        Paths::SetProgramForTesting(program.path() + QLatin1Char('/'), QStringLiteral("smodder"));
+        QFile f(program.filePath(QStringLiteral("SM-ENG.html")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(html);
+        f.close();
+        Taal = 2;
+        SetHelpFile(QStringLiteral("SM-ENG.html"));
+        HelpViewer* viewer = HelpViewer::ShowContents();
+        QCOMPARE(viewer->ShownFile().isEmpty(), !shown);
+        if (!shown)
+            QVERIFY(viewer->Browser()->toPlainText().startsWith(QStringLiteral("The help file ")));
     }
 };
 

@@ -2,7 +2,9 @@
 // The real program on a real X server (Xvfb) under a window manager
 // (openbox), at 640 x 480 and two larger screens: the menu and an activity
 // window fit on the screen whole, title bar and bottom row, and their size is
-// fixed, so the window manager offers no maximising.
+// fixed, so the window manager offers no maximising. A window destroyed from
+// outside (xdotool windowclose) counts as closed: the activity hands back to
+// a menu that answers, and the menu ends the program.
 //
 // The X display to use is named by SMODDER_TEST_X_DISPLAY (for example
 // ":99"; the next nine are tried when it is taken); without it, or without
@@ -57,12 +59,17 @@ struct XWindow {
     QRect Framed() const { return client.marginsAdded(frame); }
 };
 
-std::optional<XWindow> findWindow(const QString& display, const QString& name) {
+// The X id of the last window named `name`; empty when there is none.
+QString windowId(const QString& display, const QString& name) {
     const auto ids = run(display, QStringLiteral("xdotool"),
                          {QStringLiteral("search"), QStringLiteral("--name"), name});
-    if (!ids || ids->trimmed().isEmpty())
+    return ids ? ids->trimmed().split(u'\n').last() : QString();
+}
+
+std::optional<XWindow> findWindow(const QString& display, const QString& name) {
+    const QString id = windowId(display, name);
+    if (id.isEmpty())
         return std::nullopt;
-    const QString id = ids->trimmed().split(u'\n').last();
     const auto info = run(display, QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
     const auto props = run(display, QStringLiteral("xprop"), {QStringLiteral("-id"), id});
     if (!info || !props)
@@ -273,16 +280,39 @@ class WindowManagerTest : public QObject {
             QPoint(menu->client.width() / 2 + int((396 - 320) * scale),
                    int(20 * scale) + int(66 * std::min(scale, 1.0 * menu->client.height() / 461)));
         // A click the window missed while it was still busy is given again.
-        std::optional<XWindow> activity;
-        for (int attempt = 0; attempt < 3 && !activity; ++attempt) {
-            QVERIFY(
-                run(display, QStringLiteral("xdotool"),
-                    {QStringLiteral("mousemove"), QString::number(button.x()),
-                     QString::number(button.y()), QStringLiteral("click"), QStringLiteral("1")}));
-            activity = settledWindow(display, QStringLiteral("^Tekenen maar"), 10);
-        }
+        const auto openActivity = [&] {
+            std::optional<XWindow> activity;
+            for (int attempt = 0; attempt < 3 && !activity; ++attempt) {
+                if (!run(display, QStringLiteral("xdotool"),
+                         {QStringLiteral("mousemove"), QString::number(button.x()),
+                          QString::number(button.y()), QStringLiteral("click"),
+                          QStringLiteral("1")}))
+                    break;
+                activity = settledWindow(display, QStringLiteral("^Tekenen maar"), 10);
+            }
+            return activity;
+        };
+        const std::optional<XWindow> activity = openActivity();
         QVERIFY2(activity, "the activity shows");
         checkFitsWhole(*activity, screen);
+
+        // The activity's window destroyed from outside: the menu answers
+        // the next click, which opens the activity again.
+        const auto destroy = [&](const QString& name) {
+            const QString id = windowId(display, name);
+            return !id.isEmpty() &&
+                   run(display, QStringLiteral("xdotool"), {QStringLiteral("windowclose"), id});
+        };
+        QVERIFY(destroy(QStringLiteral("^Tekenen maar")));
+        QTRY_VERIFY_WITH_TIMEOUT(windowId(display, QStringLiteral("^Tekenen maar")).isEmpty(), 10000);
+        QVERIFY2(openActivity(), "the menu answers after the activity's window was destroyed");
+        QVERIFY(destroy(QStringLiteral("^Tekenen maar")));
+        QTRY_VERIFY_WITH_TIMEOUT(windowId(display, QStringLiteral("^Tekenen maar")).isEmpty(), 10000);
+        // The menu's window destroyed: the program ends.
+        QVERIFY(settledWindow(display, QStringLiteral("^Smodder !!!$"), 10));
+        QVERIFY(destroy(QStringLiteral("^Smodder !!!$")));
+        QVERIFY2(smodder.process.waitForFinished(20000),
+                 "the program ends when the menu's window is destroyed");
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "language/catalogue.h"
+#include "platform/base/file_writing.h"
 #include "platform/base/lz_expand.h"
 #include "platform/widgets/message_box.h"
 #include "services/compressed_pictures.h"
@@ -266,6 +267,22 @@ class PakUitTest : public QObject {
         QCOMPARE(ReadFile(path("victim.txt")), QByteArray("keep me"));
         QVERIFY(!QFileInfo(dest()).isSymLink());
         QCOMPARE(ReadFile(dest()), kSmall);
+    }
+
+    // A full disk while the picture is written: the old temporary picture
+    // stays as it was, and the message is the catalogue's text as it is
+    // (it has no number to fill in; Qt warned of a missing argument).
+    void fullDiskKeepsTheOldPictureAndSaysSo() {
+        WriteFile(dest(), "the old picture");
+        WriteFile(path("picture.bmp"), Compress(kSmall));
+        Taal = 2;
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QString::arg")));
+        FileWritingForTesting::FailAt(FileWritingForTesting::Step::Commit);
+        const QString message = raised([&] { PakUit(path("picture.bmp"), dest()); });
+        FileWritingForTesting::FailAt(FileWritingForTesting::Step::None);
+        QCOMPARE(message, QStringLiteral("Not enough disk space"));
+        QCOMPARE(ReadFile(dest()), QByteArray("the old picture"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
     void bareNameInTheCurrentDirectoryForABlankDataDir_data() {

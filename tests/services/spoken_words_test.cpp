@@ -149,6 +149,44 @@ class SpokenWordsTest : public QObject {
         QVERIFY(QFile::remove(user));
         QDir(Paths::WindowsDir() + QStringLiteral("/voice")).removeRecursively();
     }
+
+    // A recording that cannot be played gives way to the next place and
+    // then to the built word: the word is still said.
+    void brokenRecordingsFallBack_data() {
+        QTest::addColumn<QByteArray>("userFile");
+        QTest::addColumn<bool>("besideToo");
+        QTest::newRow("empty, the next place") << QByteArray() << false;
+        QTest::newRow("random bytes, the next place") << QByteArray("\x13\x88RIFX garbage") << false;
+        QTest::newRow("both broken, the built word") << QByteArray("RIFF\0\0\0\0WAVE") << true;
+    }
+    void brokenRecordingsFallBack() {
+        QFETCH(QByteArray, userFile);
+        QFETCH(bool, besideToo);
+        QTemporaryDir program;
+        Paths::SetProgramForTesting(program.path() + QLatin1Char('/'), QStringLiteral("smodder"));
+        const QString mine = Paths::WindowsDir() + QStringLiteral("/voice/de/red.wav");
+        const QString beside = program.filePath(QStringLiteral("voice/de/red.wav"));
+        QVERIFY(QDir().mkpath(QFileInfo(mine).path()));
+        for (const QString& path : besideToo ? QStringList{mine, beside} : QStringList{mine}) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(userFile);
+        }
+        if (!besideToo)
+            writeWave(beside, 4410);
+        const QString expected =
+            besideToo ? QStringLiteral(SMODDER_BIN_DIR "/spoken/de/red.wav") : beside;
+        QCOMPARE(SpokenWords::FileFor(QStringLiteral("red"), 1), expected);
+        testsupport::TestHub hub;
+        hub->Sound.SoundMode = 1;
+        Taal = 1;
+        const int before = hub->Voice.WordsSaid;
+        SayColour(clRed);
+        QCOMPARE(hub->Voice.WordsSaid, before + 1);
+        QCOMPARE(hub->Voice.LastWord, QStringLiteral("red"));
+        QDir(Paths::WindowsDir() + QStringLiteral("/voice")).removeRecursively();
+    }
 };
 
 SMODDER_TEST_MAIN(SpokenWordsTest)

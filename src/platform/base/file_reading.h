@@ -14,7 +14,7 @@ constexpr qint64 kSettings = 1 << 20; // SMODDER.ini
 constexpr qint64 kPicture = 64 << 20; // a plate, compressed or not, and its unpacked copy
 constexpr qint64 kShapes = 1 << 20;   // smodder.1sq .. smodder.3sq
 constexpr qint64 kSound = 64 << 20;   // bingo.wav, ohoh.wav
-constexpr qint64 kHelp = 8 << 20;     // the help files
+constexpr qint64 kHelp = 1 << 20;     // the help files (ours are a few kilobytes)
 constexpr qint64 kArt = 8 << 20;      // an SVG drawing
 } // namespace FileLimit
 

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/application.h"
 
+#include "platform/widgets/destroyed_windows.h"
+
 #include "platform/widgets/message_box.h"
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    WatchForDestroyedWindows(*this);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
