@@ -82,7 +82,7 @@ void WholePlateLoad(benchmark::State& state) {
     Bitmap work;
     Bitmap control(550, 666);
     for (auto _ : state) {
-        LaadPlaat(work, plate, fixture().dir.path());
+        LaadPlaat(work, plate);
         control.GetCanvas().StretchDraw(TRect{0, 0, control.Width(), control.Height()}, work);
         benchmark::ClobberMemory();
     }

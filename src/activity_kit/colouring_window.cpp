@@ -13,7 +13,6 @@
 #include "platform/widgets/screen.h"
 #include "platform/base/waits.h"
 #include "services/compressed_pictures.h"
-#include "services/hub.h"
 #include "services/printing.h"
 
 namespace {
@@ -88,7 +87,7 @@ void ColouringWindow::SetOkGlyphMargin(GlyphButton* ok) {
 }
 
 void ColouringWindow::LoadWork(const QString& source) {
-    LaadPlaat(work_, source, FMuziek->Settings.DataDir);
+    LaadPlaat(work_, source);
 }
 
 void ColouringWindow::ShowWork(ImageControl* picture) {

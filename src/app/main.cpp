@@ -3,6 +3,7 @@
 
 #include "app/main_menu.h"
 #include "app/program_files.h"
+#include "app/single_instance.h"
 #include "app/splash.h"
 #include "platform/widgets/application.h"
 #include "platform/base/random.h"
@@ -10,9 +11,34 @@
 #include "platform/base/waits.h"
 #include "services/hub.h"
 
+namespace {
+
+// A later start asked for the running copy: its window on top (the
+// activity's over the menu) comes to the front.
+void toFront() {
+    QWidget* top = QApplication::activeModalWidget();
+    QWidget* menu = SmodMenu ? static_cast<QWidget*>(SmodMenu) : FSplash;
+    if (!top)
+        top = menu;
+    if (!top)
+        return;
+    if (menu && menu->isMinimized())
+        menu->showNormal();
+    if (menu)
+        menu->raise();
+    top->raise();
+    top->activateWindow();
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("smodder"));
+    // One copy per user and display: a second start brings the first up.
+    const SingleInstance instance(toFront);
+    if (!instance.Running())
+        return 0;
 #ifdef SMODDER_APP_ID
     // Wayland desktops match the window to its desktop entry (name, icon).
     QGuiApplication::setDesktopFileName(QStringLiteral(SMODDER_APP_ID));

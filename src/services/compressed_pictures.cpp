@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/compressed_pictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 #include "language/catalogue.h"
 #include "language/message_boxes.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/base/lz_expand.h"
+#include "platform/base/paths.h"
 
 EInstallError::EInstallError(const QString& message)
     : std::runtime_error(message.toUtf8().toStdString()) {}
@@ -50,14 +53,9 @@ class Handle {
 
 } // namespace
 
-QString TempPicturePath(const QString& dataDir) {
-    const QString name = QStringLiteral("kltemp.bmp");
-    if (dataDir == QStringLiteral(" "))
-        return name;
-    QString dir = dataDir;
-    if (dir.endsWith(QLatin1Char('/')))
-        dir.chop(1);
-    return dir + QLatin1Char('/') + name;
+QString TempPicturePath() {
+    return Paths::RunFilesDir() +
+           QStringLiteral("/kltemp-%1.bmp").arg(QCoreApplication::applicationPid());
 }
 
 qint32 PakUit(const QString& source, const QString& destination) {
@@ -93,11 +91,17 @@ qint32 PakUit(const QString& source, const QString& destination) {
     }
 }
 
-void LaadPlaat(Bitmap& work, const QString& source, const QString& dataDir) {
+void LaadPlaat(Bitmap& work, const QString& source) {
     lz::LZDone();
     if (lz::LZStart() < 0)
         raise("pictures.no_work_area");
-    const QString temp = TempPicturePath(dataDir);
+    const QString temp = TempPicturePath();
+    // The expanded picture is read at once and goes again, whether or not
+    // it could be read: nothing of it is left for another run to find.
+    struct Removed {
+        const QString& path;
+        ~Removed() { QFile::remove(path); }
+    } removed{temp};
     PakUit(source, temp);
     work.LoadFromFile(temp);
 }

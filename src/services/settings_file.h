@@ -42,7 +42,8 @@ class SettingsFile {
     QString SectionName; // section in the settings file, e.g. "SMODDER"
     QString ProgramDir;  // directory of the program, with a trailing '/'
     QString WindowsDir;  // the user's data directory for the program, no trailing '/'
-    QString DataDir = QStringLiteral(" "); // key "Data": where kltemp.bmp is written
+    QString DataDir = QStringLiteral(" "); // key "Data", kept as the file has it (the
+                                           // temporary picture lives with the run's own files)
     bool Voice = true; // key "Stem": 1 the voice speaks, 0 it is silent; on when missing
     bool ReadFailed = false; // the user's own file exists but could not be read
 

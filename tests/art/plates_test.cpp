@@ -204,7 +204,7 @@ class PlatesTest : public QObject {
         QVERIFY(dataDir.isValid());
         hub->Settings.DataDir = dataDir.path();
         Bitmap work;
-        LaadPlaat(work, compressedPath(name), hub->Settings.DataDir);
+        LaadPlaat(work, compressedPath(name));
         QCOMPARE(boxes, QStringList());
         QCOMPARE(work.Image().convertToFormat(QImage::Format_RGB32),
                  QImage(rawPath(name), "BMP").convertToFormat(QImage::Format_RGB32));

@@ -64,37 +64,68 @@ class LaadPlaatTest : public QObject {
     void plainLoadsLikeCompressed() {
         QVERIFY(QFileInfo::exists(compressedPlate()));
         Bitmap fromCompressed(5, 5);
-        LaadPlaat(fromCompressed, compressedPlate(), hub->Settings.DataDir);
+        LaadPlaat(fromCompressed, compressedPlate());
         QCOMPARE(fromCompressed.Width(), 344);
         QCOMPARE(fromCompressed.Height(), 416);
 
         Bitmap fromPlain(5, 5);
-        LaadPlaat(fromPlain, plainPlate(), hub->Settings.DataDir);
+        LaadPlaat(fromPlain, plainPlate());
         QCOMPARE(fromPlain.Image(), fromCompressed.Image());
         QCOMPARE(fromPlain.Image(), QImage(plainPlate()).convertToFormat(QImage::Format_RGB32));
-        QCOMPARE(ReadFile(dir.filePath("kltemp.bmp")), ReadFile(plainPlate()));
     }
 
     // Each load ends the previous expansion context and begins its own.
     void twoLoadsInARow() {
         Bitmap work;
-        LaadPlaat(work, compressedPlate(), hub->Settings.DataDir);
+        LaadPlaat(work, compressedPlate());
         QVERIFY(lz::LZStarted());
-        LaadPlaat(work, compressedPlate(), hub->Settings.DataDir);
+        LaadPlaat(work, compressedPlate());
         QVERIFY(lz::LZStarted());
         QCOMPARE(work.Width(), 344);
         QCOMPARE(boxes, QStringList());
     }
 
-    void blankDataDirMeansTheCurrentDirectory() {
-        const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir.path()));
-        hub->Settings.DataDir = QStringLiteral(" ");
-        QFile::remove(dir.filePath("kltemp.bmp"));
+    // The temporary picture is this process's own, in the run's folder of
+    // the runtime folder (the cache folder without one), never beside the
+    // settings: two running copies never share it. It is gone once the
+    // picture is loaded, and after a failed load too.
+    void theTemporaryPictureIsTheProcesssOwnAndGoes_data() {
+        QTest::addColumn<bool>("runtimeFolder");
+        QTest::newRow("runtime folder") << true;
+        QTest::newRow("no runtime folder") << false;
+    }
+    void theTemporaryPictureIsTheProcesssOwnAndGoes() {
+        QFETCH(bool, runtimeFolder);
+        QTemporaryDir runtime, home;
+        const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR"), oldCache = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path()));
+        if (runtimeFolder)
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+        const QString temp = TempPicturePath();
+        const QString folder = runtimeFolder ? runtime.path() + QStringLiteral("/smodder")
+                                             : QStandardPaths::writableLocation(
+                                                   QStandardPaths::CacheLocation);
+        QCOMPARE(QFileInfo(temp).absolutePath(), folder);
+        QCOMPARE(QFileInfo(temp).fileName(),
+                 QStringLiteral("kltemp-%1.bmp").arg(QCoreApplication::applicationPid()));
+        QCOMPARE(QFileInfo(folder).permissions() & 0x0077, QFileDevice::Permissions());
         Bitmap work;
-        LaadPlaat(work, compressedPlate(), hub->Settings.DataDir);
-        QDir::setCurrent(previous);
-        QCOMPARE(ReadFile(dir.filePath("kltemp.bmp")), ReadFile(plainPlate()));
+        LaadPlaat(work, compressedPlate());
+        QCOMPARE(work.Width(), 344);
+        QVERIFY(!QFile::exists(temp));
+        QVERIFY(!QFile::exists(dir.filePath("kltemp.bmp")));
+        const QString bad = dir.filePath("bad.bmp");
+        WriteFile(bad, QByteArray("no picture in here") + QByteArray(40, 'x'));
+        Handler handler;
+        handler.f = [&] { LaadPlaat(work, bad); };
+        QEvent e(QEvent::User);
+        QCoreApplication::sendEvent(&handler, &e);
+        QVERIFY(!QFile::exists(temp));
+        QCOMPARE(work.Width(), 344);
+        qputenv("XDG_RUNTIME_DIR", oldRuntime);
+        qputenv("XDG_CACHE_HOME", oldCache);
     }
 
     // What a load raises leaves the handler and is shown by the default error
@@ -107,10 +138,10 @@ class LaadPlaatTest : public QObject {
         QTest::newRow("mode byte not A") << modeB << "Fout bij uitpakken bestand (LZerror# -8)";
         QTest::newRow("zero-length file")
             << QByteArray("")
-            << "Bitmap image is not valid (\"" + dir.filePath("kltemp.bmp") + "\")";
+            << "Bitmap image is not valid (\"" + TempPicturePath() + "\")";
         QTest::newRow("text under a picture name")
             << QByteArray("no picture in here") + QByteArray(40, 'x')
-            << "Bitmap image is not valid (\"" + dir.filePath("kltemp.bmp") + "\")";
+            << "Bitmap image is not valid (\"" + TempPicturePath() + "\")";
         QTest::newRow("missing file, Cancel") << QByteArray() << "Fout bronbestand (LZopen# -2)";
     }
     void failuresAreShownAndThePictureStays() {
@@ -122,11 +153,11 @@ class LaadPlaatTest : public QObject {
             WriteFile(source, content);
 
         Bitmap work;
-        LaadPlaat(work, compressedPlate(), hub->Settings.DataDir);
+        LaadPlaat(work, compressedPlate());
         const QImage before = work.Image();
 
         Handler handler;
-        handler.f = [&] { LaadPlaat(work, source, hub->Settings.DataDir); };
+        handler.f = [&] { LaadPlaat(work, source); };
         QEvent e(QEvent::User);
         QCoreApplication::sendEvent(&handler, &e);
 

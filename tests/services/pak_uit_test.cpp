@@ -285,22 +285,6 @@ class PakUitTest : public QObject {
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
-    void bareNameInTheCurrentDirectoryForABlankDataDir_data() {
-        QTest::addColumn<QString>("dataDir");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("blank") << " "
-                               << "kltemp.bmp";
-        QTest::newRow("directory") << "/home/kim/data"
-                                   << "/home/kim/data/kltemp.bmp";
-        QTest::newRow("trailing separator") << "/home/kim/data/"
-                                            << "/home/kim/data/kltemp.bmp";
-    }
-    void bareNameInTheCurrentDirectoryForABlankDataDir() {
-        QFETCH(QString, dataDir);
-        QFETCH(QString, expected);
-        QCOMPARE(TempPicturePath(dataDir), expected);
-    }
-
     // The calls of the expansion layer report misuse with the old codes.
     void badHandles() {
         WriteFile(path("picture.bmp"), "x");

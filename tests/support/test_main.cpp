@@ -26,12 +26,19 @@ void prepareEnvironment() {
     const int w = wh.value(0).toInt();
     const int h = wh.value(1).toInt();
     // Each test program gets a home of its own, so tests running in parallel
-    // share nothing: not the data directory (settings, kltemp.bmp), not the
+    // share nothing: not the data directory (settings), not the
     // screen configuration; and the user's real files stay out of reach.
     static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/smodder-test-home-XXXXXX"));
     const QString base = home.isValid() ? home.path() : QDir::tempPath();
-    if (home.isValid())
+    if (home.isValid()) {
         qputenv("HOME", QFile::encodeName(home.path()));
+        // A runtime folder of its own too: the running copy's socket and the
+        // temporary pictures of one test program meet no other program's.
+        const QString runtime = home.path() + QStringLiteral("/runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    }
 
     const QString path = base + QStringLiteral("/screen-%1x%2.json").arg(w).arg(h);
     QFile f(path);

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -76,6 +77,22 @@ QString WindowsDir() {
     QDir().mkpath(d);
     while (d.size() > 1 && d.endsWith(QLatin1Char('/')))
         d.chop(1);
+    return d;
+}
+
+QString RunFilesDir() {
+    const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+    QString d;
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+        d = runtime + QStringLiteral("/smodder");
+    else
+        d = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (d.isEmpty())
+        d = QDir::homePath() + QStringLiteral("/.cache/smodder");
+    while (d.size() > 1 && d.endsWith(QLatin1Char('/')))
+        d.chop(1);
+    if (!QFileInfo(d).isDir() && QDir().mkpath(d))
+        QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return d;
 }
 

@@ -24,6 +24,12 @@ QString ProgramFileName();
 // The user's data directory for the program (created when needed), without
 // a trailing '/'. It stands where the Windows directory stood.
 QString WindowsDir();
+// The folder of the files one run makes for itself and removes again (the
+// temporary picture, the running copy's socket), without a trailing '/':
+// smodder in the user's runtime folder ($XDG_RUNTIME_DIR), or the program's
+// cache folder when there is no runtime folder. Made, for the user alone,
+// when missing.
+QString RunFilesDir();
 // The settings section for a program file name: the name without an
 // extension (the part after the last '.'), letters a-z made capitals.
 QString SectionNameFor(const QString& programFileName);
