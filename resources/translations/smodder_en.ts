@@ -954,6 +954,16 @@
         <extracomment>Spoken (not shown) when the pairs game for two players ends with as many pairs for each. Words a child of four understands; the build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
         <translation>It's a draw! You both did well.</translation>
     </message>
+    <message id="voice.espeak">
+        <source>nl+f4</source>
+        <extracomment>The espeak-ng voice, with its variant, that speaks this language's words when the program is built (not shown).</extracomment>
+        <translation>en+f4</translation>
+    </message>
+    <message id="voice.speed">
+        <source>140</source>
+        <extracomment>The speed of that voice in words a minute (espeak-ng's own is 175; young children follow a slower voice).</extracomment>
+        <translation>140</translation>
+    </message>
 </context>
 <context>
     <name>Colours</name>

@@ -38,7 +38,7 @@ void addFolder(std::map<int, Language>& languages, const QString& folder) {
                      qPrintable(name), index);
             continue;
         }
-        QString code = texts->language().section(QLatin1Char('_'), 0, 0);
+        QString code = texts->language();
         languages[index] = Language{code, std::move(texts)};
     }
 }
@@ -116,13 +116,32 @@ QString LanguageCode(int index) {
 }
 
 int LanguageForLocale(const QLocale& locale) {
-    // The first interface language of the locale ("de-AT" for de_AT, or the
-    // first of a LANGUAGE list), reduced to its language.
-    const QString first = locale.uiLanguages().value(0, locale.name());
-    const QString code = QLocale(first).name().section(QLatin1Char('_'), 0, 0);
-    for (const auto& [index, language] : languages())
-        if (index != 0 && language.code == code)
-            return index;
+    // The interface languages of the locale in the user's order ("pt-BR" for
+    // pt_BR, or the list LANGUAGE gives): the first that a language file
+    // gives, by its country where the file names one ("pt_BR"), else by the
+    // language alone (a Portuguese desktop in Portugal gets "pt_BR").
+    QStringList wanted = locale.uiLanguages();
+    if (wanted.isEmpty())
+        wanted << locale.name();
+    const auto& all = languages();
+    for (const QString& name : wanted) {
+        const QLocale one(name);
+        if (one.language() == QLocale::C)
+            continue;
+        int sameLanguage = -1;
+        for (const auto& [index, language] : all) {
+            const QLocale given(language.code);
+            if (given.language() != one.language())
+                continue;
+            const bool countryNamed = language.code.contains(QLatin1Char('_'));
+            if (!countryNamed || given.territory() == one.territory())
+                return index;
+            if (sameLanguage < 0)
+                sameLanguage = index;
+        }
+        if (sameLanguage >= 0)
+            return sameLanguage;
+    }
     return 0;
 }
 

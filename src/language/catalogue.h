@@ -13,8 +13,11 @@
 
 class QLocale;
 
-// The language index: 0 Dutch, 1 German, 2 English, 3 French, then any
-// further language by the number its file gives.
+// The language index: 0 Dutch, 1 German, 2 English, 3 French, then 4 Czech,
+// 5 Danish, 6 Spanish, 7 Italian, 8 Norwegian Bokmål, 9 Polish,
+// 10 Portuguese (Brazil), 11 Swedish, 12 Turkish, 13 Ukrainian (the order of
+// their own names), then any further language by the number its file gives.
+// The settings file stores these numbers: they never change.
 extern qint8 Taal;
 
 // The text of `key` in the current language; the Dutch text when that
@@ -36,12 +39,13 @@ bool LanguageExists(int index);
 // `index` and the one before it.
 int NextLanguage(int index);
 int PreviousLanguage(int index);
-// The language code ("nl", "de", ...) of language `index`; empty when there
-// is no such language.
+// The language code of language `index` as its file gives it ("nl", "de",
+// "pt_BR", ...); empty when there is no such language.
 QString LanguageCode(int index);
 
-// The language that a first start takes from the desktop's locale: the one
-// whose code is the locale's interface language, else Dutch (0).
+// The language that a first start takes from the desktop's locale: the
+// first of the locale's interface languages that a file gives (its country
+// preferred where a file names one), else Dutch (0).
 int LanguageForLocale(const QLocale& locale);
 
 // Adds the languages of the compiled files (*.qm) in `folder`; a file whose

@@ -20,11 +20,19 @@ void UseQtTranslations(int index) {
         installed.reset();
     }
     installedCode = code;
+    if (code.isEmpty())
+        return;
     auto next = std::make_unique<QTranslator>();
-    // qtbase holds the dialogs of Qt Widgets and Qt Print Support.
-    if (!code.isEmpty() && next->load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
-                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(next.get());
-        installed = std::move(next);
+    // qtbase holds the dialogs of Qt Widgets and Qt Print Support. Qt has
+    // Norwegian only in Nynorsk, which every reader of Bokmål reads.
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString& qtCode :
+         {code, code == QLatin1String("nb") ? QStringLiteral("nn") : QString()}) {
+        if (!qtCode.isEmpty() &&
+            next->load(QLocale(qtCode), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(next.get());
+            installed = std::move(next);
+            return;
+        }
     }
 }

@@ -34,7 +34,7 @@ TEST(ActivityTable, EveryActivityInItsPlace) {
         EXPECT_EQ(activity.printed, kExpected[number - 1].printed);
         EXPECT_EQ(activity.menuPicture, QStringLiteral("optie%1").arg(number));
         EXPECT_EQ(activity.PrintKind(), QString::number(number));
-        for (int language = 0; language < 4; ++language)
+        for (int language = 0; LanguageExists(language); ++language)
             EXPECT_FALSE(TekstIn(language, activity.titleKey).isEmpty());
     }
 }

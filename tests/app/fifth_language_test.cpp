@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A fifth language is one more translation file: the menu shows it, the
+// A further language is one more translation file: the menu shows it, the
 // language arrows reach it, the settings file keeps its number, and a first
 // start on its desktop begins in it.
 #include <QtTest>
@@ -52,8 +52,8 @@ class FifthLanguageTest : public QObject {
             return mbNo;
         });
         AddLanguageFolder(QStringLiteral(SMODDER_TEST_TRANSLATIONS_DIR));
-        QVERIFY(LanguageExists(4));
-        QCOMPARE(LanguageCode(4), QStringLiteral("es"));
+        QVERIFY(LanguageExists(14));
+        QCOMPARE(LanguageCode(14), QStringLiteral("fi"));
     }
     void init() {
         QFile::remove(iniPath());
@@ -66,25 +66,24 @@ class FifthLanguageTest : public QObject {
         start();
         // Up from Dutch: the last language, the new one.
         QTest::mouseClick(menu->SpnTaal->UpButton(), Qt::LeftButton);
-        QCOMPARE(int(Taal), 4);
+        QCOMPARE(int(Taal), 14);
         QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()),
-                 QStringLiteral("Archivo           "));
-        QCOMPARE(testsupport::Unmarked(menu->Stoppen2->text()),
-                 QStringLiteral("Salir del programa"));
+                 QStringLiteral("Tiedosto          "));
+        QCOMPARE(testsupport::Unmarked(menu->Stoppen2->text()), QStringLiteral("Lopeta ohjelma"));
         QCOMPARE(testsupport::Unmarked(menu->Opties1->title()),
-                 QStringLiteral("Opciones            "));
-        QCOMPARE(testsupport::Unmarked(menu->MNivo1->text()), QStringLiteral("Nivel 1"));
+                 QStringLiteral("Asetukset           "));
+        QCOMPARE(testsupport::Unmarked(menu->MNivo1->text()), QStringLiteral("Taso 1"));
         QCOMPARE(testsupport::Unmarked(menu->Help1->title()),
-                 QStringLiteral("Ayuda") + QString(14, QLatin1Char(' ')));
-        QCOMPARE(testsupport::Unmarked(menu->Over1->text()), QStringLiteral("Acerca de"));
-        QCOMPARE(testsupport::Unmarked(menu->Stoppen1->text()), QStringLiteral("Nuevo"));
-        QCOMPARE(menu->Optie1->Hint(), QStringLiteral("¡Colorea el dibujo!"));
+                 QStringLiteral("Ohje") + QString(14, QLatin1Char(' ')));
+        QCOMPARE(testsupport::Unmarked(menu->Over1->text()), QStringLiteral("Tietoja"));
+        QCOMPARE(testsupport::Unmarked(menu->Stoppen1->text()), QStringLiteral("Uusi"));
+        QCOMPARE(menu->Optie1->Hint(), QStringLiteral("Väritä kuva!"));
         // What the file does not translate shows in Dutch.
         QCOMPARE(testsupport::Unmarked(menu->MNivo2->text()), QStringLiteral("Nivo 2"));
         QCOMPARE(menu->optie2->Hint(), QStringLiteral("Kleur de tekening na !"));
         // Qt's own dialogs follow.
-        QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Imprimir"));
-        QVERIFY2(ini().contains(QStringLiteral("Taal=4")), qPrintable(ini()));
+        QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Tulosta"));
+        QVERIFY2(ini().contains(QStringLiteral("Taal=14")), qPrintable(ini()));
         // Down from the new language: round to Dutch.
         QTest::mouseClick(menu->SpnTaal->DownButton(), Qt::LeftButton);
         QCOMPARE(int(Taal), 0);
@@ -97,32 +96,32 @@ class FifthLanguageTest : public QObject {
         QTest::mouseClick(menu->SpnTaal->UpButton(), Qt::LeftButton);
         menu->Stoppen2->trigger();
         QCOMPARE(boxes.size(), std::size_t(1));
-        QCOMPARE(boxes[0].text, QStringLiteral("Salir del programa ?"));
-        QCOMPARE(boxes[0].title, QStringLiteral("Confirmar"));
+        QCOMPARE(boxes[0].text, QStringLiteral("Lopeta ohjelma ?"));
+        QCOMPARE(boxes[0].title, QStringLiteral("Vahvista"));
         QCOMPARE(boxes[0].buttons.size(), std::size_t(2));
-        QCOMPARE(boxes[0].buttons[0].caption, QStringLiteral("&Sí"));
-        QCOMPARE(boxes[0].buttons[1].caption, QStringLiteral("&No"));
+        QCOMPARE(boxes[0].buttons[0].caption, QStringLiteral("&Kyllä"));
+        QCOMPARE(boxes[0].buttons[1].caption, QStringLiteral("&Ei"));
     }
 
     void settingsFileKeepsTheNumberAndAFirstStartFindsIt() {
         {
             QFile f(iniPath());
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("[SMODDER]\nTaal=4\n");
+            f.write("[SMODDER]\nTaal=14\n");
         }
         start();
-        QCOMPARE(int(Taal), 4);
+        QCOMPARE(int(Taal), 14);
         QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()),
-                 QStringLiteral("Archivo           "));
+                 QStringLiteral("Tiedosto          "));
         stop();
 
         QFile::remove(iniPath());
         Taal = 0;
-        QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
+        QLocale::setDefault(QLocale(QStringLiteral("fi_FI")));
         start();
         QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-        QCOMPARE(int(Taal), 4);
-        QVERIFY2(ini().contains(QStringLiteral("Taal=4")), qPrintable(ini()));
+        QCOMPARE(int(Taal), 14);
+        QVERIFY2(ini().contains(QStringLiteral("Taal=14")), qPrintable(ini()));
     }
 };
 

@@ -41,6 +41,17 @@ class HelpViewerTest : public QObject {
                             << "password";
         QTest::newRow("fr") << "SM-FRS.html"
                             << "mot de passe";
+        const struct {
+            const char *code, *file, *password;
+        } others[] = {
+            {"cs", "SM-CSY.html", "heslo"},      {"da", "SM-DAN.html", "adgangskode"},
+            {"es", "SM-ESP.html", "contraseña"}, {"it", "SM-ITA.html", "password di stampa"},
+            {"nb", "SM-NOR.html", "passord"},    {"pl", "SM-PLK.html", "hasło"},
+            {"pt_BR", "SM-PTB.html", "senha"},   {"sv", "SM-SVE.html", "lösenord"},
+            {"tr", "SM-TRK.html", "şifre"},      {"uk", "SM-UKR.html", "пароль"},
+        };
+        for (const auto& o : others)
+            QTest::newRow(o.code) << o.file << QString::fromUtf8(o.password);
     }
     void showsTheHelpFileOfEachLanguage() {
         QFETCH(QString, file);
@@ -56,6 +67,28 @@ class HelpViewerTest : public QObject {
             QVERIFY2(text.contains(QLatin1String(needed)),
                      qPrintable(file + QLatin1Char(' ') + QLatin1String(needed)));
         QVERIFY(viewer->windowTitle().startsWith(QStringLiteral("Smodder")));
+    }
+
+    // Every language's help has the sections of the Dutch help,
+    // and lists every language the arrows reach.
+    void everyHelpHasTheSameSections() {
+        const auto count = [](const QString& file, const char* tag) {
+            QFile f(QStringLiteral(SMODDER_BIN_DIR "/") + file);
+            if (!f.open(QIODevice::ReadOnly))
+                return -1;
+            return int(QString::fromUtf8(f.readAll()).count(QLatin1String(tag)));
+        };
+        const QString dutch = TekstIn(0, "language.help");
+        for (int language = 1; LanguageExists(language); ++language) {
+            const QString file = TekstIn(language, "language.help");
+            for (const char* tag : {"<h1>", "<h2>", "<ol>", "<pre>"})
+                QVERIFY2(count(file, tag) == count(dutch, tag),
+                         qPrintable(file + QLatin1Char(' ') + QLatin1String(tag)));
+            QFile f(QStringLiteral(SMODDER_BIN_DIR "/") + file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(f.readAll());
+            QVERIFY2(text.contains(QStringLiteral("13 ")), qPrintable(file));
+        }
     }
 
     // One help window: asking again reloads it in the new language.

@@ -270,8 +270,9 @@ class MainMenuTest : public QObject {
 
     // The voice item's caption follows the language.
     void voiceItemFollowsTheLanguage() {
-        const char* captions[] = {"Stem", "Stimme", "Voice", "Voix"};
-        for (int language = 0; language < 4; ++language) {
+        const char* captions[] = {"Stem", "Stimme", "Voice", "Voix", "Hlas", "Stemme", "Voz",
+                                  "Voce", "Stemme", "Głos",  "Voz",  "Röst", "Ses",    "Голос"};
+        for (int language = 0; language < int(std::size(captions)); ++language) {
             Taal = static_cast<qint8>(language);
             menu->DoeTaal();
             QCOMPARE(testsupport::Unmarked(menu->MStem->text()),
@@ -456,20 +457,48 @@ class MainMenuTest : public QObject {
         QVERIFY(ProbeActivity::hintsOn);
     }
 
+    // Down goes through all fourteen languages in their fixed order, the four
+    // first and then the others by their own names, and round to Dutch; up
+    // goes back. The flag, the menu and Qt's own print dialog follow (Qt has
+    // no Swedish; Norwegian takes Qt's Nynorsk).
     void languageArrowsGoRound() {
-        const QStringList flags = {"vlagduit", "vlageng", "vlagfrs", "vlagned"};
-        // Qt's own print dialog switches with the program.
-        const QStringList print = {"Drucken", "Print", "Imprimer", "Afdrukken"};
-        for (int i = 0; i < 4; ++i) {
+        const struct {
+            const char* flag;
+            const char16_t* name;
+            const char16_t* print;
+        } order[] = {
+            {"vlagned", u"Nederlands", u"Afdrukken"},
+            {"vlagduit", u"Deutsch", u"Drucken"},
+            {"vlageng", u"English", u"Print"},
+            {"vlagfrs", u"Français", u"Imprimer"},
+            {"vlagcs", u"Čeština", u"Tisk"},
+            {"vlagda", u"Dansk", u"Udskriv"},
+            {"vlages", u"Español", u"Imprimir"},
+            {"vlagit", u"Italiano", u"Stampa"},
+            {"vlagnb", u"Norsk bokmål", u"Skriv ut"},
+            {"vlagpl", u"Polski", u"Drukowanie"},
+            {"vlagptbr", u"Português (Brasil)", u"Imprimir"},
+            {"vlagsv", u"Svenska", u"Print"},
+            {"vlagtr", u"Türkçe", u"Yazdır"},
+            {"vlaguk", u"Українська", u"Друк"},
+        };
+        const int count = int(std::size(order));
+        for (int step = 1; step <= count; ++step) {
             clickDown();
-            QCOMPARE(int(Taal), (i + 1) % 4);
-            QCOMPARE(menu->ImgVlag->Picture().Image(),
-                     Resources::LoadBitmap(flags[i], menu->ImgVlag->size()).Image());
-            QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), print[i]);
+            const auto& expected = order[step % count];
+            QCOMPARE(int(Taal), step % count);
+            QCOMPARE(Tekst("language.name"), QString::fromUtf16(expected.name));
+            QCOMPARE(
+                menu->ImgVlag->Picture().Image(),
+                Resources::LoadBitmap(QLatin1String(expected.flag), menu->ImgVlag->size()).Image());
+            QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"),
+                     QString::fromUtf16(expected.print));
+            QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()), TaalTekst(10));
         }
         QTest::mouseClick(menu->SpnTaal->UpButton(), Qt::LeftButton);
-        QCOMPARE(int(Taal), 3);
+        QCOMPARE(int(Taal), count - 1);
         QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()), TaalTekst(10));
+        QCOMPARE(testsupport::Unmarked(menu->Stoppen2->text()), QStringLiteral("Вийти з програми"));
     }
 
     void languageSurvivesARestart() {
@@ -522,7 +551,7 @@ class MainMenuTest : public QObject {
     // letter of its own in every language; Alt and that letter open the menu.
     void menuBarAcceleratorsInEveryLanguage_data() {
         QTest::addColumn<int>("language");
-        for (int l = 0; l < 4; ++l)
+        for (int l = 0; LanguageExists(l); ++l)
             QTest::newRow(qPrintable(LanguageCode(l))) << l;
     }
     void menuBarAcceleratorsInEveryLanguage() {
@@ -550,7 +579,9 @@ class MainMenuTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(menu));
         const QString title = menu->Opties1->title();
         const QChar letter = title.at(title.indexOf(QLatin1Char('&')) + 1).toLower();
-        QTest::keyClick(menu, letter.toLatin1(), Qt::AltModifier);
+        // The letter as a keyboard of the language types it (Cyrillic, too).
+        QTest::sendKeyEvent(QTest::Click, menu, Qt::Key(letter.toUpper().unicode()),
+                            QString(letter), Qt::AltModifier);
         QTRY_VERIFY(menu->Opties1->isVisible());
         QTest::keyClick(menu->Opties1, Qt::Key_Escape);
         QTRY_VERIFY(!menu->Opties1->isVisible());

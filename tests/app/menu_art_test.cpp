@@ -3,6 +3,7 @@
 
 #include <QImage>
 
+#include "platform/resources.h"
 #include "support/test_main.h"
 
 // The pictures of the main menu: exact sizes, only the 16 standard colours,
@@ -21,7 +22,9 @@ class MenuArtTest : public QObject {
         for (int i = 1; i <= 8; ++i)
             QTest::newRow(qPrintable(QStringLiteral("optie%1").arg(i)))
                 << QStringLiteral("optie%1").arg(i) << QSize(121, 117);
-        for (const char* flag : {"vlagned", "vlagduit", "vlageng", "vlagfrs"})
+        for (const char* flag :
+             {"vlagned", "vlagduit", "vlageng", "vlagfrs", "vlagcs", "vlagda", "vlages", "vlagit",
+              "vlagnb", "vlagpl", "vlagptbr", "vlagsv", "vlagtr", "vlaguk"})
             QTest::newRow(flag) << QString::fromLatin1(flag) << QSize(52, 32);
         QTest::newRow("zapla") << "zapla" << QSize(128, 82);
         QTest::newRow("clown") << "clown" << QSize(128, 82);
@@ -84,12 +87,46 @@ class MenuArtTest : public QObject {
         QTest::newRow("fr left") << "vlagfrs" << QPoint(8, 16) << QRgb(0x0000FF);
         QTest::newRow("fr middle") << "vlagfrs" << QPoint(26, 16) << QRgb(0xFFFFFF);
         QTest::newRow("fr right") << "vlagfrs" << QPoint(44, 16) << QRgb(0xFF0000);
+        QTest::newRow("cs top") << "vlagcs" << QPoint(40, 6) << QRgb(0xFFFFFF);
+        QTest::newRow("cs bottom") << "vlagcs" << QPoint(40, 26) << QRgb(0xFF0000);
+        QTest::newRow("cs wedge") << "vlagcs" << QPoint(8, 16) << QRgb(0x000080);
+        QTest::newRow("da field") << "vlagda" << QPoint(8, 6) << QRgb(0xFF0000);
+        QTest::newRow("da cross") << "vlagda" << QPoint(18, 16) << QRgb(0xFFFFFF);
+        QTest::newRow("da arm") << "vlagda" << QPoint(44, 16) << QRgb(0xFFFFFF);
+        QTest::newRow("es top") << "vlages" << QPoint(26, 4) << QRgb(0xFF0000);
+        QTest::newRow("es middle") << "vlages" << QPoint(26, 16) << QRgb(0xFFFF00);
+        QTest::newRow("es bottom") << "vlages" << QPoint(26, 28) << QRgb(0xFF0000);
+        QTest::newRow("it left") << "vlagit" << QPoint(8, 16) << QRgb(0x008000);
+        QTest::newRow("it middle") << "vlagit" << QPoint(26, 16) << QRgb(0xFFFFFF);
+        QTest::newRow("it right") << "vlagit" << QPoint(44, 16) << QRgb(0xFF0000);
+        QTest::newRow("nb field") << "vlagnb" << QPoint(8, 6) << QRgb(0xFF0000);
+        QTest::newRow("nb cross") << "vlagnb" << QPoint(19, 16) << QRgb(0x000080);
+        QTest::newRow("nb edge") << "vlagnb" << QPoint(15, 5) << QRgb(0xFFFFFF);
+        QTest::newRow("pl top") << "vlagpl" << QPoint(26, 6) << QRgb(0xFFFFFF);
+        QTest::newRow("pl bottom") << "vlagpl" << QPoint(26, 26) << QRgb(0xFF0000);
+        QTest::newRow("br field") << "vlagptbr" << QPoint(4, 4) << QRgb(0x008000);
+        QTest::newRow("br diamond") << "vlagptbr" << QPoint(12, 16) << QRgb(0xFFFF00);
+        QTest::newRow("br globe") << "vlagptbr" << QPoint(26, 10) << QRgb(0x000080);
+        QTest::newRow("sv field") << "vlagsv" << QPoint(8, 6) << QRgb(0x0000FF);
+        QTest::newRow("sv cross") << "vlagsv" << QPoint(19, 16) << QRgb(0xFFFF00);
+        QTest::newRow("tr field") << "vlagtr" << QPoint(44, 6) << QRgb(0xFF0000);
+        QTest::newRow("tr crescent") << "vlagtr" << QPoint(10, 16) << QRgb(0xFFFFFF);
+        QTest::newRow("tr star") << "vlagtr" << QPoint(28, 16) << QRgb(0xFFFFFF);
+        QTest::newRow("ua top") << "vlaguk" << QPoint(26, 6) << QRgb(0x0000FF);
+        QTest::newRow("ua bottom") << "vlaguk" << QPoint(26, 26) << QRgb(0xFFFF00);
     }
     void flagsShowTheirColours() {
         QFETCH(QString, name);
         QFETCH(QPoint, at);
         QFETCH(QRgb, colour);
         QCOMPARE(load(name).pixel(at) & 0xFFFFFF, colour);
+        // Drawn at its size on a large screen, the flag keeps its colours
+        // in their places.
+        for (int scale : {3, 5}) {
+            const QImage large = Resources::LoadBitmap(name, QSize(52, 32) * scale).Image();
+            QCOMPARE(large.size(), QSize(52, 32) * scale);
+            QCOMPARE(large.pixel(at * scale + QPoint(scale / 2, scale / 2)) & 0xFFFFFF, colour);
+        }
     }
 
     // The button of the pairs game shows the game's own card backs: each

@@ -3,7 +3,9 @@
 #include "language/catalogue.h"
 #include "support/test_main.h"
 
+#include <QCollator>
 #include <QTest>
+#include <algorithm>
 
 class CatalogueTest : public QObject {
     Q_OBJECT
@@ -66,6 +68,29 @@ class CatalogueTest : public QObject {
             Taal = static_cast<qint8>(step % 4);
             QCOMPARE(TaalTekst(14), expected[step % 4]);
         }
+    }
+
+    // The language arrows: the four languages first, then the others by
+    // their own names, round in both directions.
+    void languagesGoRoundInTheirFixedOrder() {
+        QStringList names;
+        int language = 0;
+        do {
+            names << TekstIn(language, "language.name");
+            const int next = NextLanguage(language);
+            QCOMPARE(PreviousLanguage(next), language);
+            language = next;
+        } while (language != 0 && names.size() < 100);
+        QCOMPARE(names.size(), 14);
+        QCOMPARE(names.mid(0, 4),
+                 (QStringList{"Nederlands", "Deutsch", "English", QString::fromUtf8("Français")}));
+        const QStringList others = names.mid(4);
+        QStringList sorted = others;
+        const QCollator byName{QLocale(QLocale::English)};
+        std::sort(sorted.begin(), sorted.end(), byName);
+        QCOMPARE(others, sorted);
+        QCOMPARE(others.first(), QString::fromUtf8("Čeština"));
+        QCOMPARE(others.last(), QString::fromUtf8("Українська"));
     }
 
     void missingGivesEmptyText_data() {

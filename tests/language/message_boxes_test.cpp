@@ -139,7 +139,7 @@ class MessageBoxesTest : public QObject {
     void untranslatedWordsAndBadIndexGiveDutch_data() {
         QTest::addColumn<int>("word");
         QTest::newRow("high half set") << int(0x00010002);
-        QTest::newRow("index 7") << 7;
+        QTest::newRow("index 99") << 99;
         QTest::newRow("negative") << -1;
     }
     void untranslatedWordsAndBadIndexGiveDutch() {

@@ -27,6 +27,28 @@ class QtTranslationsTest : public QObject {
                             << "Cancel";
         QTest::newRow("fr") << 3 << "Imprimer"
                             << "Annuler";
+        QTest::newRow("cs") << 4 << "Tisk"
+                            << "Zrušit";
+        QTest::newRow("da") << 5 << "Udskriv"
+                            << "Annuller";
+        QTest::newRow("es") << 6 << "Imprimir"
+                            << "Cancelar";
+        QTest::newRow("it") << 7 << "Stampa"
+                            << "Annulla";
+        // Qt has Norwegian in Nynorsk only.
+        QTest::newRow("nb") << 8 << "Skriv ut"
+                            << "Avbryt";
+        QTest::newRow("pl") << 9 << "Drukowanie"
+                            << "Anuluj";
+        QTest::newRow("pt_BR") << 10 << "Imprimir"
+                               << "Cancelar";
+        // Qt has no Swedish: its own English.
+        QTest::newRow("sv") << 11 << "Print"
+                            << "Cancel";
+        QTest::newRow("tr") << 12 << "Yazdır"
+                            << "İptal";
+        QTest::newRow("uk") << 13 << "Друк"
+                            << "Скасувати";
         QTest::newRow("back to nl") << 0 << "Afdrukken"
                                     << "Annuleren";
     }

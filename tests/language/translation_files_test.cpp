@@ -60,6 +60,16 @@ TsFile readTs(const QString& path) {
 
 const QString kFolder = QStringLiteral(SMODDER_SOURCE_DIR "/resources/translations/");
 
+// The values a text takes ("%1", "%2" ...), in order.
+QStringList placeholders(const QString& text) {
+    static const QRegularExpression value(QStringLiteral("%[1-9]"));
+    QStringList out;
+    for (const auto& m : value.globalMatch(text))
+        out << m.captured(0);
+    out.sort();
+    return out;
+}
+
 QStringList languageFiles() {
     return QDir(kFolder).entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
 }
@@ -121,9 +131,11 @@ class TranslationFilesTest : public QObject {
                 qPrintable(file + QStringLiteral(": ") + id + QStringLiteral(" untranslated")));
             // The source shown to translators is the Dutch text.
             QCOMPARE(it->second.source, m.translation);
-            // A text that takes a value takes it in every language.
-            QCOMPARE(it->second.translation.contains(QLatin1String("%1")),
-                     m.translation.contains(QLatin1String("%1")));
+            // A text that takes values takes the same ones in every language,
+            // and a caption with an underlined letter keeps one.
+            QCOMPARE(placeholders(it->second.translation), placeholders(m.translation));
+            QCOMPARE(it->second.translation.count(QLatin1Char('&')) == 1,
+                     m.translation.count(QLatin1Char('&')) == 1);
         }
         for (const auto& [id, m] : ts.messages)
             QVERIFY2(dutch.messages.count(id), qPrintable(file + QStringLiteral(": extra ") + id));
@@ -146,6 +158,40 @@ class TranslationFilesTest : public QObject {
                      .translation,
                  QStringLiteral("1"));
         QCOMPARE(dutch.messages[QStringLiteral("language.index")].translation, QStringLiteral("0"));
+    }
+
+    // Every language's number is fixed for good (the settings file stores
+    // it), and each file names a flag and a help file that exist.
+    void languagesKeepTheirNumbersFlagsAndHelp_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("number");
+        const char* files[] = {"nl", "de", "en", "fr",    "cs", "da", "es",
+                               "it", "nb", "pl", "pt_BR", "sv", "tr", "uk"};
+        for (int n = 0; n < int(std::size(files)); ++n)
+            QTest::newRow(files[n])
+                << QStringLiteral("smodder_%1.ts").arg(QLatin1String(files[n])) << n;
+    }
+    void languagesKeepTheirNumbersFlagsAndHelp() {
+        QFETCH(QString, file);
+        QFETCH(int, number);
+        TsFile ts = readTs(kFolder + file);
+        QCOMPARE(ts.messages[QStringLiteral("language.index")].translation,
+                 QString::number(number));
+        const QString flag = ts.messages[QStringLiteral("language.flag")].translation;
+        QVERIFY2(QFileInfo::exists(QStringLiteral(SMODDER_SOURCE_DIR "/resources/art/menu/") +
+                                   flag + QStringLiteral(".svg")),
+                 qPrintable(flag));
+        const QString help = ts.messages[QStringLiteral("language.help")].translation;
+        QVERIFY2(QFileInfo::exists(QStringLiteral(SMODDER_SOURCE_DIR "/resources/help/") + help),
+                 qPrintable(help));
+        // No two languages share a flag or a help file.
+        static QSet<QString> seen;
+        QVERIFY2(!seen.contains(flag) && !seen.contains(help), qPrintable(file));
+        seen << flag << help;
+        // The menu bar's first two captions keep their spacing blanks.
+        for (const char* spaced : {"group.10", "group.12"})
+            QVERIFY2(ts.messages[QLatin1String(spaced)].translation.endsWith(QLatin1String("    ")),
+                     qPrintable(file + QLatin1Char(' ') + QLatin1String(spaced)));
     }
 
     // The window code names texts by key: every key it names exists, and

@@ -130,7 +130,7 @@ class SettingsFileTest : public QObject {
         QTest::addColumn<QString>("password");
         QTest::newRow("hex language") << QByteArray("[SMODDER]\nTaal=0x2\n") << 2 << " ";
         QTest::newRow("not a number") << QByteArray("[SMODDER]\nTaal=Engels\n") << 0 << " ";
-        QTest::newRow("out of range") << QByteArray("[SMODDER]\nTaal=7\n") << 0 << " ";
+        QTest::newRow("out of range") << QByteArray("[SMODDER]\nTaal=15\n") << 0 << " ";
         QTest::newRow("negative") << QByteArray("[SMODDER]\nTaal=-1\n") << 0 << " ";
         QTest::newRow("any case") << QByteArray("[smodder]\nTAAL=3\npwrd=Geheim\n") << 3
                                   << "Geheim";
@@ -160,9 +160,12 @@ class SettingsFileTest : public QObject {
             const char* locale;
             int taal;
         } locales[] = {
-            {"de_DE", 1}, {"de_AT", 1}, {"de_CH", 1}, {"en_GB", 2}, {"en_US", 2},
-            {"fr_FR", 3}, {"fr_BE", 3}, {"fr_CA", 3}, {"nl_NL", 0}, {"nl_BE", 0},
-            {"es_ES", 0}, {"ja_JP", 0}, {"C", 0},
+            {"de_DE", 1},  {"de_AT", 1},  {"de_CH", 1},  {"en_GB", 2},  {"en_US", 2},
+            {"fr_FR", 3},  {"fr_BE", 3},  {"fr_CA", 3},  {"nl_NL", 0},  {"nl_BE", 0},
+            {"cs_CZ", 4},  {"da_DK", 5},  {"es_ES", 6},  {"es_MX", 6},  {"it_IT", 7},
+            {"it_CH", 7},  {"nb_NO", 8},  {"no_NO", 8},  {"pl_PL", 9},  {"pt_BR", 10},
+            {"pt_PT", 10}, {"sv_SE", 11}, {"sv_FI", 11}, {"tr_TR", 12}, {"uk_UA", 13},
+            {"fi_FI", 0},  {"ja_JP", 0},  {"C", 0},
         };
         for (const auto& l : locales) {
             QTest::addRow("%s, no file", l.locale) << l.locale << QByteArray() << l.taal;
@@ -201,10 +204,10 @@ class SettingsFileTest : public QObject {
 
     void outOfRangeLanguageLeavesTheFileUntilTheNextWrite() {
         const QString ini = programDir() + QStringLiteral("SMODDER.ini");
-        writeAll(ini, "[SMODDER]\nTaal=9\n");
+        writeAll(ini, "[SMODDER]\nTaal=99\n");
         auto hub = makeHub();
         hub->ReadIniFile();
-        QVERIFY(readAll(ini).contains(QStringLiteral("Taal=9")));
+        QVERIFY(readAll(ini).contains(QStringLiteral("Taal=99")));
         hub->WriteIniFile();
         QVERIFY(readAll(ini).contains(QStringLiteral("Taal=0")));
     }
@@ -337,7 +340,7 @@ class SettingsFileTest : public QObject {
             << QByteArray("[SMODDER]\nTaal=2\n") << none << QByteArray("[SMODDER]\nTaal=3\n") << 3
             << " ";
         QTest::newRow("an invalid system language leaves the desktop's")
-            << QByteArray("[SMODDER]\nTaal=9\n") << none << none << 1 << " ";
+            << QByteArray("[SMODDER]\nTaal=99\n") << none << none << 1 << " ";
         QTest::newRow("the file beside the program")
             << none << QByteArray("[SMODDER]\nTaal=3\nPWrd=Klas\n")
             << QByteArray("[SMODDER]\nPWrd=Thuis\n") << 3 << "Klas";

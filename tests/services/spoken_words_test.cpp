@@ -69,7 +69,7 @@ class SpokenWordsTest : public QObject {
     void everyWordIsBuiltInEveryLanguage_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("word");
-        for (int language = 0; language < 4; ++language)
+        for (int language = 0; LanguageExists(language); ++language)
             for (const QString& word : allWords())
                 QTest::addRow("%s %s", qPrintable(LanguageCode(language)), qPrintable(word))
                     << language << word;
@@ -95,6 +95,22 @@ class SpokenWordsTest : public QObject {
         for (short s : pcm)
             peak = std::max(peak, std::abs(int(s)));
         QVERIFY2(peak > 8000, qPrintable(QString::number(peak)));
+    }
+
+    // The build speaks the words and nothing else: not the voice's own
+    // settings in the file, nor a word an earlier file had.
+    void builtWordsAreTheWords() {
+        for (int language = 0; LanguageExists(language); ++language) {
+            QStringList built =
+                QDir(QStringLiteral(SMODDER_BIN_DIR "/spoken/") + LanguageCode(language))
+                    .entryList({QStringLiteral("*.wav")}, QDir::Files);
+            for (QString& name : built)
+                name.chop(4);
+            QStringList words = allWords();
+            built.sort();
+            words.sort();
+            QCOMPARE(built, words);
+        }
     }
 
     // A word is queued only while the sound is on and the voice switched on.

@@ -43,7 +43,7 @@ class VoiceServerTest : public QObject {
 
     void aChosenColourIsHeard_data() {
         QTest::addColumn<int>("language");
-        for (int language = 0; language < 4; ++language)
+        for (int language = 0; LanguageExists(language); ++language)
             QTest::newRow(qPrintable(LanguageCode(language))) << language;
     }
     void aChosenColourIsHeard() {

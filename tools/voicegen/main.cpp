@@ -6,11 +6,13 @@
 //
 // Usage: voicegen <translation file (.ts)> <output directory>
 //
-// The synthesiser voice is the file's language with a friendly variant
-// (espeak-ng's "f4"), a little slower and higher than espeak's default so
-// young children follow it; a message "voice.espeak" in the file names
-// another espeak-ng voice for the language. The program runs espeak-ng
-// directly, with the word as one argument: no shell ever sees a text.
+// Each file chooses its voice: the message "voice.espeak" names the
+// espeak-ng voice with its variant ("nl+f4"), "voice.speed" the words per
+// minute (espeak's default is 175; a little slower for young children).
+// Without them the voice is the file's language with the friendly variant
+// "f4" at 140 words a minute. The pitch is a little higher than espeak's
+// default. The program runs espeak-ng directly, with the word as one
+// argument: no shell ever sees a text.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -31,8 +33,8 @@
 namespace {
 
 constexpr char kVariant[] = "+f4";
-constexpr char kSpeed[] = "140"; // words per minute (espeak's default is 175)
-constexpr char kPitch[] = "60";  // 0..99 (default 50)
+constexpr int kSpeed = 140;     // words per minute
+constexpr char kPitch[] = "60"; // 0..99 (default 50)
 
 struct Translations {
     QString language;
@@ -136,6 +138,16 @@ int main(int argc, char** argv) {
                               ? ts.voice[QStringLiteral("voice.espeak")]
                               : ts.language + QLatin1String(kVariant);
     ts.voice.erase(QStringLiteral("voice.espeak"));
+    int speed = kSpeed;
+    if (const auto it = ts.voice.find(QStringLiteral("voice.speed")); it != ts.voice.end()) {
+        bool ok = false;
+        speed = it->second.toInt(&ok);
+        if (!ok || speed < 80 || speed > 450)
+            return fail(QStringLiteral("voice.speed \"%1\" is not a speed of 80 to 450 words a "
+                                       "minute")
+                            .arg(it->second));
+        ts.voice.erase(it);
+    }
 
     const QDir out(args[2]);
     if (!QDir().mkpath(out.path()))
@@ -149,7 +161,7 @@ int main(int argc, char** argv) {
         const QString raw = scratch.filePath(name + QStringLiteral(".raw.wav"));
         QProcess espeak;
         espeak.start(QStringLiteral("espeak-ng"),
-                     {QStringLiteral("-v"), voice, QStringLiteral("-s"), QLatin1String(kSpeed),
+                     {QStringLiteral("-v"), voice, QStringLiteral("-s"), QString::number(speed),
                       QStringLiteral("-p"), QLatin1String(kPitch), QStringLiteral("-w"), raw,
                       QStringLiteral("--"), text});
         if (!espeak.waitForFinished(30000) || espeak.exitStatus() != QProcess::NormalExit ||
@@ -162,6 +174,11 @@ int main(int argc, char** argv) {
             return fail(QStringLiteral("espeak-ng said nothing for \"%1\"").arg(text));
         if (!writeWave(out.filePath(name + QStringLiteral(".wav")), pcm))
             return fail(QStringLiteral("cannot write ") + out.filePath(name + ".wav"));
+    }
+    // A word the file no longer has is not left behind from an earlier build.
+    for (const QString& old : out.entryList({QStringLiteral("*.wav")}, QDir::Files)) {
+        if (!ts.voice.count(QStringLiteral("voice.") + old.chopped(4)))
+            QFile::remove(out.filePath(old));
     }
     return 0;
 }

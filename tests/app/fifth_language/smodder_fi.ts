@@ -2,12 +2,12 @@
 <!DOCTYPE TS>
 <!-- A small fifth language: the main menu's bar, one hint and the stop
      question. Every text it lacks shows in Dutch. -->
-<TS version="2.1" language="es" sourcelanguage="nl">
+<TS version="2.1" language="fi" sourcelanguage="nl">
 <context>
     <name>Language</name>
     <message id="language.index">
         <source>0</source>
-        <translation>4</translation>
+        <translation>14</translation>
     </message>
     <message id="language.help">
         <source>SM-NED.html</source>
@@ -18,53 +18,53 @@
     <name>Catalogue</name>
     <message id="group.5">
         <source>Stoppen programma</source>
-        <translation>Salir del programa</translation>
+        <translation>Lopeta ohjelma</translation>
     </message>
     <message id="group.10">
         <source>Bestand           </source>
-        <translation>Archivo           </translation>
+        <translation>Tiedosto          </translation>
     </message>
     <message id="group.12">
         <source>Opties            </source>
-        <translation>Opciones            </translation>
+        <translation>Asetukset           </translation>
     </message>
     <message id="group.13">
         <source>Nivo 1</source>
-        <translation>Nivel 1</translation>
+        <translation>Taso 1</translation>
     </message>
     <message id="group.20">
         <source>Help</source>
-        <translation>Ayuda</translation>
+        <translation>Ohje</translation>
     </message>
     <message id="group.21">
         <source>Over</source>
-        <translation>Acerca de</translation>
+        <translation>Tietoja</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message id="menu.Stoppen1">
         <source>Opnieuw</source>
-        <translation>Nuevo</translation>
+        <translation>Uusi</translation>
     </message>
     <message id="plate.title">
         <source>Kleur de kleurplaat in !</source>
-        <translation>¡Colorea el dibujo!</translation>
+        <translation>Väritä kuva!</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message id="box.title.confirm">
         <source>Bevestigen</source>
-        <translation>Confirmar</translation>
+        <translation>Vahvista</translation>
     </message>
     <message id="box.button.yes">
         <source>&amp;Ja</source>
-        <translation>&amp;Sí</translation>
+        <translation>&amp;Kyllä</translation>
     </message>
     <message id="box.button.no">
         <source>&amp;Nee</source>
-        <translation>&amp;No</translation>
+        <translation>&amp;Ei</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,996 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="nl">
+<context>
+    <name>Language</name>
+    <message id="language.index">
+        <source>0</source>
+        <extracomment>The number stored under Taal in SMODDER.ini for this language (0 Dutch, 1 German, 2 English, 3 French; a new language takes the next free number).</extracomment>
+        <translation>6</translation>
+    </message>
+    <message id="language.flag">
+        <source>vlagned</source>
+        <extracomment>The flag picture shown on the main menu (a picture name of the program).</extracomment>
+        <translation>vlages</translation>
+    </message>
+    <message id="language.help">
+        <source>SM-NED.html</source>
+        <extracomment>The help file opened from the main menu.</extracomment>
+        <translation>SM-ESP.html</translation>
+    </message>
+    <message id="language.name">
+        <source>Nederlands</source>
+        <extracomment>The language's own name, as a screen reader speaks it for the flag on the main menu.</extracomment>
+        <translation>Español</translation>
+    </message>
+</context>
+<context>
+    <name>Catalogue</name>
+    <message id="group.5">
+        <source>Stoppen programma</source>
+        <extracomment>Menu item File &gt; Stop, hint of the stop button, and the stop question (followed by " ?"). At most 80 characters.</extracomment>
+        <translation>Salir del programa</translation>
+    </message>
+    <message id="group.10">
+        <source>Bestand           </source>
+        <extracomment>The File menu. The blanks at the end space out the menu bar. At most 80 characters.</extracomment>
+        <translation>Archivo            </translation>
+    </message>
+    <message id="group.12">
+        <source>Opties            </source>
+        <extracomment>The Options menu. The blanks at the end space out the menu bar. At most 80 characters.</extracomment>
+        <translation>Opciones            </translation>
+    </message>
+    <message id="group.13">
+        <source>Nivo 1</source>
+        <extracomment>Menu item Options &gt; Level 1. At most 80 characters.</extracomment>
+        <translation>Nivel 1</translation>
+    </message>
+    <message id="group.14">
+        <source>Nivo 2</source>
+        <extracomment>Menu item Options &gt; Level 2. At most 80 characters.</extracomment>
+        <translation>Nivel 2</translation>
+    </message>
+    <message id="group.15">
+        <source>Nivo 3</source>
+        <extracomment>Menu item Options &gt; Level 3. At most 80 characters.</extracomment>
+        <translation>Nivel 3</translation>
+    </message>
+    <message id="group.20">
+        <source>Help</source>
+        <extracomment>The Help menu (the program adds 14 blanks). At most 80 characters.</extracomment>
+        <translation>Ayuda</translation>
+    </message>
+    <message id="group.21">
+        <source>Over</source>
+        <extracomment>Menu item Help &gt; About. At most 80 characters.</extracomment>
+        <translation>Acerca de</translation>
+    </message>
+    <message id="group.22">
+        <source>HelpInformatie</source>
+        <extracomment>Menu item Help &gt; Help. At most 80 characters.</extracomment>
+        <translation>Índice de la ayuda</translation>
+    </message>
+    <message id="group.24">
+        <source>Schakel nivo 1 in/uit...</source>
+        <extracomment>Hint of the level 1 button. At most 80 characters.</extracomment>
+        <translation>Activa o quita el nivel 1</translation>
+    </message>
+    <message id="group.25">
+        <source>Schakel nivo 2 in/uit...</source>
+        <extracomment>Hint of the level 2 button. At most 80 characters.</extracomment>
+        <translation>Activa o quita el nivel 2</translation>
+    </message>
+    <message id="group.26">
+        <source>Schakel nivo 3 in/uit...</source>
+        <extracomment>Hint of the level 3 button. At most 80 characters.</extracomment>
+        <translation>Activa o quita el nivel 3</translation>
+    </message>
+    <message id="group.27">
+        <source>Verander de taal.</source>
+        <extracomment>Hint of the language arrows. At most 80 characters.</extracomment>
+        <translation>Cambia el idioma.</translation>
+    </message>
+    <message id="group.28">
+        <source>Toon de helpteksten wel/niet</source>
+        <extracomment>Hint of the hints button. At most 80 characters.</extracomment>
+        <translation>Muestra u oculta las pistas</translation>
+    </message>
+    <message id="group.29">
+        <source>Schakel geluid uit/aan</source>
+        <extracomment>Hint of the sound button. At most 80 characters.</extracomment>
+        <translation>Quita o pon el sonido</translation>
+    </message>
+    <message id="group.31">
+        <source>Behaalde score van deze optie</source>
+        <extracomment>Hint of the eight progress bars. At most 80 characters.</extracomment>
+        <translation>Puntos de este juego</translation>
+    </message>
+    <message id="group.50">
+        <source>Begin opnieuw....</source>
+        <extracomment>Hint of the wastebasket button of the main menu. At most 80 characters.</extracomment>
+        <translation>Empieza otra vez</translation>
+    </message>
+    <message id="group.124">
+        <source>Smodder is vrije software.</source>
+        <extracomment>About box, first line. At most 80 characters.</extracomment>
+        <translation>Smodder es software libre.</translation>
+    </message>
+    <message id="group.125">
+        <source>Licentie: GPL-3.0 of later.</source>
+        <extracomment>About box, second line. At most 80 characters.</extracomment>
+        <translation>Licencia: GPL-3.0 o posterior.</translation>
+    </message>
+    <message id="group.126">
+        <source>Zonder enige garantie.</source>
+        <extracomment>About box, third line. At most 80 characters.</extracomment>
+        <translation>Sin ninguna garantía.</translation>
+    </message>
+    <message id="group.127">
+        <source>De broncode hoort bij het programma.</source>
+        <extracomment>About box, fourth line. At most 80 characters.</extracomment>
+        <translation>El código fuente viene con el programa.</translation>
+    </message>
+    <message id="group.130">
+        <source>Onjuist wachtwoord !</source>
+        <extracomment>The message after a wrong print password. At most 80 characters.</extracomment>
+        <translation>¡La contraseña no es correcta!</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message id="menu.title">
+        <source>Smodder !!!</source>
+        <extracomment>The main window's caption.</extracomment>
+        <translation>Smodder !!!</translation>
+    </message>
+    <message id="menu.Stoppen1">
+        <source>Opnieuw</source>
+        <extracomment>Menu item Options &gt; New.</extracomment>
+        <translation>Otra vez</translation>
+    </message>
+    <message id="menu.MStem">
+        <source>Stem</source>
+        <extracomment>Menu item Options &gt; Voice: a check mark switches the spoken instructions and colour names on and off.</extracomment>
+        <translation>Voz</translation>
+    </message>
+    <message id="menu.SpnTimer.hint">
+        <source>Stel het maximum aantal seconden in (alleen bij nivo-3).</source>
+        <extracomment>Hint of the seconds setting.</extracomment>
+        <translation>Elige cuántos segundos hay como máximo (solo en el nivel 3).</translation>
+    </message>
+    <message id="menu.optie3.hint">
+        <source>Tekenen maar !</source>
+        <extracomment>Hint of the drawing board button.</extracomment>
+        <translation>¡A dibujar!</translation>
+    </message>
+    <message id="menu.optie6.hint">
+        <source>Onthoud de kleuren en kleur deze na !!</source>
+        <extracomment>Hint of the memory game button.</extracomment>
+        <translation>¡Recuerda los colores y vuelve a pintarlos!</translation>
+    </message>
+    <message id="menu.PnlBlue.hint">
+        <source>Kleur de achtergrond.</source>
+        <extracomment>Hint of the three background colour bars.</extracomment>
+        <translation>Pinta el fondo.</translation>
+    </message>
+    <message id="menu.low_resources">
+        <source>Not enough memory. Stop ?</source>
+        <extracomment>The question when the desktop is short of memory (always with Dutch buttons).</extracomment>
+        <translation>No hay memoria suficiente. ¿Salir?</translation>
+    </message>
+</context>
+<context>
+    <name>AboutBox</name>
+    <message id="about.title">
+        <source>Over</source>
+        <extracomment>Title of the about box.</extracomment>
+        <translation>Acerca de</translation>
+    </message>
+    <message id="about.name">
+        <source>Smodder %1</source>
+        <extracomment>The program's name and version (%1) in the about box.</extracomment>
+        <translation>Smodder %1</translation>
+    </message>
+    <message id="about.url">
+        <source>www.gnu.org/licenses/gpl-3.0.html</source>
+        <extracomment>Where the licence can be read (a page in the language, where there is one).</extracomment>
+        <translation>www.gnu.org/licenses/gpl-3.0.html</translation>
+    </message>
+    <message id="about.qt">
+        <source>Qt %1</source>
+        <extracomment>The Qt version (%1) the program runs on.</extracomment>
+        <translation>Qt %1</translation>
+    </message>
+    <message id="splash.licence">
+        <source>GPL-3.0-or-later</source>
+        <extracomment>The licence on the start window (shown before the language is read: always Dutch).</extracomment>
+        <translation>GPL-3.0-or-later</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message id="box.title.confirm">
+        <source>Bevestigen</source>
+        <extracomment>Title of a question box.</extracomment>
+        <translation>Confirmar</translation>
+    </message>
+    <message id="box.title.warning">
+        <source>Waarschuwing</source>
+        <extracomment>Title of a warning box.</extracomment>
+        <translation>Atención</translation>
+    </message>
+    <message id="box.title.error">
+        <source>Fout</source>
+        <extracomment>Title of an error box.</extracomment>
+        <translation>Error</translation>
+    </message>
+    <message id="box.title.message">
+        <source>Smodder</source>
+        <extracomment>Title of a plain message box.</extracomment>
+        <translation>Smodder</translation>
+    </message>
+    <message id="box.button.yes">
+        <source>&amp;Ja</source>
+        <extracomment>Button Yes (&amp; marks the access key).</extracomment>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message id="box.button.no">
+        <source>&amp;Nee</source>
+        <extracomment>Button No.</extracomment>
+        <translation>&amp;No</translation>
+    </message>
+    <message id="box.button.ok">
+        <source>OK</source>
+        <extracomment>Button OK.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message id="box.button.cancel">
+        <source>&amp;Annuleer</source>
+        <extracomment>Button Cancel.</extracomment>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message id="box.button.help">
+        <source>&amp;Help</source>
+        <extracomment>Button Help.</extracomment>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message id="box.button.abort">
+        <source>&amp;Stop</source>
+        <extracomment>Button Stop.</extracomment>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message id="box.button.retry">
+        <source>&amp;Herhaal</source>
+        <extracomment>Button Retry.</extracomment>
+        <translation>&amp;Reintentar</translation>
+    </message>
+    <message id="box.button.ignore">
+        <source>&amp;Overslaan</source>
+        <extracomment>Button Skip.</extracomment>
+        <translation>&amp;Saltar</translation>
+    </message>
+    <message id="box.button.all">
+        <source>&amp;Alles</source>
+        <extracomment>Button All.</extracomment>
+        <translation>&amp;Todo</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message id="password.title">
+        <source>Wachtwoord</source>
+        <extracomment>Title of the print password window and of the wrong-password message.</extracomment>
+        <translation>Contraseña</translation>
+    </message>
+    <message id="password.LPWrd">
+        <source>Geef Wachtwoord</source>
+        <extracomment>Label above the password field.</extracomment>
+        <translation>Escribe la contraseña</translation>
+    </message>
+    <message id="password.BtnAnn">
+        <source>Annuleer</source>
+        <extracomment>The cancel button of the password window.</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="password.BtnOK">
+        <source>OK</source>
+        <extracomment>The OK button of the password window.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message id="pictures.missing">
+        <source>Het bestand %1 is niet te vinden.</source>
+        <extracomment>A picture file is missing; %1 is its name.</extracomment>
+        <translation>No se encuentra el archivo %1.</translation>
+    </message>
+    <message id="pictures.source_open">
+        <source>Fout bronbestand (LZopen# %1)</source>
+        <extracomment>A picture file cannot be opened; %1 is the system's error number.</extracomment>
+        <translation>Error en el archivo de origen (LZopen# %1)</translation>
+    </message>
+    <message id="pictures.destination_open">
+        <source>Fout doelbestand (LZopen# %1)</source>
+        <extracomment>The temporary picture file cannot be written; %1 is the system's error number.</extracomment>
+        <translation>Error en el archivo de destino (LZopen# %1)</translation>
+    </message>
+    <message id="pictures.out_of_memory">
+        <source>Onvoldoende intern geheugen</source>
+        <extracomment>No memory left while a picture is unpacked.</extracomment>
+        <translation>No hay memoria interna suficiente</translation>
+    </message>
+    <message id="pictures.no_space">
+        <source>Onvoldoende schrijfruimte</source>
+        <extracomment>The disk is full while a picture is unpacked.</extracomment>
+        <translation>No hay espacio suficiente en el disco</translation>
+    </message>
+    <message id="pictures.unpacking">
+        <source>Fout bij uitpakken bestand (LZerror# %1)</source>
+        <extracomment>A picture file is damaged; %1 is the error number.</extracomment>
+        <translation>Error al descomprimir el archivo (LZerror# %1)</translation>
+    </message>
+    <message id="pictures.no_work_area">
+        <source>Er is onvoldoende geheugen</source>
+        <extracomment>No memory for unpacking pictures at all.</extracomment>
+        <translation>No hay memoria suficiente</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message id="help.title">
+        <source>Smodder</source>
+        <extracomment>Title of the help window when the help file has none.</extracomment>
+        <translation>Smodder</translation>
+    </message>
+    <message id="help.missing">
+        <source>Het helpbestand %1 is niet gevonden.</source>
+        <extracomment>The help file is missing; %1 is its path.</extracomment>
+        <translation>No se encuentra el archivo de ayuda %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Activities</name>
+    <message id="activity.stop">
+        <source>Stop en ga terug naar het menu.</source>
+        <extracomment>Hint of the stop button of an activity.</extracomment>
+        <translation>Para y vuelve al menú.</translation>
+    </message>
+    <message id="activity.print">
+        <source>Druk de tekening af.</source>
+        <extracomment>Hint of the print button of an activity.</extracomment>
+        <translation>Imprime el dibujo.</translation>
+    </message>
+    <message id="activity.previous">
+        <source>Ga naar de vorige tekening.</source>
+        <extracomment>Hint of the arrow to the previous drawing.</extracomment>
+        <translation>Ve al dibujo anterior.</translation>
+    </message>
+    <message id="activity.next">
+        <source>Ga naar de volgende tekening.</source>
+        <extracomment>Hint of the arrow to the next drawing.</extracomment>
+        <translation>Ve al dibujo siguiente.</translation>
+    </message>
+    <message id="activity.restart">
+        <source>Gooi alle kleuren weg en begin opnieuw.</source>
+        <extracomment>Hint of the wastebasket of an activity.</extracomment>
+        <translation>Borra todos los colores y empieza otra vez.</translation>
+    </message>
+    <message id="activity.check_timed">
+        <source>Controleer de kleuren.</source>
+        <extracomment>Hint of the check button of the copying and memory games.</extracomment>
+        <translation>Comprueba los colores.</translation>
+    </message>
+    <message id="activity.pick">
+        <source>Kies deze kleur.</source>
+        <extracomment>Hint of a paint pot.</extracomment>
+        <translation>Elige este color.</translation>
+    </message>
+</context>
+<context>
+    <name>ColourInPlate</name>
+    <message id="plate.title">
+        <source>Kleur de kleurplaat in !</source>
+        <extracomment>Caption of the colouring-in window and hint of its menu button.</extracomment>
+        <translation>¡Colorea el dibujo!</translation>
+    </message>
+    <message id="plate.Plaat.hint">
+        <source>Klik om de gekozen kleur in te kleuren.</source>
+        <extracomment>Hint of the plate.</extracomment>
+        <translation>Haz clic para pintar con el color elegido.</translation>
+    </message>
+    <message id="plate.Teller.hint">
+        <source>Dit is de gekozen kleur.</source>
+        <extracomment>Hint of the chosen colour.</extracomment>
+        <translation>Este es el color elegido.</translation>
+    </message>
+    <message id="plate.Gauge.hint">
+        <source>Probeer de kleurplaat te kleuren voordat deze vol is (instelbaar via het menu).</source>
+        <extracomment>Hint of the time bar.</extracomment>
+        <translation>Intenta colorear el dibujo antes de que se llene (se cambia en el menú).</translation>
+    </message>
+    <message id="plate.Vuil.hint">
+        <source>Gooi de kleuren weg en begin opnieuw.</source>
+        <extracomment>Hint of the wastebasket.</extracomment>
+        <translation>Borra los colores y empieza otra vez.</translation>
+    </message>
+    <message id="plate.Links.hint">
+        <source>Ga naar de vorige kleurplaat.</source>
+        <extracomment>Hint of the arrow to the previous plate.</extracomment>
+        <translation>Ve al dibujo anterior.</translation>
+    </message>
+    <message id="plate.Rechts.hint">
+        <source>Ga naar de volgende kleurplaat.</source>
+        <extracomment>Hint of the arrow to the next plate.</extracomment>
+        <translation>Ve al dibujo siguiente.</translation>
+    </message>
+</context>
+<context>
+    <name>CopyTheColouring</name>
+    <message id="copy.title">
+        <source>Kleur de tekening na !</source>
+        <extracomment>Caption of the copying window and hint of its menu button.</extracomment>
+        <translation>¡Copia los colores del dibujo!</translation>
+    </message>
+    <message id="copy.Plaat1.hint">
+        <source>Dit is het voorbeeld.</source>
+        <extracomment>Hint of the example.</extracomment>
+        <translation>Este es el modelo.</translation>
+    </message>
+    <message id="copy.Plaat2.hint">
+        <source>Kleur de andere tekening na.</source>
+        <extracomment>Hint of the drawing to colour.</extracomment>
+        <translation>Colorea este dibujo igual que el otro.</translation>
+    </message>
+    <message id="copy.Teller.hint">
+        <source>Dit is de gekozen kleur.</source>
+        <extracomment>Hint of the chosen colour.</extracomment>
+        <translation>Este es el color elegido.</translation>
+    </message>
+    <message id="copy.gauge.hint">
+        <source>Probeer de tekening na te kleuren voordat deze vol is (instelbaar via het menu)</source>
+        <extracomment>Hint of the time bar.</extracomment>
+        <translation>Intenta copiar el dibujo antes de que se llene (se cambia en el menú)</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingBoard</name>
+    <message id="drawing.title">
+        <source>Tekenen maar !</source>
+        <extracomment>Caption of the drawing board.</extracomment>
+        <translation>¡A dibujar!</translation>
+    </message>
+    <message id="drawing.Pnl1.hint">
+        <source>Dit is de gekozen kleur.</source>
+        <extracomment>Hint of the chosen colour.</extracomment>
+        <translation>Este es el color elegido.</translation>
+    </message>
+    <message id="drawing.colour.hint">
+        <source>Kies deze kleur.</source>
+        <extracomment>Hint of a colour button.</extracomment>
+        <translation>Elige este color.</translation>
+    </message>
+    <message id="drawing.line.hint">
+        <source>Rechte lijn</source>
+        <extracomment>Tool: straight line.</extracomment>
+        <translation>Línea recta</translation>
+    </message>
+    <message id="drawing.freehand.hint">
+        <source>Slingerlijnen.</source>
+        <extracomment>Tool: freehand line.</extracomment>
+        <translation>Líneas libres.</translation>
+    </message>
+    <message id="drawing.filled_rect.hint">
+        <source>Gekleurde rechthoek </source>
+        <extracomment>Tool: filled rectangle.</extracomment>
+        <translation>Rectángulo de color</translation>
+    </message>
+    <message id="drawing.empty_rect.hint">
+        <source>Lege rechthoek</source>
+        <extracomment>Tool: empty rectangle.</extracomment>
+        <translation>Rectángulo vacío</translation>
+    </message>
+    <message id="drawing.filled_ellipse.hint">
+        <source>Gekleurde cirkel/ellips</source>
+        <extracomment>Tool: filled ellipse.</extracomment>
+        <translation>Círculo de color</translation>
+    </message>
+    <message id="drawing.empty_ellipse.hint">
+        <source>Lege cirkel/ellips</source>
+        <extracomment>Tool: empty ellipse.</extracomment>
+        <translation>Círculo vacío</translation>
+    </message>
+    <message id="drawing.fill.hint">
+        <source>Vlak vullen met gekozen kleur</source>
+        <extracomment>Tool: area fill.</extracomment>
+        <translation>Rellena con el color elegido</translation>
+    </message>
+    <message id="drawing.NOK.hint">
+        <source>Haal de laatste vorm weg.</source>
+        <extracomment>Hint of the undo button.</extracomment>
+        <translation>Quita la última forma.</translation>
+    </message>
+    <message id="drawing.Vuil.hint">
+        <source>Gooi de tekening weg en begin opnieuw.</source>
+        <extracomment>Hint of the wastebasket.</extracomment>
+        <translation>Borra el dibujo y empieza otra vez.</translation>
+    </message>
+    <message id="drawing.BtnStop.hint">
+        <source>Stop en ga terug naar het menu.</source>
+        <extracomment>Hint of the stop button.</extracomment>
+        <translation>Para y vuelve al menú.</translation>
+    </message>
+    <message id="drawing.Print.hint">
+        <source>Druk de tekening af</source>
+        <extracomment>Hint of the print button.</extracomment>
+        <translation>Imprime el dibujo</translation>
+    </message>
+    <message id="drawing.Plaat.name">
+        <source>Tekenblad</source>
+        <extracomment>The drawing sheet, as a screen reader names it.</extracomment>
+        <translation>Hoja de dibujo</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenFish</name>
+    <message id="fish.title">
+        <source>Zoek de verborgen kleuren van de vissen !</source>
+        <extracomment>Caption of the fish game and hint of its menu button.</extracomment>
+        <translation>¡Busca los colores escondidos de los peces!</translation>
+    </message>
+    <message id="fish.row.hint">
+        <source>Begin te vullen vanaf de 1e rij.</source>
+        <extracomment>Hint of the rows of fish.</extracomment>
+        <translation>Empieza a pintar por la primera fila.</translation>
+    </message>
+    <message id="fish.pot.hint">
+        <source>Kies een kleur. 2 dezelfde kleuren op 1 rij kan niet.</source>
+        <extracomment>Hint of a paint pot.</extracomment>
+        <translation>Elige un color. No puede haber 2 colores iguales en 1 fila.</translation>
+    </message>
+    <message id="fish.BtnNivo4.hint">
+        <source>NIVO 4 : In een rij kunnen 2 of meer gelijke kleuren voorkomen.</source>
+        <extracomment>Hint of the level 4 button.</extracomment>
+        <translation>NIVEL 4: en una fila puede haber 2 o más colores iguales.</translation>
+    </message>
+    <message id="fish.Nieuw.hint">
+        <source>Begin opnieuw.</source>
+        <extracomment>Hint of the new game button.</extracomment>
+        <translation>Empieza otra vez.</translation>
+    </message>
+    <message id="fish.PnlKleur.hint">
+        <source>De gekozen kleur.</source>
+        <extracomment>Hint of the chosen colour.</extracomment>
+        <translation>El color elegido.</translation>
+    </message>
+    <message id="fish.Schakelaar.hint">
+        <source>Schakelaar om te tellen.</source>
+        <extracomment>Hint of the timer switch.</extracomment>
+        <translation>Interruptor para contar.</translation>
+    </message>
+    <message id="fish.name">
+        <source>Vis %1</source>
+        <extracomment>A fish of the table, as a screen reader names it; %1 is its number.</extracomment>
+        <translation>Pez %1</translation>
+    </message>
+</context>
+<context>
+    <name>CardsOntoColours</name>
+    <message id="cards.title">
+        <source>Schuif de kaartjes op de juiste kleur !!</source>
+        <extracomment>Caption of the cards game and hint of its menu button.</extracomment>
+        <translation>¡Pon cada carta en su color!</translation>
+    </message>
+    <message id="cards.Start.hint">
+        <source>Schuif de kaartjes op 1 van deze kleuren.</source>
+        <extracomment>Hint of the cards.</extracomment>
+        <translation>Pon las cartas en uno de estos colores.</translation>
+    </message>
+    <message id="cards.OK.hint">
+        <source>Controleer de kleuren.</source>
+        <extracomment>Hint of the check button.</extracomment>
+        <translation>Comprueba los colores.</translation>
+    </message>
+    <message id="cards.Surface.name">
+        <source>Speelbord met kaartjes</source>
+        <extracomment>The board with the cards and the coloured squares, as a screen reader names it.</extracomment>
+        <translation>Tablero con cartas</translation>
+    </message>
+</context>
+<context>
+    <name>MemoriseAndRecolour</name>
+    <message id="memorise.title">
+        <source>Onthoud de kleuren en kleur deze na !!</source>
+        <extracomment>Caption of the memory game.</extracomment>
+        <translation>¡Recuerda los colores y vuelve a pintarlos!</translation>
+    </message>
+    <message id="memorise.Plaat.hint">
+        <source>Onthoud de kleuren en kleur de tekening daarna na.</source>
+        <extracomment>Hint of the drawing.</extracomment>
+        <translation>Recuerda los colores y luego colorea el dibujo igual.</translation>
+    </message>
+    <message id="memorise.Teller.hint">
+        <source>Het aantal tikken.</source>
+        <extracomment>Hint of the tick counter.</extracomment>
+        <translation>Los tics del reloj.</translation>
+    </message>
+    <message id="memorise.Pnl1.hint">
+        <source>Dit is de gekozen kleur.</source>
+        <extracomment>Hint of the chosen colour.</extracomment>
+        <translation>Este es el color elegido.</translation>
+    </message>
+    <message id="memorise.Gauge.hint">
+        <source>Dit is de maximale kijktijd (instelbaar via het menu).</source>
+        <extracomment>Hint of the looking-time bar.</extracomment>
+        <translation>Este es el tiempo máximo para mirar (se cambia en el menú).</translation>
+    </message>
+    <message id="memorise.colour.hint">
+        <source>Gebruik deze kleur</source>
+        <extracomment>Hint of a colour.</extracomment>
+        <translation>Usa este color</translation>
+    </message>
+</context>
+<context>
+    <name>ShapesAndColours</name>
+    <message id="shapes.title">
+        <source>Zoek de juiste kleur bij de vormen !!</source>
+        <extracomment>Caption of the shapes game and hint of its menu button.</extracomment>
+        <translation>¡Busca el color de cada forma!</translation>
+    </message>
+    <message id="shapes.pencil.hint">
+        <source>Gebruik deze kleur</source>
+        <extracomment>Hint of a pencil.</extracomment>
+        <translation>Usa este color</translation>
+    </message>
+    <message id="shapes.RImg.hint">
+        <source>Kies de juiste kleur bij de vorm.</source>
+        <extracomment>Hint of the drawing.</extracomment>
+        <translation>Elige el color correcto para la forma.</translation>
+    </message>
+    <message id="shapes.OK.hint">
+        <source>Controleer de kleuren.</source>
+        <extracomment>Hint of the check button.</extracomment>
+        <translation>Comprueba los colores.</translation>
+    </message>
+    <message id="shapes.Pnl1.hint">
+        <source>Dit is de gekozen kleur.</source>
+        <extracomment>Hint of the chosen colour.</extracomment>
+        <translation>Este es el color elegido.</translation>
+    </message>
+    <message id="shapes.legend1.hint">
+        <source>Geef alle GROTE CIRKELS deze kleur.</source>
+        <extracomment>Hint of legend slot 1.</extracomment>
+        <translation>Pinta de este color todos los CÍRCULOS GRANDES.</translation>
+    </message>
+    <message id="shapes.legend2.hint">
+        <source>Geef alle GROTE VIERKANTEN deze kleur.</source>
+        <extracomment>Hint of legend slot 2.</extracomment>
+        <translation>Pinta de este color todos los CUADRADOS GRANDES.</translation>
+    </message>
+    <message id="shapes.legend3.hint">
+        <source>Geef alle rechte GROTE DRIEHOEKEN deze kleur.</source>
+        <extracomment>Hint of legend slot 3.</extracomment>
+        <translation>Pinta de este color todos los TRIÁNGULOS RECTÁNGULOS GRANDES.</translation>
+    </message>
+    <message id="shapes.legend4.hint">
+        <source>Geef alle GROTE DRIEHOEKEN deze kleur.</source>
+        <extracomment>Hint of legend slot 4.</extracomment>
+        <translation>Pinta de este color todos los TRIÁNGULOS GRANDES.</translation>
+    </message>
+    <message id="shapes.legend5.hint">
+        <source>Geef alle GROTE RECHTHOEKEN deze kleur.</source>
+        <extracomment>Hint of legend slot 5.</extracomment>
+        <translation>Pinta de este color todos los RECTÁNGULOS GRANDES.</translation>
+    </message>
+    <message id="shapes.legend6.hint">
+        <source>Geef alle GROTE ELLIPSEN deze kleur.</source>
+        <extracomment>Hint of legend slot 6.</extracomment>
+        <translation>Pinta de este color todas las ELIPSES GRANDES.</translation>
+    </message>
+    <message id="shapes.legend7.hint">
+        <source>Geef alle KLEINE CIRKELS deze kleur.</source>
+        <extracomment>Hint of legend slot 7.</extracomment>
+        <translation>Pinta de este color todos los CÍRCULOS PEQUEÑOS.</translation>
+    </message>
+    <message id="shapes.legend8.hint">
+        <source>Geef alle KLEINE VIERKANTEN deze kleur.</source>
+        <extracomment>Hint of legend slot 8.</extracomment>
+        <translation>Pinta de este color todos los CUADRADOS PEQUEÑOS.</translation>
+    </message>
+    <message id="shapes.legend9.hint">
+        <source>Geef alle rechte KLEINE DRIEHOEKEN deze kleur.</source>
+        <extracomment>Hint of legend slot 9.</extracomment>
+        <translation>Pinta de este color todos los TRIÁNGULOS RECTÁNGULOS PEQUEÑOS.</translation>
+    </message>
+    <message id="shapes.legend10.hint">
+        <source>Geef alle KLEINE DRIEHOEKEN deze kleur.</source>
+        <extracomment>Hint of legend slot 10.</extracomment>
+        <translation>Pinta de este color todos los TRIÁNGULOS PEQUEÑOS.</translation>
+    </message>
+    <message id="shapes.legend11.hint">
+        <source>Geef alle KLEINE RECHTHOEKEN deze kleur.</source>
+        <extracomment>Hint of legend slot 11.</extracomment>
+        <translation>Pinta de este color todos los RECTÁNGULOS PEQUEÑOS.</translation>
+    </message>
+    <message id="shapes.legend12.hint">
+        <source>Geef alle KLEINE ELLIPSEN deze kleur.</source>
+        <extracomment>Hint of legend slot 12.</extracomment>
+        <translation>Pinta de este color todas las ELIPSES PEQUEÑAS.</translation>
+    </message>
+    <message id="shapes.file_missing">
+        <source>Het bestand %1 is niet gevonden.</source>
+        <extracomment>A file of shape pictures is missing; %1 is its path.</extracomment>
+        <translation>No se encuentra el archivo %1.</translation>
+    </message>
+    <message id="shapes.file_unreadable">
+        <source>Fout bij het lezen van %1</source>
+        <extracomment>A file of shape pictures cannot be read; %1 is its path.</extracomment>
+        <translation>Error al leer %1</translation>
+    </message>
+    <message id="shapes.bad_number">
+        <source>'%1' is geen geldig getal</source>
+        <extracomment>A line of a shape file holds no number where one belongs; %1 is what it holds.</extracomment>
+        <translation>'%1' no es un número válido</translation>
+    </message>
+</context>
+<context>
+    <name>ColourPairs</name>
+    <message id="pairs.title">
+        <source>Zoek de bij elkaar horende kleuren  !!</source>
+        <extracomment>Caption of the pairs game and hint of its menu button.</extracomment>
+        <translation>¡Busca los colores que van juntos!</translation>
+    </message>
+    <message id="pairs.Blauw.hint">
+        <source>Blauw is aan de beurt.</source>
+        <extracomment>Hint of the blue player.</extracomment>
+        <translation>Le toca a azul.</translation>
+    </message>
+    <message id="pairs.Geel.hint">
+        <source>Geel is aan de beurt.</source>
+        <extracomment>Hint of the yellow player.</extracomment>
+        <translation>Le toca a amarillo.</translation>
+    </message>
+    <message id="pairs.Nieuw.hint">
+        <source>Begin opnieuw.</source>
+        <extracomment>Hint of the new game button.</extracomment>
+        <translation>Empieza otra vez.</translation>
+    </message>
+    <message id="pairs.Alleen.hint">
+        <source>Speel alleen of samen met een ander.</source>
+        <extracomment>Hint of the players switch.</extracomment>
+        <translation>Juega solo o con otra persona.</translation>
+    </message>
+    <message id="pairs.ImgOog.hint">
+        <source>Speel met de ogen open, half open of dicht.</source>
+        <extracomment>Hint of the eye.</extracomment>
+        <translation>Juega con los ojos abiertos, medio abiertos o cerrados.</translation>
+    </message>
+    <message id="pairs.card.name">
+        <source>Kaart %1</source>
+        <extracomment>A card of the board, as a screen reader names it; %1 is its number.</extracomment>
+        <translation>Carta %1</translation>
+    </message>
+    <message id="pairs.card.face">
+        <source>Kaart %1: %2, %3, %4</source>
+        <extracomment>A card face up, as a screen reader names it; %1 is its number, %2, %3 and %4 the colours of its rings from the outside in.</extracomment>
+        <translation>Carta %1: %2, %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>Voice</name>
+    <message id="voice.red">
+        <source>rood</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>rojo</translation>
+    </message>
+    <message id="voice.lightgreen">
+        <source>lichtgroen</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>verde claro</translation>
+    </message>
+    <message id="voice.darkgreen">
+        <source>donkergroen</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>verde oscuro</translation>
+    </message>
+    <message id="voice.blue">
+        <source>blauw</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>azul</translation>
+    </message>
+    <message id="voice.yellow">
+        <source>geel</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>amarillo</translation>
+    </message>
+    <message id="voice.lightblue">
+        <source>lichtblauw</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>azul claro</translation>
+    </message>
+    <message id="voice.pink">
+        <source>roze</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>rosa</translation>
+    </message>
+    <message id="voice.brown">
+        <source>bruin</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>marrón</translation>
+    </message>
+    <message id="voice.darkblue">
+        <source>donkerblauw</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>azul oscuro</translation>
+    </message>
+    <message id="voice.purple">
+        <source>paars</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>morado</translation>
+    </message>
+    <message id="voice.bluegreen">
+        <source>blauwgroen</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>verde azulado</translation>
+    </message>
+    <message id="voice.olive">
+        <source>olijfgroen</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>verde oliva</translation>
+    </message>
+    <message id="voice.grey">
+        <source>grijs</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>gris</translation>
+    </message>
+    <message id="voice.silver">
+        <source>zilver</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>plateado</translation>
+    </message>
+    <message id="voice.black">
+        <source>zwart</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>negro</translation>
+    </message>
+    <message id="voice.white">
+        <source>wit</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>blanco</translation>
+    </message>
+    <message id="voice.activity1">
+        <source>Kies een pot en kleur de plaat.</source>
+        <extracomment>Spoken (not shown) when activity 1 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Elige un bote y colorea el dibujo.</translation>
+    </message>
+    <message id="voice.activity2">
+        <source>Kleur het net als het voorbeeld.</source>
+        <extracomment>Spoken (not shown) when activity 2 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Coloréalo igual que el modelo.</translation>
+    </message>
+    <message id="voice.activity3">
+        <source>Teken maar wat je wilt.</source>
+        <extracomment>Spoken (not shown) when activity 3 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Dibuja lo que quieras.</translation>
+    </message>
+    <message id="voice.activity4">
+        <source>Zoek de kleuren van de vissen.</source>
+        <extracomment>Spoken (not shown) when activity 4 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Busca los colores de los peces.</translation>
+    </message>
+    <message id="voice.activity5">
+        <source>Schuif elke kaart op zijn kleur.</source>
+        <extracomment>Spoken (not shown) when activity 5 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Pon cada carta en su color.</translation>
+    </message>
+    <message id="voice.activity6">
+        <source>Kijk goed en kleur het na.</source>
+        <extracomment>Spoken (not shown) when activity 6 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Mira bien y coloréalo igual.</translation>
+    </message>
+    <message id="voice.activity7">
+        <source>Geef elke vorm zijn kleur.</source>
+        <extracomment>Spoken (not shown) when activity 7 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Dale a cada forma su color.</translation>
+    </message>
+    <message id="voice.activity8">
+        <source>Zoek twee kaarten die gelijk zijn.</source>
+        <extracomment>Spoken (not shown) when activity 8 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Busca dos cartas iguales.</translation>
+    </message>
+    <message id="voice.espeak">
+        <source>nl+f4</source>
+        <extracomment>The espeak-ng voice, with its variant, that speaks this language's words when the program is built (not shown).</extracomment>
+        <translation>es+f4</translation>
+    </message>
+    <message id="voice.speed">
+        <source>140</source>
+        <extracomment>The speed of that voice in words a minute (espeak-ng's own is 175; young children follow a slower voice).</extracomment>
+        <translation>140</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message id="colour.black">
+        <source>zwart</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>negro</translation>
+    </message>
+    <message id="colour.maroon">
+        <source>bruin</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>marrón</translation>
+    </message>
+    <message id="colour.green">
+        <source>donkergroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>verde oscuro</translation>
+    </message>
+    <message id="colour.olive">
+        <source>olijfgroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>verde oliva</translation>
+    </message>
+    <message id="colour.navy">
+        <source>donkerblauw</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>azul oscuro</translation>
+    </message>
+    <message id="colour.purple">
+        <source>paars</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>morado</translation>
+    </message>
+    <message id="colour.teal">
+        <source>blauwgroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>verde azulado</translation>
+    </message>
+    <message id="colour.gray">
+        <source>grijs</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>gris</translation>
+    </message>
+    <message id="colour.silver">
+        <source>zilver</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>plateado</translation>
+    </message>
+    <message id="colour.red">
+        <source>rood</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>rojo</translation>
+    </message>
+    <message id="colour.lime">
+        <source>lichtgroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>verde claro</translation>
+    </message>
+    <message id="colour.yellow">
+        <source>geel</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>amarillo</translation>
+    </message>
+    <message id="colour.blue">
+        <source>blauw</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>azul</translation>
+    </message>
+    <message id="colour.fuchsia">
+        <source>roze</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>rosa</translation>
+    </message>
+    <message id="colour.aqua">
+        <source>lichtblauw</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>azul claro</translation>
+    </message>
+    <message id="colour.white">
+        <source>wit</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>blanco</translation>
+    </message>
+</context>
+</TS>

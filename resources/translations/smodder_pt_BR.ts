@@ -1,0 +1,996 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="nl">
+<context>
+    <name>Language</name>
+    <message id="language.index">
+        <source>0</source>
+        <extracomment>The number stored under Taal in SMODDER.ini for this language (0 Dutch, 1 German, 2 English, 3 French; a new language takes the next free number).</extracomment>
+        <translation>10</translation>
+    </message>
+    <message id="language.flag">
+        <source>vlagned</source>
+        <extracomment>The flag picture shown on the main menu (a picture name of the program).</extracomment>
+        <translation>vlagptbr</translation>
+    </message>
+    <message id="language.help">
+        <source>SM-NED.html</source>
+        <extracomment>The help file opened from the main menu.</extracomment>
+        <translation>SM-PTB.html</translation>
+    </message>
+    <message id="language.name">
+        <source>Nederlands</source>
+        <extracomment>The language's own name, as a screen reader speaks it for the flag on the main menu.</extracomment>
+        <translation>Português (Brasil)</translation>
+    </message>
+</context>
+<context>
+    <name>Catalogue</name>
+    <message id="group.5">
+        <source>Stoppen programma</source>
+        <extracomment>Menu item File &gt; Stop, hint of the stop button, and the stop question (followed by " ?"). At most 80 characters.</extracomment>
+        <translation>Sair do programa</translation>
+    </message>
+    <message id="group.10">
+        <source>Bestand           </source>
+        <extracomment>The File menu. The blanks at the end space out the menu bar. At most 80 characters.</extracomment>
+        <translation>Arquivo            </translation>
+    </message>
+    <message id="group.12">
+        <source>Opties            </source>
+        <extracomment>The Options menu. The blanks at the end space out the menu bar. At most 80 characters.</extracomment>
+        <translation>Opções            </translation>
+    </message>
+    <message id="group.13">
+        <source>Nivo 1</source>
+        <extracomment>Menu item Options &gt; Level 1. At most 80 characters.</extracomment>
+        <translation>Nível 1</translation>
+    </message>
+    <message id="group.14">
+        <source>Nivo 2</source>
+        <extracomment>Menu item Options &gt; Level 2. At most 80 characters.</extracomment>
+        <translation>Nível 2</translation>
+    </message>
+    <message id="group.15">
+        <source>Nivo 3</source>
+        <extracomment>Menu item Options &gt; Level 3. At most 80 characters.</extracomment>
+        <translation>Nível 3</translation>
+    </message>
+    <message id="group.20">
+        <source>Help</source>
+        <extracomment>The Help menu (the program adds 14 blanks). At most 80 characters.</extracomment>
+        <translation>Ajuda</translation>
+    </message>
+    <message id="group.21">
+        <source>Over</source>
+        <extracomment>Menu item Help &gt; About. At most 80 characters.</extracomment>
+        <translation>Sobre</translation>
+    </message>
+    <message id="group.22">
+        <source>HelpInformatie</source>
+        <extracomment>Menu item Help &gt; Help. At most 80 characters.</extracomment>
+        <translation>Índice da ajuda</translation>
+    </message>
+    <message id="group.24">
+        <source>Schakel nivo 1 in/uit...</source>
+        <extracomment>Hint of the level 1 button. At most 80 characters.</extracomment>
+        <translation>Liga ou desliga o nível 1</translation>
+    </message>
+    <message id="group.25">
+        <source>Schakel nivo 2 in/uit...</source>
+        <extracomment>Hint of the level 2 button. At most 80 characters.</extracomment>
+        <translation>Liga ou desliga o nível 2</translation>
+    </message>
+    <message id="group.26">
+        <source>Schakel nivo 3 in/uit...</source>
+        <extracomment>Hint of the level 3 button. At most 80 characters.</extracomment>
+        <translation>Liga ou desliga o nível 3</translation>
+    </message>
+    <message id="group.27">
+        <source>Verander de taal.</source>
+        <extracomment>Hint of the language arrows. At most 80 characters.</extracomment>
+        <translation>Troca o idioma.</translation>
+    </message>
+    <message id="group.28">
+        <source>Toon de helpteksten wel/niet</source>
+        <extracomment>Hint of the hints button. At most 80 characters.</extracomment>
+        <translation>Mostra ou esconde as dicas</translation>
+    </message>
+    <message id="group.29">
+        <source>Schakel geluid uit/aan</source>
+        <extracomment>Hint of the sound button. At most 80 characters.</extracomment>
+        <translation>Desliga ou liga o som</translation>
+    </message>
+    <message id="group.31">
+        <source>Behaalde score van deze optie</source>
+        <extracomment>Hint of the eight progress bars. At most 80 characters.</extracomment>
+        <translation>Pontos deste jogo</translation>
+    </message>
+    <message id="group.50">
+        <source>Begin opnieuw....</source>
+        <extracomment>Hint of the wastebasket button of the main menu. At most 80 characters.</extracomment>
+        <translation>Começa de novo</translation>
+    </message>
+    <message id="group.124">
+        <source>Smodder is vrije software.</source>
+        <extracomment>About box, first line. At most 80 characters.</extracomment>
+        <translation>Smodder é software livre.</translation>
+    </message>
+    <message id="group.125">
+        <source>Licentie: GPL-3.0 of later.</source>
+        <extracomment>About box, second line. At most 80 characters.</extracomment>
+        <translation>Licença: GPL-3.0 ou posterior.</translation>
+    </message>
+    <message id="group.126">
+        <source>Zonder enige garantie.</source>
+        <extracomment>About box, third line. At most 80 characters.</extracomment>
+        <translation>Sem nenhuma garantia.</translation>
+    </message>
+    <message id="group.127">
+        <source>De broncode hoort bij het programma.</source>
+        <extracomment>About box, fourth line. At most 80 characters.</extracomment>
+        <translation>O código-fonte vem com o programa.</translation>
+    </message>
+    <message id="group.130">
+        <source>Onjuist wachtwoord !</source>
+        <extracomment>The message after a wrong print password. At most 80 characters.</extracomment>
+        <translation>A senha não está certa!</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message id="menu.title">
+        <source>Smodder !!!</source>
+        <extracomment>The main window's caption.</extracomment>
+        <translation>Smodder !!!</translation>
+    </message>
+    <message id="menu.Stoppen1">
+        <source>Opnieuw</source>
+        <extracomment>Menu item Options &gt; New.</extracomment>
+        <translation>De novo</translation>
+    </message>
+    <message id="menu.MStem">
+        <source>Stem</source>
+        <extracomment>Menu item Options &gt; Voice: a check mark switches the spoken instructions and colour names on and off.</extracomment>
+        <translation>Voz</translation>
+    </message>
+    <message id="menu.SpnTimer.hint">
+        <source>Stel het maximum aantal seconden in (alleen bij nivo-3).</source>
+        <extracomment>Hint of the seconds setting.</extracomment>
+        <translation>Escolha quantos segundos no máximo (só no nível 3).</translation>
+    </message>
+    <message id="menu.optie3.hint">
+        <source>Tekenen maar !</source>
+        <extracomment>Hint of the drawing board button.</extracomment>
+        <translation>Vamos desenhar!</translation>
+    </message>
+    <message id="menu.optie6.hint">
+        <source>Onthoud de kleuren en kleur deze na !!</source>
+        <extracomment>Hint of the memory game button.</extracomment>
+        <translation>Lembre as cores e pinte de novo!</translation>
+    </message>
+    <message id="menu.PnlBlue.hint">
+        <source>Kleur de achtergrond.</source>
+        <extracomment>Hint of the three background colour bars.</extracomment>
+        <translation>Pinte o fundo.</translation>
+    </message>
+    <message id="menu.low_resources">
+        <source>Not enough memory. Stop ?</source>
+        <extracomment>The question when the desktop is short of memory (always with Dutch buttons).</extracomment>
+        <translation>Não há memória suficiente. Sair?</translation>
+    </message>
+</context>
+<context>
+    <name>AboutBox</name>
+    <message id="about.title">
+        <source>Over</source>
+        <extracomment>Title of the about box.</extracomment>
+        <translation>Sobre</translation>
+    </message>
+    <message id="about.name">
+        <source>Smodder %1</source>
+        <extracomment>The program's name and version (%1) in the about box.</extracomment>
+        <translation>Smodder %1</translation>
+    </message>
+    <message id="about.url">
+        <source>www.gnu.org/licenses/gpl-3.0.html</source>
+        <extracomment>Where the licence can be read (a page in the language, where there is one).</extracomment>
+        <translation>www.gnu.org/licenses/gpl-3.0.html</translation>
+    </message>
+    <message id="about.qt">
+        <source>Qt %1</source>
+        <extracomment>The Qt version (%1) the program runs on.</extracomment>
+        <translation>Qt %1</translation>
+    </message>
+    <message id="splash.licence">
+        <source>GPL-3.0-or-later</source>
+        <extracomment>The licence on the start window (shown before the language is read: always Dutch).</extracomment>
+        <translation>GPL-3.0-or-later</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message id="box.title.confirm">
+        <source>Bevestigen</source>
+        <extracomment>Title of a question box.</extracomment>
+        <translation>Confirmar</translation>
+    </message>
+    <message id="box.title.warning">
+        <source>Waarschuwing</source>
+        <extracomment>Title of a warning box.</extracomment>
+        <translation>Atenção</translation>
+    </message>
+    <message id="box.title.error">
+        <source>Fout</source>
+        <extracomment>Title of an error box.</extracomment>
+        <translation>Erro</translation>
+    </message>
+    <message id="box.title.message">
+        <source>Smodder</source>
+        <extracomment>Title of a plain message box.</extracomment>
+        <translation>Smodder</translation>
+    </message>
+    <message id="box.button.yes">
+        <source>&amp;Ja</source>
+        <extracomment>Button Yes (&amp; marks the access key).</extracomment>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message id="box.button.no">
+        <source>&amp;Nee</source>
+        <extracomment>Button No.</extracomment>
+        <translation>&amp;Não</translation>
+    </message>
+    <message id="box.button.ok">
+        <source>OK</source>
+        <extracomment>Button OK.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message id="box.button.cancel">
+        <source>&amp;Annuleer</source>
+        <extracomment>Button Cancel.</extracomment>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message id="box.button.help">
+        <source>&amp;Help</source>
+        <extracomment>Button Help.</extracomment>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message id="box.button.abort">
+        <source>&amp;Stop</source>
+        <extracomment>Button Stop.</extracomment>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message id="box.button.retry">
+        <source>&amp;Herhaal</source>
+        <extracomment>Button Retry.</extracomment>
+        <translation>&amp;Tentar de novo</translation>
+    </message>
+    <message id="box.button.ignore">
+        <source>&amp;Overslaan</source>
+        <extracomment>Button Skip.</extracomment>
+        <translation>P&amp;ular</translation>
+    </message>
+    <message id="box.button.all">
+        <source>&amp;Alles</source>
+        <extracomment>Button All.</extracomment>
+        <translation>T&amp;udo</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message id="password.title">
+        <source>Wachtwoord</source>
+        <extracomment>Title of the print password window and of the wrong-password message.</extracomment>
+        <translation>Senha</translation>
+    </message>
+    <message id="password.LPWrd">
+        <source>Geef Wachtwoord</source>
+        <extracomment>Label above the password field.</extracomment>
+        <translation>Digite a senha</translation>
+    </message>
+    <message id="password.BtnAnn">
+        <source>Annuleer</source>
+        <extracomment>The cancel button of the password window.</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="password.BtnOK">
+        <source>OK</source>
+        <extracomment>The OK button of the password window.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message id="pictures.missing">
+        <source>Het bestand %1 is niet te vinden.</source>
+        <extracomment>A picture file is missing; %1 is its name.</extracomment>
+        <translation>O arquivo %1 não foi encontrado.</translation>
+    </message>
+    <message id="pictures.source_open">
+        <source>Fout bronbestand (LZopen# %1)</source>
+        <extracomment>A picture file cannot be opened; %1 is the system's error number.</extracomment>
+        <translation>Erro no arquivo de origem (LZopen# %1)</translation>
+    </message>
+    <message id="pictures.destination_open">
+        <source>Fout doelbestand (LZopen# %1)</source>
+        <extracomment>The temporary picture file cannot be written; %1 is the system's error number.</extracomment>
+        <translation>Erro no arquivo de destino (LZopen# %1)</translation>
+    </message>
+    <message id="pictures.out_of_memory">
+        <source>Onvoldoende intern geheugen</source>
+        <extracomment>No memory left while a picture is unpacked.</extracomment>
+        <translation>Não há memória interna suficiente</translation>
+    </message>
+    <message id="pictures.no_space">
+        <source>Onvoldoende schrijfruimte</source>
+        <extracomment>The disk is full while a picture is unpacked.</extracomment>
+        <translation>Não há espaço suficiente no disco</translation>
+    </message>
+    <message id="pictures.unpacking">
+        <source>Fout bij uitpakken bestand (LZerror# %1)</source>
+        <extracomment>A picture file is damaged; %1 is the error number.</extracomment>
+        <translation>Erro ao descompactar o arquivo (LZerror# %1)</translation>
+    </message>
+    <message id="pictures.no_work_area">
+        <source>Er is onvoldoende geheugen</source>
+        <extracomment>No memory for unpacking pictures at all.</extracomment>
+        <translation>Não há memória suficiente</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message id="help.title">
+        <source>Smodder</source>
+        <extracomment>Title of the help window when the help file has none.</extracomment>
+        <translation>Smodder</translation>
+    </message>
+    <message id="help.missing">
+        <source>Het helpbestand %1 is niet gevonden.</source>
+        <extracomment>The help file is missing; %1 is its path.</extracomment>
+        <translation>O arquivo de ajuda %1 não foi encontrado.</translation>
+    </message>
+</context>
+<context>
+    <name>Activities</name>
+    <message id="activity.stop">
+        <source>Stop en ga terug naar het menu.</source>
+        <extracomment>Hint of the stop button of an activity.</extracomment>
+        <translation>Pare e volte ao menu.</translation>
+    </message>
+    <message id="activity.print">
+        <source>Druk de tekening af.</source>
+        <extracomment>Hint of the print button of an activity.</extracomment>
+        <translation>Imprima o desenho.</translation>
+    </message>
+    <message id="activity.previous">
+        <source>Ga naar de vorige tekening.</source>
+        <extracomment>Hint of the arrow to the previous drawing.</extracomment>
+        <translation>Vá para o desenho anterior.</translation>
+    </message>
+    <message id="activity.next">
+        <source>Ga naar de volgende tekening.</source>
+        <extracomment>Hint of the arrow to the next drawing.</extracomment>
+        <translation>Vá para o próximo desenho.</translation>
+    </message>
+    <message id="activity.restart">
+        <source>Gooi alle kleuren weg en begin opnieuw.</source>
+        <extracomment>Hint of the wastebasket of an activity.</extracomment>
+        <translation>Apague todas as cores e comece de novo.</translation>
+    </message>
+    <message id="activity.check_timed">
+        <source>Controleer de kleuren.</source>
+        <extracomment>Hint of the check button of the copying and memory games.</extracomment>
+        <translation>Confira as cores.</translation>
+    </message>
+    <message id="activity.pick">
+        <source>Kies deze kleur.</source>
+        <extracomment>Hint of a paint pot.</extracomment>
+        <translation>Escolha esta cor.</translation>
+    </message>
+</context>
+<context>
+    <name>ColourInPlate</name>
+    <message id="plate.title">
+        <source>Kleur de kleurplaat in !</source>
+        <extracomment>Caption of the colouring-in window and hint of its menu button.</extracomment>
+        <translation>Pinte o desenho!</translation>
+    </message>
+    <message id="plate.Plaat.hint">
+        <source>Klik om de gekozen kleur in te kleuren.</source>
+        <extracomment>Hint of the plate.</extracomment>
+        <translation>Clique para pintar com a cor escolhida.</translation>
+    </message>
+    <message id="plate.Teller.hint">
+        <source>Dit is de gekozen kleur.</source>
+        <extracomment>Hint of the chosen colour.</extracomment>
+        <translation>Esta é a cor escolhida.</translation>
+    </message>
+    <message id="plate.Gauge.hint">
+        <source>Probeer de kleurplaat te kleuren voordat deze vol is (instelbaar via het menu).</source>
+        <extracomment>Hint of the time bar.</extracomment>
+        <translation>Tente pintar o desenho antes que a barra encha (dá para mudar no menu).</translation>
+    </message>
+    <message id="plate.Vuil.hint">
+        <source>Gooi de kleuren weg en begin opnieuw.</source>
+        <extracomment>Hint of the wastebasket.</extracomment>
+        <translation>Apague as cores e comece de novo.</translation>
+    </message>
+    <message id="plate.Links.hint">
+        <source>Ga naar de vorige kleurplaat.</source>
+        <extracomment>Hint of the arrow to the previous plate.</extracomment>
+        <translation>Vá para o desenho anterior.</translation>
+    </message>
+    <message id="plate.Rechts.hint">
+        <source>Ga naar de volgende kleurplaat.</source>
+        <extracomment>Hint of the arrow to the next plate.</extracomment>
+        <translation>Vá para o próximo desenho.</translation>
+    </message>
+</context>
+<context>
+    <name>CopyTheColouring</name>
+    <message id="copy.title">
+        <source>Kleur de tekening na !</source>
+        <extracomment>Caption of the copying window and hint of its menu button.</extracomment>
+        <translation>Copie as cores do desenho!</translation>
+    </message>
+    <message id="copy.Plaat1.hint">
+        <source>Dit is het voorbeeld.</source>
+        <extracomment>Hint of the example.</extracomment>
+        <translation>Este é o modelo.</translation>
+    </message>
+    <message id="copy.Plaat2.hint">
+        <source>Kleur de andere tekening na.</source>
+        <extracomment>Hint of the drawing to colour.</extracomment>
+        <translation>Pinte este desenho igual ao outro.</translation>
+    </message>
+    <message id="copy.Teller.hint">
+        <source>Dit is de gekozen kleur.</source>
+        <extracomment>Hint of the chosen colour.</extracomment>
+        <translation>Esta é a cor escolhida.</translation>
+    </message>
+    <message id="copy.gauge.hint">
+        <source>Probeer de tekening na te kleuren voordat deze vol is (instelbaar via het menu)</source>
+        <extracomment>Hint of the time bar.</extracomment>
+        <translation>Tente copiar o desenho antes que a barra encha (dá para mudar no menu)</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingBoard</name>
+    <message id="drawing.title">
+        <source>Tekenen maar !</source>
+        <extracomment>Caption of the drawing board.</extracomment>
+        <translation>Vamos desenhar!</translation>
+    </message>
+    <message id="drawing.Pnl1.hint">
+        <source>Dit is de gekozen kleur.</source>
+        <extracomment>Hint of the chosen colour.</extracomment>
+        <translation>Esta é a cor escolhida.</translation>
+    </message>
+    <message id="drawing.colour.hint">
+        <source>Kies deze kleur.</source>
+        <extracomment>Hint of a colour button.</extracomment>
+        <translation>Escolha esta cor.</translation>
+    </message>
+    <message id="drawing.line.hint">
+        <source>Rechte lijn</source>
+        <extracomment>Tool: straight line.</extracomment>
+        <translation>Linha reta</translation>
+    </message>
+    <message id="drawing.freehand.hint">
+        <source>Slingerlijnen.</source>
+        <extracomment>Tool: freehand line.</extracomment>
+        <translation>Linhas livres.</translation>
+    </message>
+    <message id="drawing.filled_rect.hint">
+        <source>Gekleurde rechthoek </source>
+        <extracomment>Tool: filled rectangle.</extracomment>
+        <translation>Retângulo colorido</translation>
+    </message>
+    <message id="drawing.empty_rect.hint">
+        <source>Lege rechthoek</source>
+        <extracomment>Tool: empty rectangle.</extracomment>
+        <translation>Retângulo vazio</translation>
+    </message>
+    <message id="drawing.filled_ellipse.hint">
+        <source>Gekleurde cirkel/ellips</source>
+        <extracomment>Tool: filled ellipse.</extracomment>
+        <translation>Círculo colorido</translation>
+    </message>
+    <message id="drawing.empty_ellipse.hint">
+        <source>Lege cirkel/ellips</source>
+        <extracomment>Tool: empty ellipse.</extracomment>
+        <translation>Círculo vazio</translation>
+    </message>
+    <message id="drawing.fill.hint">
+        <source>Vlak vullen met gekozen kleur</source>
+        <extracomment>Tool: area fill.</extracomment>
+        <translation>Pinte a área com a cor escolhida</translation>
+    </message>
+    <message id="drawing.NOK.hint">
+        <source>Haal de laatste vorm weg.</source>
+        <extracomment>Hint of the undo button.</extracomment>
+        <translation>Tire a última forma.</translation>
+    </message>
+    <message id="drawing.Vuil.hint">
+        <source>Gooi de tekening weg en begin opnieuw.</source>
+        <extracomment>Hint of the wastebasket.</extracomment>
+        <translation>Jogue o desenho fora e comece de novo.</translation>
+    </message>
+    <message id="drawing.BtnStop.hint">
+        <source>Stop en ga terug naar het menu.</source>
+        <extracomment>Hint of the stop button.</extracomment>
+        <translation>Pare e volte ao menu.</translation>
+    </message>
+    <message id="drawing.Print.hint">
+        <source>Druk de tekening af</source>
+        <extracomment>Hint of the print button.</extracomment>
+        <translation>Imprima o desenho</translation>
+    </message>
+    <message id="drawing.Plaat.name">
+        <source>Tekenblad</source>
+        <extracomment>The drawing sheet, as a screen reader names it.</extracomment>
+        <translation>Folha de desenho</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenFish</name>
+    <message id="fish.title">
+        <source>Zoek de verborgen kleuren van de vissen !</source>
+        <extracomment>Caption of the fish game and hint of its menu button.</extracomment>
+        <translation>Descubra as cores escondidas dos peixes!</translation>
+    </message>
+    <message id="fish.row.hint">
+        <source>Begin te vullen vanaf de 1e rij.</source>
+        <extracomment>Hint of the rows of fish.</extracomment>
+        <translation>Comece a pintar pela primeira fileira.</translation>
+    </message>
+    <message id="fish.pot.hint">
+        <source>Kies een kleur. 2 dezelfde kleuren op 1 rij kan niet.</source>
+        <extracomment>Hint of a paint pot.</extracomment>
+        <translation>Escolha uma cor. Não pode ter 2 cores iguais em 1 fileira.</translation>
+    </message>
+    <message id="fish.BtnNivo4.hint">
+        <source>NIVO 4 : In een rij kunnen 2 of meer gelijke kleuren voorkomen.</source>
+        <extracomment>Hint of the level 4 button.</extracomment>
+        <translation>NÍVEL 4: numa fileira pode ter 2 ou mais cores iguais.</translation>
+    </message>
+    <message id="fish.Nieuw.hint">
+        <source>Begin opnieuw.</source>
+        <extracomment>Hint of the new game button.</extracomment>
+        <translation>Comece de novo.</translation>
+    </message>
+    <message id="fish.PnlKleur.hint">
+        <source>De gekozen kleur.</source>
+        <extracomment>Hint of the chosen colour.</extracomment>
+        <translation>A cor escolhida.</translation>
+    </message>
+    <message id="fish.Schakelaar.hint">
+        <source>Schakelaar om te tellen.</source>
+        <extracomment>Hint of the timer switch.</extracomment>
+        <translation>Botão para contar.</translation>
+    </message>
+    <message id="fish.name">
+        <source>Vis %1</source>
+        <extracomment>A fish of the table, as a screen reader names it; %1 is its number.</extracomment>
+        <translation>Peixe %1</translation>
+    </message>
+</context>
+<context>
+    <name>CardsOntoColours</name>
+    <message id="cards.title">
+        <source>Schuif de kaartjes op de juiste kleur !!</source>
+        <extracomment>Caption of the cards game and hint of its menu button.</extracomment>
+        <translation>Coloque cada carta na sua cor!</translation>
+    </message>
+    <message id="cards.Start.hint">
+        <source>Schuif de kaartjes op 1 van deze kleuren.</source>
+        <extracomment>Hint of the cards.</extracomment>
+        <translation>Coloque as cartas numa destas cores.</translation>
+    </message>
+    <message id="cards.OK.hint">
+        <source>Controleer de kleuren.</source>
+        <extracomment>Hint of the check button.</extracomment>
+        <translation>Confira as cores.</translation>
+    </message>
+    <message id="cards.Surface.name">
+        <source>Speelbord met kaartjes</source>
+        <extracomment>The board with the cards and the coloured squares, as a screen reader names it.</extracomment>
+        <translation>Tabuleiro com cartas</translation>
+    </message>
+</context>
+<context>
+    <name>MemoriseAndRecolour</name>
+    <message id="memorise.title">
+        <source>Onthoud de kleuren en kleur deze na !!</source>
+        <extracomment>Caption of the memory game.</extracomment>
+        <translation>Lembre as cores e pinte de novo!</translation>
+    </message>
+    <message id="memorise.Plaat.hint">
+        <source>Onthoud de kleuren en kleur de tekening daarna na.</source>
+        <extracomment>Hint of the drawing.</extracomment>
+        <translation>Lembre as cores e depois pinte o desenho igual.</translation>
+    </message>
+    <message id="memorise.Teller.hint">
+        <source>Het aantal tikken.</source>
+        <extracomment>Hint of the tick counter.</extracomment>
+        <translation>Os tique-taques do relógio.</translation>
+    </message>
+    <message id="memorise.Pnl1.hint">
+        <source>Dit is de gekozen kleur.</source>
+        <extracomment>Hint of the chosen colour.</extracomment>
+        <translation>Esta é a cor escolhida.</translation>
+    </message>
+    <message id="memorise.Gauge.hint">
+        <source>Dit is de maximale kijktijd (instelbaar via het menu).</source>
+        <extracomment>Hint of the looking-time bar.</extracomment>
+        <translation>Este é o tempo máximo para olhar (dá para mudar no menu).</translation>
+    </message>
+    <message id="memorise.colour.hint">
+        <source>Gebruik deze kleur</source>
+        <extracomment>Hint of a colour.</extracomment>
+        <translation>Use esta cor</translation>
+    </message>
+</context>
+<context>
+    <name>ShapesAndColours</name>
+    <message id="shapes.title">
+        <source>Zoek de juiste kleur bij de vormen !!</source>
+        <extracomment>Caption of the shapes game and hint of its menu button.</extracomment>
+        <translation>Ache a cor certa de cada forma!</translation>
+    </message>
+    <message id="shapes.pencil.hint">
+        <source>Gebruik deze kleur</source>
+        <extracomment>Hint of a pencil.</extracomment>
+        <translation>Use esta cor</translation>
+    </message>
+    <message id="shapes.RImg.hint">
+        <source>Kies de juiste kleur bij de vorm.</source>
+        <extracomment>Hint of the drawing.</extracomment>
+        <translation>Escolha a cor certa para a forma.</translation>
+    </message>
+    <message id="shapes.OK.hint">
+        <source>Controleer de kleuren.</source>
+        <extracomment>Hint of the check button.</extracomment>
+        <translation>Confira as cores.</translation>
+    </message>
+    <message id="shapes.Pnl1.hint">
+        <source>Dit is de gekozen kleur.</source>
+        <extracomment>Hint of the chosen colour.</extracomment>
+        <translation>Esta é a cor escolhida.</translation>
+    </message>
+    <message id="shapes.legend1.hint">
+        <source>Geef alle GROTE CIRKELS deze kleur.</source>
+        <extracomment>Hint of legend slot 1.</extracomment>
+        <translation>Pinte todos os CÍRCULOS GRANDES com esta cor.</translation>
+    </message>
+    <message id="shapes.legend2.hint">
+        <source>Geef alle GROTE VIERKANTEN deze kleur.</source>
+        <extracomment>Hint of legend slot 2.</extracomment>
+        <translation>Pinte todos os QUADRADOS GRANDES com esta cor.</translation>
+    </message>
+    <message id="shapes.legend3.hint">
+        <source>Geef alle rechte GROTE DRIEHOEKEN deze kleur.</source>
+        <extracomment>Hint of legend slot 3.</extracomment>
+        <translation>Pinte todos os TRIÂNGULOS RETÂNGULOS GRANDES com esta cor.</translation>
+    </message>
+    <message id="shapes.legend4.hint">
+        <source>Geef alle GROTE DRIEHOEKEN deze kleur.</source>
+        <extracomment>Hint of legend slot 4.</extracomment>
+        <translation>Pinte todos os TRIÂNGULOS GRANDES com esta cor.</translation>
+    </message>
+    <message id="shapes.legend5.hint">
+        <source>Geef alle GROTE RECHTHOEKEN deze kleur.</source>
+        <extracomment>Hint of legend slot 5.</extracomment>
+        <translation>Pinte todos os RETÂNGULOS GRANDES com esta cor.</translation>
+    </message>
+    <message id="shapes.legend6.hint">
+        <source>Geef alle GROTE ELLIPSEN deze kleur.</source>
+        <extracomment>Hint of legend slot 6.</extracomment>
+        <translation>Pinte todas as ELIPSES GRANDES com esta cor.</translation>
+    </message>
+    <message id="shapes.legend7.hint">
+        <source>Geef alle KLEINE CIRKELS deze kleur.</source>
+        <extracomment>Hint of legend slot 7.</extracomment>
+        <translation>Pinte todos os CÍRCULOS PEQUENOS com esta cor.</translation>
+    </message>
+    <message id="shapes.legend8.hint">
+        <source>Geef alle KLEINE VIERKANTEN deze kleur.</source>
+        <extracomment>Hint of legend slot 8.</extracomment>
+        <translation>Pinte todos os QUADRADOS PEQUENOS com esta cor.</translation>
+    </message>
+    <message id="shapes.legend9.hint">
+        <source>Geef alle rechte KLEINE DRIEHOEKEN deze kleur.</source>
+        <extracomment>Hint of legend slot 9.</extracomment>
+        <translation>Pinte todos os TRIÂNGULOS RETÂNGULOS PEQUENOS com esta cor.</translation>
+    </message>
+    <message id="shapes.legend10.hint">
+        <source>Geef alle KLEINE DRIEHOEKEN deze kleur.</source>
+        <extracomment>Hint of legend slot 10.</extracomment>
+        <translation>Pinte todos os TRIÂNGULOS PEQUENOS com esta cor.</translation>
+    </message>
+    <message id="shapes.legend11.hint">
+        <source>Geef alle KLEINE RECHTHOEKEN deze kleur.</source>
+        <extracomment>Hint of legend slot 11.</extracomment>
+        <translation>Pinte todos os RETÂNGULOS PEQUENOS com esta cor.</translation>
+    </message>
+    <message id="shapes.legend12.hint">
+        <source>Geef alle KLEINE ELLIPSEN deze kleur.</source>
+        <extracomment>Hint of legend slot 12.</extracomment>
+        <translation>Pinte todas as ELIPSES PEQUENAS com esta cor.</translation>
+    </message>
+    <message id="shapes.file_missing">
+        <source>Het bestand %1 is niet gevonden.</source>
+        <extracomment>A file of shape pictures is missing; %1 is its path.</extracomment>
+        <translation>O arquivo %1 não foi encontrado.</translation>
+    </message>
+    <message id="shapes.file_unreadable">
+        <source>Fout bij het lezen van %1</source>
+        <extracomment>A file of shape pictures cannot be read; %1 is its path.</extracomment>
+        <translation>Erro ao ler %1</translation>
+    </message>
+    <message id="shapes.bad_number">
+        <source>'%1' is geen geldig getal</source>
+        <extracomment>A line of a shape file holds no number where one belongs; %1 is what it holds.</extracomment>
+        <translation>'%1' não é um número válido</translation>
+    </message>
+</context>
+<context>
+    <name>ColourPairs</name>
+    <message id="pairs.title">
+        <source>Zoek de bij elkaar horende kleuren  !!</source>
+        <extracomment>Caption of the pairs game and hint of its menu button.</extracomment>
+        <translation>Ache as cores que combinam!</translation>
+    </message>
+    <message id="pairs.Blauw.hint">
+        <source>Blauw is aan de beurt.</source>
+        <extracomment>Hint of the blue player.</extracomment>
+        <translation>É a vez do azul.</translation>
+    </message>
+    <message id="pairs.Geel.hint">
+        <source>Geel is aan de beurt.</source>
+        <extracomment>Hint of the yellow player.</extracomment>
+        <translation>É a vez do amarelo.</translation>
+    </message>
+    <message id="pairs.Nieuw.hint">
+        <source>Begin opnieuw.</source>
+        <extracomment>Hint of the new game button.</extracomment>
+        <translation>Comece de novo.</translation>
+    </message>
+    <message id="pairs.Alleen.hint">
+        <source>Speel alleen of samen met een ander.</source>
+        <extracomment>Hint of the players switch.</extracomment>
+        <translation>Jogue sozinho ou junto com outra pessoa.</translation>
+    </message>
+    <message id="pairs.ImgOog.hint">
+        <source>Speel met de ogen open, half open of dicht.</source>
+        <extracomment>Hint of the eye.</extracomment>
+        <translation>Jogue com os olhos abertos, meio abertos ou fechados.</translation>
+    </message>
+    <message id="pairs.card.name">
+        <source>Kaart %1</source>
+        <extracomment>A card of the board, as a screen reader names it; %1 is its number.</extracomment>
+        <translation>Carta %1</translation>
+    </message>
+    <message id="pairs.card.face">
+        <source>Kaart %1: %2, %3, %4</source>
+        <extracomment>A card face up, as a screen reader names it; %1 is its number, %2, %3 and %4 the colours of its rings from the outside in.</extracomment>
+        <translation>Carta %1: %2, %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>Voice</name>
+    <message id="voice.red">
+        <source>rood</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>vermelho</translation>
+    </message>
+    <message id="voice.lightgreen">
+        <source>lichtgroen</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>verde-claro</translation>
+    </message>
+    <message id="voice.darkgreen">
+        <source>donkergroen</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>verde-escuro</translation>
+    </message>
+    <message id="voice.blue">
+        <source>blauw</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>azul</translation>
+    </message>
+    <message id="voice.yellow">
+        <source>geel</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>amarelo</translation>
+    </message>
+    <message id="voice.lightblue">
+        <source>lichtblauw</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>azul-claro</translation>
+    </message>
+    <message id="voice.pink">
+        <source>roze</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>rosa</translation>
+    </message>
+    <message id="voice.brown">
+        <source>bruin</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>marrom</translation>
+    </message>
+    <message id="voice.darkblue">
+        <source>donkerblauw</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>azul-escuro</translation>
+    </message>
+    <message id="voice.purple">
+        <source>paars</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>roxo</translation>
+    </message>
+    <message id="voice.bluegreen">
+        <source>blauwgroen</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>verde-azulado</translation>
+    </message>
+    <message id="voice.olive">
+        <source>olijfgroen</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>verde-oliva</translation>
+    </message>
+    <message id="voice.grey">
+        <source>grijs</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>cinza</translation>
+    </message>
+    <message id="voice.silver">
+        <source>zilver</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>prata</translation>
+    </message>
+    <message id="voice.black">
+        <source>zwart</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>preto</translation>
+    </message>
+    <message id="voice.white">
+        <source>wit</source>
+        <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
+        <translation>branco</translation>
+    </message>
+    <message id="voice.activity1">
+        <source>Kies een pot en kleur de plaat.</source>
+        <extracomment>Spoken (not shown) when activity 1 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Escolha um pote e pinte o desenho.</translation>
+    </message>
+    <message id="voice.activity2">
+        <source>Kleur het net als het voorbeeld.</source>
+        <extracomment>Spoken (not shown) when activity 2 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Pinte igual ao modelo.</translation>
+    </message>
+    <message id="voice.activity3">
+        <source>Teken maar wat je wilt.</source>
+        <extracomment>Spoken (not shown) when activity 3 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Desenhe o que você quiser.</translation>
+    </message>
+    <message id="voice.activity4">
+        <source>Zoek de kleuren van de vissen.</source>
+        <extracomment>Spoken (not shown) when activity 4 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Descubra as cores dos peixes.</translation>
+    </message>
+    <message id="voice.activity5">
+        <source>Schuif elke kaart op zijn kleur.</source>
+        <extracomment>Spoken (not shown) when activity 5 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Coloque cada carta na sua cor.</translation>
+    </message>
+    <message id="voice.activity6">
+        <source>Kijk goed en kleur het na.</source>
+        <extracomment>Spoken (not shown) when activity 6 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Olhe bem e pinte igual.</translation>
+    </message>
+    <message id="voice.activity7">
+        <source>Geef elke vorm zijn kleur.</source>
+        <extracomment>Spoken (not shown) when activity 7 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Dê a cada forma a sua cor.</translation>
+    </message>
+    <message id="voice.activity8">
+        <source>Zoek twee kaarten die gelijk zijn.</source>
+        <extracomment>Spoken (not shown) when activity 8 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Ache duas cartas iguais.</translation>
+    </message>
+    <message id="voice.espeak">
+        <source>nl+f4</source>
+        <extracomment>The espeak-ng voice, with its variant, that speaks this language's words when the program is built (not shown).</extracomment>
+        <translation>pt-br+f4</translation>
+    </message>
+    <message id="voice.speed">
+        <source>140</source>
+        <extracomment>The speed of that voice in words a minute (espeak-ng's own is 175; young children follow a slower voice).</extracomment>
+        <translation>140</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message id="colour.black">
+        <source>zwart</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>preto</translation>
+    </message>
+    <message id="colour.maroon">
+        <source>bruin</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>marrom</translation>
+    </message>
+    <message id="colour.green">
+        <source>donkergroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>verde-escuro</translation>
+    </message>
+    <message id="colour.olive">
+        <source>olijfgroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>verde-oliva</translation>
+    </message>
+    <message id="colour.navy">
+        <source>donkerblauw</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>azul-escuro</translation>
+    </message>
+    <message id="colour.purple">
+        <source>paars</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>roxo</translation>
+    </message>
+    <message id="colour.teal">
+        <source>blauwgroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>verde-azulado</translation>
+    </message>
+    <message id="colour.gray">
+        <source>grijs</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>cinza</translation>
+    </message>
+    <message id="colour.silver">
+        <source>zilver</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>prata</translation>
+    </message>
+    <message id="colour.red">
+        <source>rood</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>vermelho</translation>
+    </message>
+    <message id="colour.lime">
+        <source>lichtgroen</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>verde-claro</translation>
+    </message>
+    <message id="colour.yellow">
+        <source>geel</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>amarelo</translation>
+    </message>
+    <message id="colour.blue">
+        <source>blauw</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>azul</translation>
+    </message>
+    <message id="colour.fuchsia">
+        <source>roze</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>rosa</translation>
+    </message>
+    <message id="colour.aqua">
+        <source>lichtblauw</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>azul-claro</translation>
+    </message>
+    <message id="colour.white">
+        <source>wit</source>
+        <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
+        <translation>branco</translation>
+    </message>
+</context>
+</TS>
