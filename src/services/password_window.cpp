@@ -2,36 +2,37 @@
 #include "services/password_window.h"
 
 #include "language/catalogue.h"
+#include "platform/graphics/resources.h"
 #include "platform/widgets/controls/edit.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/label.h"
-#include "platform/graphics/resources.h"
 #include "platform/widgets/screen.h"
 
 TFPwrd* FPwrd = nullptr;
 
-TFPwrd::TFPwrd(QWidget* owner) : Form(owner, 176, 78) {
+TFPwrd::TFPwrd(QWidget* owner) : Form(owner, 200, 78) {
     setWindowTitle(Tekst("password.title"));
     setFixedSize(DesignSize());
     const QFont bold = DesignFont(QStringLiteral("Arial"), 11, true);
 
-    LPWrd = Add<Label>(nullptr, 10, 4, 103, 13);
+    // Room across the whole window for the longest language's words.
+    LPWrd = Add<Label>(nullptr, 10, 4, 183, 13);
     SetFont(LPWrd, bold);
     LPWrd->SetCaption(Tekst("password.LPWrd"));
 
-    Edit1 = Add<Edit>(nullptr, 8, 20, 161, 20);
+    Edit1 = Add<Edit>(nullptr, 8, 20, 185, 20);
     SetFont(Edit1, bold);
     Edit1->SetFontColor(clBlack);
     Edit1->SetPasswordChar(true);
     // Enter presses OK, as in every dialog with a default button.
     connect(Edit1, &QLineEdit::returnPressed, this, [this] { BtnOK->click(); });
 
-    BtnOK = Add<GlyphButton>(nullptr, 8, 48, 73, 27);
+    BtnOK = Add<GlyphButton>(nullptr, 8, 48, 84, 27);
     BtnOK->SetGlyph(QStringLiteral("pwrdok"));
     BtnOK->SetCaption(Tekst("password.BtnOK"));
     BtnOK->SetModalResult(mrOk);
 
-    BtnAnn = Add<GlyphButton>(nullptr, 88, 48, 81, 27);
+    BtnAnn = Add<GlyphButton>(nullptr, 98, 48, 94, 27);
     BtnAnn->SetGlyph(QStringLiteral("pwrdann"));
     BtnAnn->SetCaption(Tekst("password.BtnAnn"));
     BtnAnn->SetModalResult(mrCancel);

@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "platform/resources.h"
+#include "platform/graphics/resources.h"
 #include "support/test_main.h"
 
 // The pictures of the main menu: exact sizes, only the 16 standard colours,
