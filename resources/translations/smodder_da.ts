@@ -139,6 +139,16 @@
 </context>
 <context>
     <name>MainMenu</name>
+    <message id="settings.write_failed">
+        <source>Kan niet schrijven naar %1</source>
+        <extracomment>Shown once when the settings file (its path in %1) cannot be written; the settings then hold until the program stops.</extracomment>
+        <translation>Kan ikke skrive til %1</translation>
+    </message>
+    <message id="settings.read_failed">
+        <source>Het instellingenbestand %1 kan niet gelezen worden. De instellingen gelden tot het programma stopt.</source>
+        <extracomment>Shown once when the settings file (its path in %1) exists but cannot be read; it is then never written.</extracomment>
+        <translation>Indstillingsfilen %1 kan ikke læses. Indstillingerne gælder, til programmet lukkes.</translation>
+    </message>
     <message id="menu.title">
         <source>Smodder !!!</source>
         <extracomment>The main window's caption.</extracomment>
@@ -173,6 +183,11 @@
         <source>Kleur de achtergrond.</source>
         <extracomment>Hint of the three background colour bars.</extracomment>
         <translation>Mal baggrunden.</translation>
+    </message>
+    <message id="menu.restart_question">
+        <source>Opnieuw beginnen en alle balken leegmaken ?</source>
+        <extracomment>The question the restart button of the main menu asks before it empties every progress bar (Yes empties them).</extracomment>
+        <translation>Begynde forfra og tømme alle bjælker ?</translation>
     </message>
     <message id="menu.low_resources">
         <source>Not enough memory. Stop ?</source>
@@ -278,6 +293,11 @@
 </context>
 <context>
     <name>Printing</name>
+    <message id="password.school_unreadable">
+        <source>De instellingen van de school konden niet gelezen worden. Afdrukken blijft op slot; geen wachtwoord opent het.</source>
+        <extracomment>Shown instead of the password window when a settings file for every user exists but cannot be read: printing stays locked.</extracomment>
+        <translation>Skolens indstillinger kunne ikke læses. Udskrivning forbliver låst; ingen adgangskode åbner den.</translation>
+    </message>
     <message id="password.title">
         <source>Wachtwoord</source>
         <extracomment>Title of the print password window and of the wrong-password message.</extracomment>
