@@ -919,6 +919,41 @@
         <extracomment>Spoken (not shown) when activity 8 opens: what to do, in words a child of four understands. The build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
         <translation>Hitta två kort som är lika.</translation>
     </message>
+    <message id="voice.well_done_picture">
+        <source>Goed zo! Druk op de pijl voor een nieuwe plaat.</source>
+        <extracomment>Spoken (not shown) when a picture is finished right (activities 1, 2, 6, 7): a short praise and what to do next; the arrow buttons bring a new picture. Words a child of four understands; the build speaks it with espeak-ng; keep it under about 4 seconds.</extracomment>
+        <translation>Bra! Tryck på pilen för en ny bild.</translation>
+    </message>
+    <message id="voice.well_done_cards">
+        <source>Goed zo! Druk op OK voor nieuwe kaarten.</source>
+        <extracomment>Spoken (not shown) when every card lies on its colour (activity 5): a short praise and what to do next; OK deals new cards. Words a child of four understands; the build speaks it with espeak-ng; keep it under about 4 seconds.</extracomment>
+        <translation>Bra! Tryck på OK för nya kort.</translation>
+    </message>
+    <message id="voice.well_done_game">
+        <source>Goed zo! Druk op de prullenbak voor een nieuw spel.</source>
+        <extracomment>Spoken (not shown) when a game is won (activities 4 and 8, one player): a short praise and what to do next; the wastebasket button starts a new game. Words a child of four understands; the build speaks it with espeak-ng; keep it under about 4 seconds.</extracomment>
+        <translation>Bra! Tryck på papperskorgen för ett nytt spel.</translation>
+    </message>
+    <message id="voice.try_again">
+        <source>Oei! Probeer het nog eens.</source>
+        <extracomment>Spoken (not shown) when a check finds something wrong or the time runs out: a short, kind try-again. Words a child of four understands; the build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Hoppsan! Försök igen.</translation>
+    </message>
+    <message id="voice.yellow_wins">
+        <source>Geel heeft gewonnen!</source>
+        <extracomment>Spoken (not shown) when the pairs game for two players ends and the yellow player found more pairs. Words a child of four understands; the build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Gul vann!</translation>
+    </message>
+    <message id="voice.blue_wins">
+        <source>Blauw heeft gewonnen!</source>
+        <extracomment>Spoken (not shown) when the pairs game for two players ends and the blue player found more pairs. Words a child of four understands; the build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Blå vann!</translation>
+    </message>
+    <message id="voice.draw">
+        <source>Gelijkspel! Jullie zijn allebei goed.</source>
+        <extracomment>Spoken (not shown) when the pairs game for two players ends with as many pairs for each. Words a child of four understands; the build speaks it with espeak-ng; keep it under about 3 seconds.</extracomment>
+        <translation>Oavgjort! Ni var duktiga båda två.</translation>
+    </message>
     <message id="voice.espeak">
         <source>nl+f4</source>
         <extracomment>The espeak-ng voice, with its variant, that speaks this language's words when the program is built (not shown).</extracomment>

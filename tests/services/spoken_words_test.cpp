@@ -4,12 +4,13 @@
 #include <QtTest>
 
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <sndfile.h>
 
 #include "activity_kit/feedback.h"
 #include "language/catalogue.h"
-#include "platform/base/paths.h"
 #include "platform/audio/synth.h"
+#include "platform/base/paths.h"
 #include "services/spoken_words.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
@@ -97,19 +98,44 @@ class SpokenWordsTest : public QObject {
         QVERIFY2(peak > 8000, qPrintable(QString::number(peak)));
     }
 
-    // The build speaks the words and nothing else: not the voice's own
-    // settings in the file, nor a word an earlier file had.
-    void builtWordsAreTheWords() {
+    // The build speaks each voice message of a language's file and nothing
+    // else: not the voice's own settings, nor a word an earlier file had.
+    // The words beyond the colours and instructions (praise, try-again) last
+    // at most 4.5 s.
+    void builtWordsAreTheFilesWords() {
         for (int language = 0; LanguageExists(language); ++language) {
-            QStringList built =
-                QDir(QStringLiteral(SMODDER_BIN_DIR "/spoken/") + LanguageCode(language))
-                    .entryList({QStringLiteral("*.wav")}, QDir::Files);
+            const QString code = LanguageCode(language);
+            QFile ts(QStringLiteral(SMODDER_SOURCE_DIR "/resources/translations/smodder_%1.ts")
+                         .arg(code));
+            QVERIFY2(ts.open(QIODevice::ReadOnly), qPrintable(code));
+            QStringList words;
+            QXmlStreamReader xml(&ts);
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (!xml.isStartElement() || xml.name() != QLatin1String("message"))
+                    continue;
+                const QString id = xml.attributes().value(QLatin1String("id")).toString();
+                if (id.startsWith(QLatin1String("voice.")) && id != QLatin1String("voice.espeak") &&
+                    id != QLatin1String("voice.speed"))
+                    words << id.mid(6);
+            }
+            const QDir folder(QStringLiteral(SMODDER_BIN_DIR "/spoken/") + code);
+            QStringList built = folder.entryList({QStringLiteral("*.wav")}, QDir::Files);
             for (QString& name : built)
                 name.chop(4);
-            QStringList words = allWords();
             built.sort();
             words.sort();
             QCOMPARE(built, words);
+            for (const QString& word : words) {
+                SF_INFO info{};
+                SNDFILE* f = sf_open(QFile::encodeName(folder.filePath(word + ".wav")).constData(),
+                                     SFM_READ, &info);
+                QVERIFY2(f, qPrintable(code + QLatin1Char('/') + word));
+                sf_close(f);
+                const double seconds = double(info.frames) / info.samplerate;
+                QVERIFY2(seconds >= 0.2 && seconds <= 4.5,
+                         qPrintable(QStringLiteral("%1/%2: %3 s").arg(code, word).arg(seconds)));
+            }
         }
     }
 
