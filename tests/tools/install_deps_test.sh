@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tools/install-deps against a stand-in apt: a newcomer sees a line per
 # package as apt fetches and sets it up and a last line when it is done; a
 # failing apt fails the script without that line; the run group asks only for
