@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QIcon>
 
+#include "app/desktop_identity.h"
 #include "app/main_menu.h"
 #include "app/program_files.h"
 #include "app/single_instance.h"
 #include "app/splash.h"
 #include "platform/widgets/application.h"
 #include "platform/base/random.h"
+#include "platform/base/runtime_dir.h"
 #include "platform/graphics/resources.h"
 #include "platform/base/waits.h"
 #include "services/hub.h"
@@ -33,16 +35,13 @@ void toFront() {
 } // namespace
 
 int main(int argc, char** argv) {
+    ProvideRuntimeDir();
     Application app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("smodder"));
+    SetDesktopIdentity();
     // One copy per user and display: a second start brings the first up.
     const SingleInstance instance(toFront);
     if (!instance.Running())
         return 0;
-#ifdef SMODDER_APP_ID
-    // Wayland desktops match the window to its desktop entry (name, icon).
-    QGuiApplication::setDesktopFileName(QStringLiteral(SMODDER_APP_ID));
-#endif
     if (Resources::Exists(QStringLiteral("smodder")))
         QApplication::setWindowIcon(
             QIcon(QPixmap::fromImage(Resources::LoadBitmap(QStringLiteral("smodder")).Image())));

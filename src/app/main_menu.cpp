@@ -138,6 +138,9 @@ void TSmodMenu::buildControls() {
     SpnTaal->OnDownClick = [this] { SpnTaalDownClick(); };
     ImgVlag = Add<ImageControl>(nullptr, 56, 333, 52, 32);
     ImgVlag->SetStretch(true);
+    // The flag is what a child clicks: it goes on to the next language, as
+    // the down arrow does.
+    ImgVlag->OnClick = [this] { SpnTaalDownClick(); };
 
     buildBackgroundMixer();
 
@@ -286,10 +289,6 @@ void TSmodMenu::DoeTaal() {
     UseQtTranslations(Taal);
     // 2. Captions that are the same in every language.
     setWindowTitle(Tekst("menu.title"));
-    // The desktop shows the program with its icon under the name of its
-    // desktop entry, "Smodder". (A display name would be appended to every
-    // window's caption on X11: "Smodder !!! — Smodder".)
-    QGuiApplication::setDesktopFileName(QStringLiteral("smodder"));
     // 3. The menu bar.
     menuTexts();
     // 4. Hints.

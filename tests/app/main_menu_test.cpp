@@ -501,6 +501,26 @@ class MainMenuTest : public QObject {
         QCOMPARE(testsupport::Unmarked(menu->Stoppen2->text()), QStringLiteral("Вийти з програми"));
     }
 
+    // The flag is what a child clicks: a click (or Space on it) goes to the
+    // next language, as the down arrow does.
+    void flagGoesToTheNextLanguage_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("a click") << false;
+        QTest::newRow("Space") << true;
+    }
+    void flagGoesToTheNextLanguage() {
+        QFETCH(bool, byKey);
+        for (int i = 0; i < 2; ++i) {
+            const int next = NextLanguage(Taal);
+            if (byKey)
+                QTest::keyClick(menu->ImgVlag, Qt::Key_Space);
+            else
+                QTest::mouseClick(menu->ImgVlag, Qt::LeftButton, {}, centre(menu->ImgVlag));
+            QCOMPARE(int(Taal), next);
+            QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()), TaalTekst(10));
+        }
+    }
+
     void languageSurvivesARestart() {
         clickDown();
         clickDown(); // English
@@ -596,7 +616,8 @@ class MainMenuTest : public QObject {
         QList<QWidget*> order;
         for (int n = 2; n <= 8; ++n)
             order << menu->ActivityButton(n);
-        order << menu->SpnTaal << menu->PnlBlue << menu->SBBlauw << menu->PnlLime << menu->SBLime
+        order << menu->SpnTaal << menu->ImgVlag << menu->PnlBlue << menu->SBBlauw << menu->PnlLime
+              << menu->SBLime
               << menu->PnlRed << menu->SBRed << menu->BtnNivo1 << menu->BtnNivo2 << menu->BtnNivo3
               << menu->BtnHint << menu->BtnMuziek << menu->BtnVuil << menu->BtnStop << menu->Optie1;
         for (QWidget* next : order) {
@@ -659,7 +680,7 @@ class MainMenuTest : public QObject {
             QCOMPARE(name(menu->ActivityGauge(n)), Tekst(Activity(n).titleKey));
         }
         QCOMPARE(a(menu->Gauge2)->valueInterface()->currentValue().toInt(), 30);
-        QCOMPARE(a(menu->ImgVlag)->role(), QAccessible::Graphic);
+        QCOMPARE(a(menu->ImgVlag)->role(), QAccessible::Button);
         QCOMPARE(name(menu->ImgVlag), flag);
         QCOMPARE(name(menu->PnlBlue), blue);
         QCOMPARE(a(menu->PnlBlue)->role(), QAccessible::Button);

@@ -56,6 +56,7 @@ struct XWindow {
     QMargins frame; // the window manager's frame around it
     QSize minimum, maximum;
     QString allowed; // the actions the window manager allows
+    QString wmClass; // the class part of WM_CLASS
     QRect Framed() const { return client.marginsAdded(frame); }
 };
 
@@ -91,6 +92,9 @@ std::optional<XWindow> findWindow(const QString& display, const QString& name) {
     w.maximum = QSize(number(*props, QStringLiteral("maximum size: (\\d+) by")),
                       number(*props, QStringLiteral("maximum size: \\d+ by (\\d+)")));
     w.allowed = props->section(QStringLiteral("_NET_WM_ALLOWED_ACTIONS"), 1).section(u'\n', 0, 0);
+    w.wmClass = QRegularExpression(QStringLiteral("WM_CLASS\\(STRING\\) = \"[^\"]*\", \"([^\"]*)\""))
+                    .match(*props)
+                    .captured(1);
     return w;
 }
 
@@ -145,6 +149,19 @@ class WindowManagerTest : public QObject {
     Q_OBJECT
 
     QString display;
+
+    // The desktop entry names the windows' class, so a dock shows every
+    // window under the program's one icon.
+    void checkClassIsTheEntrys(const XWindow& w) {
+        QFile entry(QStringLiteral(SMODDER_SOURCE_DIR "/resources/desktop/nl.smodder.Smodder.desktop"));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QString startupClass =
+            QRegularExpression(QStringLiteral("(?m)^StartupWMClass=(.*)$"))
+                .match(QString::fromUtf8(entry.readAll()))
+                .captured(1);
+        QVERIFY2(!startupClass.isEmpty(), "the desktop entry gives StartupWMClass");
+        QCOMPARE(w.wmClass, startupClass);
+    }
 
     void checkFitsWhole(const XWindow& w, const QSize& screen) {
         QVERIFY2(QRect(QPoint(0, 0), screen).contains(w.Framed()), qPrintable(describe(w, screen)));
@@ -270,6 +287,7 @@ class WindowManagerTest : public QObject {
         const std::optional<XWindow> menu = settledWindow(display, QStringLiteral("^Smodder !!!$"));
         QVERIFY2(menu, "the menu shows");
         checkFitsWhole(*menu, screen);
+        checkClassIsTheEntrys(*menu);
 
         // Activity 3 (the drawing board needs no picture files): a click in
         // the middle of its button, the third of the top row.
@@ -295,6 +313,7 @@ class WindowManagerTest : public QObject {
         const std::optional<XWindow> activity = openActivity();
         QVERIFY2(activity, "the activity shows");
         checkFitsWhole(*activity, screen);
+        checkClassIsTheEntrys(*activity);
 
         // The activity's window destroyed from outside: the menu answers
         // the next click, which opens the activity again.

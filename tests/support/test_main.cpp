@@ -54,7 +54,12 @@ void prepareEnvironment() {
                     .toUtf8());
         f.close();
     }
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
+    // A test that runs windows on a real display server of its own names
+    // its platform (e.g. "wayland").
+    if (const QByteArray real = qgetenv("SMODDER_TEST_PLATFORM"); !real.isEmpty())
+        qputenv("QT_QPA_PLATFORM", real);
+    else
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
     // No sound server unless a test starts its own: tests stay silent on a
     // developer's desktop and behave the same on a machine without sound.
     qputenv("PULSE_SERVER", ("unix:" + base + QStringLiteral("/no-sound-server")).toUtf8());
