@@ -12,6 +12,7 @@
 #include "platform/base/ini_file.h"
 #include "platform/base/paths.h"
 #include "services/printing.h"
+#include "services/settings_move.h"
 
 SettingsFile::SettingsFile() = default;
 SettingsFile::~SettingsFile() = default;
@@ -35,7 +36,13 @@ void SettingsFile::Locate() {
     if (writable) {
         IniFileName = ProgramDir + fileName;
     } else {
-        IniFileName = WindowsDir + QLatin1Char('/') + fileName;
+        // The user's settings live in the settings folder; earlier versions
+        // kept them in the data folder, from where they are moved once. A
+        // move that fails leaves them where they are, and used, this run.
+        IniFileName = Paths::ConfigDir() + QLatin1Char('/') + fileName;
+        const QString oldPlace = WindowsDir + QLatin1Char('/') + fileName;
+        if (!MoveSettingsOnce(oldPlace, IniFileName))
+            IniFileName = oldPlace;
         SystemIniFileNames.append(ProgramDir + fileName);
     }
 }

@@ -16,8 +16,10 @@ class SettingsFile {
     ~SettingsFile();
 
     // Finds the program directory, the section and the file: beside the
-    // program when its directory can be written, else in the user's data
-    // directory; and the settings files for every user.
+    // program when its directory can be written, else in the user's
+    // settings directory (~/.config/smodder/, where a file left in the data
+    // directory by an earlier version is moved once); and the settings
+    // files for every user.
     void Locate();
     // Reads the language, "Data" (written back as the user's data directory
     // when it names no directory) and the print lock, which is in `printing`

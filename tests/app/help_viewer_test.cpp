@@ -63,7 +63,7 @@ class HelpViewerTest : public QObject {
         const QString text = viewer->Browser()->toPlainText();
         QVERIFY2(text.contains(ownWord), qPrintable(file));
         for (const char* needed :
-             {"PWrd", "[SMODDER]", "SMODDER.ini", "~/.local/share/smodder", "GNU"})
+             {"PWrd", "[SMODDER]", "SMODDER.ini", "~/.config/smodder/SMODDER.ini", "GNU"})
             QVERIFY2(text.contains(QLatin1String(needed)),
                      qPrintable(file + QLatin1Char(' ') + QLatin1String(needed)));
         QVERIFY(viewer->windowTitle().startsWith(QStringLiteral("Smodder")));

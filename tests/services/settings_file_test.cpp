@@ -94,14 +94,14 @@ class SettingsFileTest : public QObject {
         QCOMPARE(again->Voice.Enabled, !on);
     }
 
-    void unwritableProgramDirectoryUsesTheDataDirectory() {
+    void unwritableProgramDirectoryUsesTheSettingsDirectory() {
         // A directory that cannot take the test file (root may write even
         // read-only directories, so use one that does not exist).
         Paths::SetProgramForTesting(programDir() + QStringLiteral("missing/"),
                                     QStringLiteral("smodder"));
         TFMuziek hub;
         QCOMPARE(hub.Settings.IniFileName,
-                 hub.Settings.WindowsDir + QStringLiteral("/SMODDER.ini"));
+                 Paths::ConfigDir() + QStringLiteral("/SMODDER.ini"));
     }
 
     void sectionFollowsTheProgramName_data() {
@@ -365,7 +365,7 @@ class SettingsFileTest : public QObject {
         QVERIFY(QDir().mkpath(programDir() + QStringLiteral("create.tst")));
         auto hub = makeHubWithSystemSettingsIn(systemDir);
         QCOMPARE(hub->Settings.IniFileName,
-                 hub->Settings.WindowsDir + QStringLiteral("/SMODDER.ini"));
+                 Paths::ConfigDir() + QStringLiteral("/SMODDER.ini"));
         QCOMPARE(hub->Settings.SystemIniFileNames,
                  QStringList({systemDir + QStringLiteral("SMODDER.ini"),
                               programDir() + QStringLiteral("SMODDER.ini")}));
@@ -406,7 +406,7 @@ class SettingsFileTest : public QObject {
     }
 
     // An installed program (its files in the data directory apart from it)
-    // keeps the user's settings in the user's data directory even where it
+    // keeps the user's settings in the user's settings directory even where it
     // could write beside itself, and leaves no test file there.
     void installedProgramNeverWritesBesideItself() {
         const QString program = programDir() + QStringLiteral("usr/games/");
@@ -415,7 +415,7 @@ class SettingsFileTest : public QObject {
         Paths::SetProgramForTesting(program, QStringLiteral("smodder"));
         TFMuziek hub;
         QCOMPARE(hub.Settings.IniFileName,
-                 hub.Settings.WindowsDir + QStringLiteral("/SMODDER.ini"));
+                 Paths::ConfigDir() + QStringLiteral("/SMODDER.ini"));
         QCOMPARE(hub.Settings.SystemIniFileNames.value(1), program + QStringLiteral("SMODDER.ini"));
         QVERIFY(!QFile::exists(program + QStringLiteral("create.tst")));
     }

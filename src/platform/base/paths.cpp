@@ -70,14 +70,25 @@ QString ProgramFileName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 }
 
-QString WindowsDir() {
-    QString d = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+namespace {
+// A folder of the user's (made when missing), without a trailing '/'.
+QString userDir(QStandardPaths::StandardLocation location, const QString& fallback) {
+    QString d = QStandardPaths::writableLocation(location);
     if (d.isEmpty())
-        d = QDir::homePath() + QStringLiteral("/.local/share/smodder");
+        d = QDir::homePath() + fallback;
     QDir().mkpath(d);
     while (d.size() > 1 && d.endsWith(QLatin1Char('/')))
         d.chop(1);
     return d;
+}
+} // namespace
+
+QString WindowsDir() {
+    return userDir(QStandardPaths::AppDataLocation, QStringLiteral("/.local/share/smodder"));
+}
+
+QString ConfigDir() {
+    return userDir(QStandardPaths::AppConfigLocation, QStringLiteral("/.config/smodder"));
 }
 
 QString RunFilesDir() {

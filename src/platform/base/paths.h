@@ -30,6 +30,9 @@ QString WindowsDir();
 // cache folder when there is no runtime folder. Made, for the user alone,
 // when missing.
 QString RunFilesDir();
+// The user's settings directory for the program (created when needed),
+// without a trailing '/': ~/.config/smodder, or smodder in XDG_CONFIG_HOME.
+QString ConfigDir();
 // The settings section for a program file name: the name without an
 // extension (the part after the last '.'), letters a-z made capitals.
 QString SectionNameFor(const QString& programFileName);
