@@ -5,12 +5,13 @@
 #include <QTimer>
 
 #include "language/catalogue.h"
+#include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/label.h"
 #include "platform/widgets/controls/pro_panel.h"
 #include "platform/graphics/resources.h"
 
-TFOver::TFOver(QWidget* owner) : Form(owner, 283, 301) {
+TFOver::TFOver(QWidget* owner) : Form(owner, 283, 339) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     SetColor(clSilver);
@@ -45,6 +46,14 @@ TFOver::TFOver(QWidget* owner) : Form(owner, 283, 301) {
     LblNaam->SetCaption(Tekst("about.name").arg(QStringLiteral(SMODDER_VERSION)));
     Label1->SetCaption(Tekst("about.url"));
     LblEmail->SetCaption(Tekst("about.qt").arg(QString::fromLatin1(qVersion())));
+
+    // Enter (it has the focus), Space, Escape and a click close the box.
+    BtnOK = Add<GlyphButton>(nullptr, 101, 303, 81, 30);
+    BtnOK->setObjectName(QStringLiteral("BtnOK"));
+    BtnOK->SetGlyph(QStringLiteral("btnok"));
+    BtnOK->SetCaption(Tekst("about.BtnOK"));
+    BtnOK->SetModalResult(mrOk);
+    SetCancelButton(BtnOK);
 }
 
 void TFOver::FormActivate() {
@@ -52,6 +61,7 @@ void TFOver::FormActivate() {
     LblPlaats->SetCaption(TaalTekst(125));
     LblTel->SetCaption(TaalTekst(126));
     LblFax->SetCaption(TaalTekst(127));
+    BtnOK->setFocus(Qt::OtherFocusReason);
     // Every mouse press reaches this window now, also outside it.
     // (The form already watches the whole program's events: see eventFilter.)
     capturing_ = true;

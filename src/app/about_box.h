@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The about box: the program's picture, name and version, and that it is
-// free software. Any mouse button pressed anywhere closes it: it captures
-// the mouse while it is shown.
+// The about box: the program's picture, name and version, that it is free
+// software, and the project's address, where its source code and licence
+// are. Any mouse button pressed anywhere closes it (it captures the mouse
+// while it is shown), and so do its OK button, Enter and Escape.
 #include "platform/widgets/form.h"
 
+class GlyphButton;
 class ImageControl;
 class Label;
 class ProPanel;
@@ -23,6 +25,7 @@ class TFOver : public Form {
     Label* LblFax;
     Label* Label1;
     Label* LblEmail;
+    GlyphButton* BtnOK;
 
   protected:
     void FormActivate() override;
