@@ -23,8 +23,12 @@ build:
 	@$(call configure,$(BUILD),$(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF))
 	@$(call compile,$(BUILD),--target smodder)
 
+# Says where the program is once it runs, and waits for it to end (Ctrl+C
+# ends it too).
 run: build
-	@$(BUILD)/bin/smodder
+	@$(BUILD)/bin/smodder & pid=$$!; trap 'kill $$pid 2>/dev/null' INT TERM HUP; sleep 0.2; \
+	if kill -0 $$pid 2>/dev/null; then echo "Smodder $(CURDIR)/$(BUILD)/bin/smodder has started (close its window to end it)"; fi; \
+	wait $$pid
 
 test:
 	@tools/install-deps test $(bench_deps)

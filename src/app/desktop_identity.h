@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one id every window of the program carries, so that a dock or task
 // bar shows one program with its icon: on Wayland the app id, which is the

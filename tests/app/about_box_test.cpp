@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box says where the source code and the licence are, shows the
 // version, and closes by its button, Enter, Space and Escape as well as by a
 // click anywhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On Wayland every window of the program (the start window, the menu, an
 // activity, a message box over it) carries one app id, the desktop entry's
 // name, so that a dock shows one program with its icon.

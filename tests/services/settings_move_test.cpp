@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's settings file moves once from the data folder, where earlier
 // versions kept it, to the settings folder: byte for byte, never through a
 // link, never over anything at the new place, and the old place is not

@@ -26,6 +26,7 @@
 #include <optional>
 
 #include "platform/graphics/art/svg_art.h"
+#include "platform/base/runtime_dir.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ int writeIcon(const QString& in, int size, const QString& out) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    ProvideRuntimeDir();
     QGuiApplication app(argc, argv);
 
     std::optional<ArtPalette> palette;

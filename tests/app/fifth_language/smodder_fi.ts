@@ -3,8 +3,9 @@
 <!-- A small fifth language: the main menu's bar, one hint and the stop
      question. Every text it lacks shows in Dutch. -->
 <TS version="2.1" language="fi" sourcelanguage="nl">
+<!-- Language -->
 <context>
-    <name>Language</name>
+    <name></name>
     <message id="language.index">
         <source>0</source>
         <translation>14</translation>
@@ -14,8 +15,9 @@
         <translation>SM-ENG.html</translation>
     </message>
 </context>
+<!-- Catalogue -->
 <context>
-    <name>Catalogue</name>
+    <name></name>
     <message id="group.5">
         <source>Stoppen programma</source>
         <translation>Lopeta ohjelma</translation>
@@ -41,8 +43,9 @@
         <translation>Tietoja</translation>
     </message>
 </context>
+<!-- MainMenu -->
 <context>
-    <name>MainMenu</name>
+    <name></name>
     <message id="menu.Stoppen1">
         <source>Opnieuw</source>
         <translation>Uusi</translation>
@@ -52,8 +55,9 @@
         <translation>Väritä kuva!</translation>
     </message>
 </context>
+<!-- MessageBox -->
 <context>
-    <name>MessageBox</name>
+    <name></name>
     <message id="box.title.confirm">
         <source>Bevestigen</source>
         <translation>Vahvista</translation>
