@@ -167,6 +167,11 @@
         <extracomment>Menu item Options &gt; Voice: a check mark switches the spoken instructions and colour names on and off.</extracomment>
         <translation>Stem</translation>
     </message>
+    <message id="menu.MKiosk">
+        <source>Volledig scherm</source>
+        <extracomment>Menu item Options &gt; Full screen: a check mark makes the menu and every activity fill the screen without frames (a kiosk for young children).</extracomment>
+        <translation>Volledig scherm</translation>
+    </message>
     <message id="menu.SpnTimer.hint">
         <source>Stel het maximum aantal seconden in (alleen bij nivo-3).</source>
         <extracomment>Hint of the seconds setting.</extracomment>

@@ -232,6 +232,7 @@ void TSmodMenu::FormActivate() {
         guardedSettings([] { FMuziek->ReadIniFile(); });
     if (FMuziek)
         MStem->setChecked(FMuziek->Voice.Enabled);
+    applyFullScreen();
     // 3. The language.
     DoeTaal();
     // 4. Levels 2 and 3, hints off, the language again.
@@ -438,7 +439,10 @@ void TSmodMenu::BtnStopClick() {
     StopSound();
     CloseSound();
     if (ToonBericht(TaalTekst(5) + QStringLiteral(" ?"), MsgKind::Confirmation, mbYes | mbNo,
-                    Taal) == mbNo)
+                    Taal) != mbYes)
         return;
+    if (!passwordLetsOut())
+        return;
+    quitting_ = true;
     close();
 }

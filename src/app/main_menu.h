@@ -56,6 +56,7 @@ class TSmodMenu : public Form {
     QMenu *Bestand1, *Opties1, *Help1;
     QAction *Stoppen2, *Stoppen1, *N6, *MNivo1, *MNivo2, *MNivo3, *Over1, *WindowsHelp1;
     QAction* MStem; // Options > Voice: the spoken words on or off
+    QAction* MKiosk; // Options > Full screen: every window fills the screen
 
     // The activity buttons and progress bars by activity number 1..8.
     SpeedButton* ActivityButton(int number) const { return buttons_[number - 1]; }
@@ -85,6 +86,7 @@ class TSmodMenu : public Form {
     void PnlBlueClick();
     void SpnTaalDownClick();
     void SpnTaalUpClick();
+    void MKioskClick(bool on);
 
     // Applies the current language to every text of the window and stores it
     // in the settings file.
@@ -95,6 +97,9 @@ class TSmodMenu : public Form {
     // Closing the main menu, by the stop question or the title bar, ends the
     // program (also with the help window still open).
     void FormClose() override;
+    // In full-screen mode a close by the window manager (Alt+F4) asks the
+    // stop question (and the print password) first.
+    bool FormCloseQuery() override;
 
   private:
     void buildControls();
@@ -114,12 +119,19 @@ class TSmodMenu : public Form {
     // memory. While the window starts, the box waits until the menu is whole.
     void guardedSettings(const std::function<void()>& f);
     void showSettingsError(const EIniFileError& e);
+    // Full-screen mode as the settings say, for the menu and every window
+    // made from now on (main_menu_full_screen.cpp).
+    void applyFullScreen();
+    // In full-screen mode, quitting (or leaving the mode) needs the print
+    // password when one is set: true when it may go on.
+    bool passwordLetsOut();
 
     std::array<SpeedButton*, kActivityCount> buttons_{};
     std::array<ProgressBar3D*, kActivityCount> gauges_{};
     QActionGroup* levels_ = nullptr;
     int red_ = 128, green_ = 128, blue_ = 128;
     bool activating_ = false;
+    bool quitting_ = false; // the stop question was answered Yes
     QStringList errorsShown_;           // each failure told this run, by kind and file
     std::vector<EIniFileError> pending_; // failures of the start, told at its end
 };

@@ -35,7 +35,10 @@ void TSmodMenu::buildBackgroundMixer() {
 }
 
 void TSmodMenu::setBackground() {
-    SetColor(static_cast<TColor>(red_ + 256 * green_ + 65536 * blue_));
+    const auto colour = static_cast<TColor>(red_ + 256 * green_ + 65536 * blue_);
+    SetColor(colour);
+    // Full screen, every window's layout stands on the menu's colour.
+    SetFullScreenBackground(colour);
 }
 
 void TSmodMenu::SBRedChange() {

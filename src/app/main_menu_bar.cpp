@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main menu's menu bar: File, Options (restart, the levels, the voice)
-// and Help, with their texts in the current language.
+// The main menu's menu bar: File, Options (restart, the levels, the voice,
+// full screen) and Help, with their texts in the current language.
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,6 +34,8 @@ void TSmodMenu::buildMenuBar() {
     MStem = Opties1->addAction(QString());
     MStem->setCheckable(true);
     MStem->setChecked(true);
+    MKiosk = Opties1->addAction(QString());
+    MKiosk->setCheckable(true);
     Help1 = MainMenu1->addMenu(QString());
     Over1 = Help1->addAction(QString());
     WindowsHelp1 = Help1->addAction(QString());
@@ -49,6 +51,9 @@ void TSmodMenu::buildMenuBar() {
     connect(MStem, &QAction::toggled, this, [this](bool on) {
         if (FMuziek && FMuziek->Voice.Enabled != on)
             guardedSettings([on] { FMuziek->SetVoice(on); });
+    });
+    connect(MKiosk, &QAction::triggered, this, [this](bool on) {
+        RunGuarded([this, on] { MKioskClick(on); });
     });
     connect(Over1, &QAction::triggered, this, guarded([this] { Over1Click(); }));
     connect(WindowsHelp1, &QAction::triggered, this, guarded([this] { BtnHelpClick(); }));
@@ -68,4 +73,5 @@ void TSmodMenu::menuTexts() {
     MNivo2->setText(TaalTekst(14));
     MNivo3->setText(TaalTekst(15));
     MStem->setText(Tekst("menu.MStem"));
+    MKiosk->setText(Tekst("menu.MKiosk"));
 }

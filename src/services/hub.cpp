@@ -40,3 +40,8 @@ void TFMuziek::SetVoice(bool on) {
     Settings.Voice = on;
     Settings.WriteVoice();
 }
+
+void TFMuziek::SetFullScreen(bool on) {
+    Settings.FullScreen = on;
+    Settings.WriteFullScreen();
+}

@@ -30,6 +30,8 @@ class TFMuziek : public QWidget {
     void WriteIniFile();
     // Switches the voice on or off and keeps the choice in the settings file.
     void SetVoice(bool on);
+    // Switches full-screen mode on or off and keeps it in the settings file.
+    void SetFullScreen(bool on);
 };
 
 // The one hub of the run, created at start.

@@ -141,6 +141,12 @@ void SettingsFile::Read(PrintService& printing) {
 
     Voice = file_->ReadInteger(SectionName, QStringLiteral("Stem"), 1) != 0;
 
+    const QString kiosk = QStringLiteral("Kiosk");
+    FullScreenLocked = false;
+    for (const QString& name : SystemIniFileNames)
+        FullScreenLocked = FullScreenLocked || IniFile(name).ReadInteger(SectionName, kiosk, 0) != 0;
+    FullScreen = FullScreenLocked || file_->ReadInteger(SectionName, kiosk, 0) != 0;
+
     // A file that cannot be read is left as it is: a write would be refused.
     if (ReadFailed)
         return;
@@ -150,14 +156,20 @@ void SettingsFile::Read(PrintService& printing) {
     }
 }
 
-void SettingsFile::Write() {
+void SettingsFile::writeInteger(const QString& key, int value) {
     if (!file_)
         file_ = std::make_unique<IniFile>(IniFileName);
-    file_->WriteInteger(SectionName, QStringLiteral("Taal"), Taal);
+    file_->WriteInteger(SectionName, key, value);
+}
+
+void SettingsFile::Write() {
+    writeInteger(QStringLiteral("Taal"), Taal);
 }
 
 void SettingsFile::WriteVoice() {
-    if (!file_)
-        file_ = std::make_unique<IniFile>(IniFileName);
-    file_->WriteInteger(SectionName, QStringLiteral("Stem"), Voice ? 1 : 0);
+    writeInteger(QStringLiteral("Stem"), Voice ? 1 : 0);
+}
+
+void SettingsFile::WriteFullScreen() {
+    writeInteger(QStringLiteral("Kiosk"), FullScreen ? 1 : 0);
 }

@@ -33,6 +33,8 @@ class SettingsFile {
     void Write();
     // Writes the voice switch.
     void WriteVoice();
+    // Writes the full-screen switch.
+    void WriteFullScreen();
 
     QString IniFileName; // full path of the user's own settings file (every write goes here)
     // Settings files read before the user's own, in this order: the
@@ -48,7 +50,13 @@ class SettingsFile {
                                            // temporary picture lives with the run's own files)
     bool Voice = true; // key "Stem": 1 the voice speaks, 0 it is silent; on when missing
     bool ReadFailed = false; // the user's own file exists but could not be read
+    // Key "Kiosk": 1 the windows fill the screen without frames, 0 (or
+    // missing) they do not. Set to 1 in a settings file for every user (a
+    // school's), it holds for all of them and the user's own cannot clear it.
+    bool FullScreen = false;
+    bool FullScreenLocked = false; // set so by a settings file for every user
 
   private:
+    void writeInteger(const QString& key, int value);
     std::unique_ptr<IniFile> file_; // opened by Read
 };

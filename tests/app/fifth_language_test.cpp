@@ -14,6 +14,7 @@
 #include "platform/widgets/message_box.h"
 #include "platform/base/paths.h"
 #include "services/hub.h"
+#include "support/menu_run.h"
 #include "support/menu_text.h"
 #include "support/test_main.h"
 
@@ -21,7 +22,8 @@ class FifthLanguageTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    TSmodMenu* menu = nullptr;
+    testsupport::MenuRun run;
+    QPointer<TSmodMenu>& menu = run.menu;
     std::vector<MessageBoxRequest> boxes;
 
     QString iniPath() const { return dir.path() + QStringLiteral("/SMODDER.ini"); }
@@ -29,24 +31,13 @@ class FifthLanguageTest : public QObject {
         QFile f(iniPath());
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
-    void start() {
-        menu = new TSmodMenu;
-        FMuziek = new TFMuziek;
-        menu->show();
-        QTRY_VERIFY(menu->BtnNivo2->Enabled());
-    }
-    void stop() {
-        delete menu;
-        menu = nullptr;
-        delete FMuziek;
-        FMuziek = nullptr;
-    }
+    void start() { run.Start(); }
+    void stop() { run.Stop(); }
 
   private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
-        TSmodMenu::SetStartWaitForTesting(0);
-        Paths::SetProgramForTesting(dir.path() + QLatin1Char('/'), QStringLiteral("smodder"));
+        testsupport::MenuRun::PrepareProgram(dir.path());
         SetMessageBoxHook([this](const MessageBoxRequest& r) {
             boxes.push_back(r);
             return mbNo;

@@ -57,6 +57,7 @@ struct XWindow {
     QSize minimum, maximum;
     QString allowed; // the actions the window manager allows
     QString wmClass; // the class part of WM_CLASS
+    QString state;   // _NET_WM_STATE
     QRect Framed() const { return client.marginsAdded(frame); }
 };
 
@@ -92,6 +93,7 @@ std::optional<XWindow> findWindow(const QString& display, const QString& name) {
     w.maximum = QSize(number(*props, QStringLiteral("maximum size: (\\d+) by")),
                       number(*props, QStringLiteral("maximum size: \\d+ by (\\d+)")));
     w.allowed = props->section(QStringLiteral("_NET_WM_ALLOWED_ACTIONS"), 1).section(u'\n', 0, 0);
+    w.state = props->section(QStringLiteral("_NET_WM_STATE(ATOM)"), 1).section(u'\n', 0, 0);
     w.wmClass = QRegularExpression(QStringLiteral("WM_CLASS\\(STRING\\) = \"[^\"]*\", \"([^\"]*)\""))
                     .match(*props)
                     .captured(1);
@@ -172,28 +174,19 @@ class WindowManagerTest : public QObject {
         QVERIFY2(!w.allowed.contains(QStringLiteral("RESIZE")), qPrintable(w.allowed));
     }
 
-  private slots:
-    void initTestCase() {
-        display = qEnvironmentVariable("SMODDER_TEST_X_DISPLAY");
-        if (display.isEmpty())
-            QSKIP("SMODDER_TEST_X_DISPLAY names no X display for this test");
-        for (const char* tool : {"Xvfb", "openbox", "xdotool", "xwininfo", "xprop"})
-            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
-    }
-
-    void menuAndActivityFitWhole_data() {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("640x480") << QSize(640, 480);
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("1366x768") << QSize(1366, 768);
-    }
-    void menuAndActivityFitWhole() {
-        QFETCH(QSize, screen);
+    // An X server of our own with openbox on it, and the program started
+    // there from a scratch directory (with `settings` as its settings file
+    // when given), with a home of its own.
+    struct Session {
+        QTemporaryDir programDir, home; // outlive the processes
+        Child server, wm, smodder;
+        QString display;
+    };
+    void startSession(const QSize& screen, Session& s, const QByteArray& settings = {}) {
         // The first free display from the one named: a display that answers
         // already is someone else's, and a server of ours that exits at once
         // found it taken; the next one is tried.
-        Child server;
+        Child& server = s.server;
         const int first = display.mid(1).toInt();
         QString mine;
         for (int n = first; n < first + 10 && mine.isEmpty(); ++n) {
@@ -227,13 +220,14 @@ class WindowManagerTest : public QObject {
         }
         if (mine.isEmpty())
             QSKIP("no free X display for the test's server");
-        const QString display = mine;
+        s.display = mine;
+        const QString& display = s.display;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display);
         // The window manager is up when it names its check window on the
         // root; on a busy machine that may take long, and one that stopped
         // before is started again (what it said is kept for the message).
-        Child wm;
+        Child& wm = s.wm;
         wm.process.setProcessEnvironment(env);
         wm.process.setProcessChannelMode(QProcess::MergedChannels);
         QString said;
@@ -262,10 +256,15 @@ class WindowManagerTest : public QObject {
         QVERIFY2(up, qPrintable(QStringLiteral("openbox did not come up: ") + said));
 
         // The program from a scratch directory, with a home of its own.
-        QTemporaryDir programDir, home;
+        QTemporaryDir& programDir = s.programDir;
+        QTemporaryDir& home = s.home;
         const QString program = programDir.filePath(QStringLiteral("smodder"));
         QVERIFY(QFile::copy(QStringLiteral(SMODDER_BIN_DIR "/smodder"), program));
-        Child smodder;
+        Child& smodder = s.smodder;
+        if (!settings.isEmpty()) {
+            QFile ini(programDir.filePath(QStringLiteral("SMODDER.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly) && ini.write(settings) == settings.size());
+        }
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("HOME"), home.path());
@@ -284,6 +283,44 @@ class WindowManagerTest : public QObject {
         smodder.process.start(program, {});
         QVERIFY(smodder.process.waitForStarted());
 
+    }
+
+    // Real keys to the window that has the focus.
+    static bool keys(const QString& display, const QStringList& names) {
+        return run(display, QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + names)
+            .has_value();
+    }
+
+    // Covers the whole screen, without a frame, as a full-screen window.
+    void checkFullScreen(const XWindow& w, const QSize& screen) {
+        QCOMPARE(w.client, QRect(QPoint(0, 0), screen));
+        QCOMPARE(w.frame, QMargins());
+        QVERIFY2(w.state.contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN")), qPrintable(w.state));
+    }
+
+  private slots:
+    void initTestCase() {
+        display = qEnvironmentVariable("SMODDER_TEST_X_DISPLAY");
+        if (display.isEmpty())
+            QSKIP("SMODDER_TEST_X_DISPLAY names no X display for this test");
+        for (const char* tool : {"Xvfb", "openbox", "xdotool", "xwininfo", "xprop"})
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
+    }
+
+    void menuAndActivityFitWhole_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("640x480") << QSize(640, 480);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+    }
+    void menuAndActivityFitWhole() {
+        QFETCH(QSize, screen);
+        Session s;
+        startSession(screen, s);
+        if (QTest::currentTestFailed() || s.display.isEmpty())
+            return;
+        const QString& display = s.display;
         const std::optional<XWindow> menu = settledWindow(display, QStringLiteral("^Smodder !!!$"));
         QVERIFY2(menu, "the menu shows");
         checkFitsWhole(*menu, screen);
@@ -330,8 +367,52 @@ class WindowManagerTest : public QObject {
         // The menu's window destroyed: the program ends.
         QVERIFY(settledWindow(display, QStringLiteral("^Smodder !!!$"), 10));
         QVERIFY(destroy(QStringLiteral("^Smodder !!!$")));
-        QVERIFY2(smodder.process.waitForFinished(20000),
+        QVERIFY2(s.smodder.process.waitForFinished(20000),
                  "the program ends when the menu's window is destroyed");
+    }
+
+    // Full-screen mode (Kiosk=1): the menu and an activity cover the screen
+    // without a frame; Alt+F4 closes the activity but asks the stop question
+    // before it closes the menu, which stays when the answer is No.
+    void fullScreenUnderOpenbox_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("640x480") << QSize(640, 480);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void fullScreenUnderOpenbox() {
+        QFETCH(QSize, screen);
+        Session s;
+        startSession(screen, s, "[SMODDER]\nKiosk=1\n");
+        if (QTest::currentTestFailed() || s.display.isEmpty())
+            return;
+        const QString& display = s.display;
+        const QString menuName = QStringLiteral("^Smodder !!!$");
+        std::optional<XWindow> menu = settledWindow(display, menuName);
+        QVERIFY2(menu, "the menu shows");
+        checkFullScreen(*menu, screen);
+
+        // Activity 3 by the keyboard: the focus starts on activity 1.
+        std::optional<XWindow> activity;
+        for (int attempt = 0; attempt < 3 && !activity; ++attempt) {
+            QVERIFY(keys(display, {QStringLiteral("Tab"), QStringLiteral("Tab"),
+                                   QStringLiteral("space")}));
+            activity = settledWindow(display, QStringLiteral("^Tekenen maar"), 10);
+        }
+        QVERIFY2(activity, "the activity shows");
+        checkFullScreen(*activity, screen);
+        QVERIFY(keys(display, {QStringLiteral("alt+F4")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!findWindow(display, QStringLiteral("^Tekenen maar")), 10000);
+
+        // Alt+F4 on the menu: the question, and No keeps the program.
+        QVERIFY(keys(display, {QStringLiteral("alt+F4")}));
+        QVERIFY2(settledWindow(display, QStringLiteral("^Bevestigen$"), 10), "the stop question");
+        QCOMPARE(s.smodder.process.state(), QProcess::Running);
+        QVERIFY(keys(display, {QStringLiteral("Escape")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!findWindow(display, QStringLiteral("^Bevestigen$")), 10000);
+        QTest::qWait(500);
+        QCOMPARE(s.smodder.process.state(), QProcess::Running);
+        QVERIFY(findWindow(display, menuName));
     }
 };
 

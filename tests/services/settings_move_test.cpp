@@ -11,17 +11,12 @@
 #include "platform/base/paths.h"
 #include "services/hub.h"
 #include "services/settings_move.h"
+#include "support/file_bytes.h"
 #include "support/test_main.h"
 
 namespace {
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-bool writeAll(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
-}
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 bool isLink(const QString& path) {
     return QFileInfo(path).isSymLink();
 }
@@ -55,17 +50,17 @@ class SettingsMoveTest : public QObject {
         TFMuziek hub;
         QCOMPARE(hub.Settings.IniFileName, newPlace);
         hub.ReadIniFile();
-        QVERIFY(readAll(newPlace).startsWith("[SMODDER]"));
+        QVERIFY(ReadBytes(newPlace).startsWith("[SMODDER]"));
         QVERIFY(!QFile::exists(oldPlace));
     }
 
     void anOldFileIsMovedByteForByteOnce() {
-        QVERIFY(writeAll(oldPlace, kOldFile));
+        QVERIFY(WriteBytes(oldPlace, kOldFile));
         QFile::setPermissions(oldPlace, QFile::ReadOwner | QFile::WriteOwner);
         {
             TFMuziek hub;
             QCOMPARE(hub.Settings.IniFileName, newPlace);
-            QCOMPARE(readAll(newPlace), kOldFile);
+            QCOMPARE(ReadBytes(newPlace), kOldFile);
             QCOMPARE(QFile::permissions(newPlace) & 0x0FFF,
                      QFile::ReadUser | QFile::WriteUser);
             QVERIFY(!QFile::exists(oldPlace));
@@ -80,7 +75,7 @@ class SettingsMoveTest : public QObject {
         again.ReadIniFile();
         again.WriteIniFile();
         QVERIFY(!QFile::exists(oldPlace));
-        QVERIFY(readAll(newPlace).contains("[Other]"));
+        QVERIFY(ReadBytes(newPlace).contains("[Other]"));
     }
 
     // Something at the new place already: neither file is touched by the
@@ -97,23 +92,23 @@ class SettingsMoveTest : public QObject {
         const QString target = dir.path() + QStringLiteral("/target.ini");
         QFile::remove(target);
         QDir(newPlace).removeRecursively();
-        QVERIFY(writeAll(oldPlace, kOldFile));
+        QVERIFY(WriteBytes(oldPlace, kOldFile));
         if (what == QLatin1String("file"))
-            QVERIFY(writeAll(newPlace, "[SMODDER]\nTaal=1\n"));
+            QVERIFY(WriteBytes(newPlace, "[SMODDER]\nTaal=1\n"));
         else if (what == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(newPlace));
         else {
             if (what == QLatin1String("link"))
-                QVERIFY(writeAll(target, "theirs"));
+                QVERIFY(WriteBytes(target, "theirs"));
             QVERIFY(QFile::link(target, newPlace));
         }
         TFMuziek hub;
         QCOMPARE(hub.Settings.IniFileName, newPlace);
-        QCOMPARE(readAll(oldPlace), kOldFile);
+        QCOMPARE(ReadBytes(oldPlace), kOldFile);
         if (what == QLatin1String("file"))
-            QCOMPARE(readAll(newPlace), QByteArray("[SMODDER]\nTaal=1\n"));
+            QCOMPARE(ReadBytes(newPlace), QByteArray("[SMODDER]\nTaal=1\n"));
         if (what == QLatin1String("link"))
-            QCOMPARE(readAll(target), QByteArray("theirs"));
+            QCOMPARE(ReadBytes(target), QByteArray("theirs"));
         if (what == QLatin1String("dangling"))
             QVERIFY(!QFile::exists(target));
         if (what != QLatin1String("folder"))
@@ -126,23 +121,23 @@ class SettingsMoveTest : public QObject {
     // is, and the program starts afresh at the new place.
     void aLinkAtTheOldPlaceIsNotFollowed() {
         const QString target = dir.path() + QStringLiteral("/elsewhere.ini");
-        QVERIFY(writeAll(target, kOldFile));
+        QVERIFY(WriteBytes(target, kOldFile));
         QVERIFY(QFile::link(target, oldPlace));
         TFMuziek hub;
         QCOMPARE(hub.Settings.IniFileName, newPlace);
         QVERIFY(!QFile::exists(newPlace));
         QVERIFY(isLink(oldPlace));
-        QCOMPARE(readAll(target), kOldFile);
+        QCOMPARE(ReadBytes(target), kOldFile);
         QFile::remove(oldPlace);
     }
 
     // A move that cannot be made leaves the file where it was, whole, and
     // says so; the program then keeps using it there.
     void aFailedMoveKeepsTheOldFile() {
-        QVERIFY(writeAll(oldPlace, kOldFile));
+        QVERIFY(WriteBytes(oldPlace, kOldFile));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be moved"));
         QVERIFY(!MoveSettingsOnce(oldPlace, dir.path() + QStringLiteral("/no/such/SMODDER.ini")));
-        QCOMPARE(readAll(oldPlace), kOldFile);
+        QCOMPARE(ReadBytes(oldPlace), kOldFile);
         QVERIFY(MoveSettingsOnce(dir.path() + QStringLiteral("/none.ini"), newPlace));
         QVERIFY(!QFile::exists(newPlace));
     }
@@ -151,10 +146,10 @@ class SettingsMoveTest : public QObject {
     // stay beside the program and nothing is moved.
     void besideTheProgramNothingMoves() {
         Paths::SetProgramForTesting(dir.path() + QLatin1Char('/'), QStringLiteral("smodder"));
-        QVERIFY(writeAll(oldPlace, kOldFile));
+        QVERIFY(WriteBytes(oldPlace, kOldFile));
         TFMuziek hub;
         QCOMPARE(hub.Settings.IniFileName, dir.path() + QStringLiteral("/SMODDER.ini"));
-        QCOMPARE(readAll(oldPlace), kOldFile);
+        QCOMPARE(ReadBytes(oldPlace), kOldFile);
         QVERIFY(!QFile::exists(newPlace));
     }
 };

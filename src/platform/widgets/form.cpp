@@ -2,10 +2,12 @@
 #include "platform/widgets/form.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QTimer>
@@ -42,8 +44,55 @@ Form::Form(QWidget* owner, int designWidth, int designHeight)
     qApp->installEventFilter(this);
 }
 
+namespace {
+bool& fullScreenMode() {
+    static bool on = false;
+    return on;
+}
+TColor& fullScreenBackground() {
+    static TColor colour = clSilver;
+    return colour;
+}
+} // namespace
+
+void Form::SetFullScreen(bool on) {
+    fullScreenMode() = on;
+}
+bool Form::FullScreen() {
+    return fullScreenMode();
+}
+void Form::SetFullScreenBackground(TColor colour) {
+    fullScreenBackground() = colour;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<Form*>(w); form && form->fullScreen_)
+            form->update();
+}
+TColor Form::FullScreenBackground() {
+    return fullScreenBackground();
+}
+
 void Form::AdaptToScreen() {
     adapted_ = true;
+    const bool wasFullScreen = fullScreen_;
+    fullScreen_ = fullScreenMode();
+    if (wasFullScreen && !fullScreen_)
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    if (fullScreen_) {
+        const QRect screen = ScreenGeometry();
+        frameUsed_ = QMargins();
+        scale_ = std::min(screen.width() / double(design_.width()),
+                          std::max(1, screen.height() - menuHeight()) / double(design_.height()));
+        maximised_ = true;
+        setFixedSize(screen.size());
+        placeClient(screen);
+        // A full-screen window: the window manager shows it over everything,
+        // panels included, without a frame. (Its fixed size is the screen's
+        // first, or a platform may refuse the state.)
+        if (!wasFullScreen)
+            setWindowState(windowState() | Qt::WindowFullScreen);
+        relayout();
+        return;
+    }
     frameUsed_ = WindowFrameMargins();
     // What a window may take of the screen, its frame (title bar, borders)
     // around it included.
@@ -91,7 +140,8 @@ void Form::SetRefitToFrame(bool refit) {
 void Form::refitIfFramed() {
     // The window manager's frame is known once the window is on the screen;
     // a window adapted to a guess is adapted again to the real one.
-    if (refitToFrame_ && adapted_ && isVisible() && WindowFrameMargins() != frameUsed_)
+    if (refitToFrame_ && adapted_ && !fullScreen_ && isVisible() &&
+        WindowFrameMargins() != frameUsed_)
         AdaptToScreen();
 }
 
@@ -321,6 +371,27 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
 bool Form::isOwn(QObject* object) const {
     const QWidget* w = qobject_cast<QWidget*>(object);
     return w && w->window() == this;
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void Form::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (!fullScreen_)
+        return;
+    // The full-screen background around the layout, the window's own
+    // colour under it.
+    QPainter painter(this);
+    const QRect layout = ToWidget(QRect(QPoint(0, 0), design_));
+    const QRegion around = QRegion(rect().adjusted(0, menuHeight(), 0, 0)).subtracted(layout);
+    for (const QRect& r : around)
+        painter.fillRect(r, ToQColor(fullScreenBackground()));
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {

@@ -46,7 +46,19 @@ class Form : public QDialog {
     // a window and its title bar fit on the screen whole, and where a 640 x
     // 480 design does not fit under a title bar it is scaled down a little.
     // The window's size is fixed either way.
+    //
+    // In full-screen mode (below) the window covers the whole screen without
+    // a frame instead, its layout scaled to fit and centred on the
+    // full-screen background.
     void AdaptToScreen();
+    // Full-screen mode for every window that adapts to the screen from now
+    // on (a kiosk for young children: nothing outside the program to click).
+    static void SetFullScreen(bool on);
+    static bool FullScreen();
+    // The colour around a scaled layout in full-screen mode (the menu's).
+    static void SetFullScreenBackground(TColor colour);
+    static TColor FullScreenBackground();
+    bool IsFullScreen() const { return fullScreen_; }
     // Adapt again once the window is shown and its real frame is known (for
     // the first window, adapted before any frame could be measured).
     void SetRefitToFrame(bool refit);
@@ -131,10 +143,15 @@ class Form : public QDialog {
     virtual void FormActivate() {}
     // Runs when the window closes, whichever way.
     virtual void FormClose() {}
+    // Asked before a close by the window manager or by close(): false keeps
+    // the window open. (Closes by a modal result are not asked.)
+    virtual bool FormCloseQuery() { return true; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -152,6 +169,7 @@ class Form : public QDialog {
     QSize design_;
     double scale_ = 1.0;
     bool maximised_ = false;
+    bool fullScreen_ = false; // adapted in full-screen mode
     bool adapted_ = false;
     bool refitToFrame_ = false;
     QMargins frameUsed_;

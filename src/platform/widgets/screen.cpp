@@ -20,6 +20,10 @@ int ScreenHeight() {
     return primary() ? primary()->geometry().height() : 480;
 }
 
+QRect ScreenGeometry() {
+    return primary() ? primary()->geometry() : QRect(0, 0, 640, 480);
+}
+
 QRect ScreenAvailableGeometry() {
     return primary() ? primary()->availableGeometry() : QRect(0, 0, 640, 480);
 }

@@ -7,6 +7,9 @@
 
 int ScreenWidth();
 int ScreenHeight();
+// The whole primary screen, panels and docks included (what a full-screen
+// window covers).
+QRect ScreenGeometry();
 // The part of the primary screen a maximised window may cover (without
 // panels and docks).
 QRect ScreenAvailableGeometry();

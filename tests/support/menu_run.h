@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The program's start as main.cpp makes it, for tests of the main menu: the
+// menu, the hub, the first showing with its activation; and the end of it.
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
+
+#include "app/main_menu.h"
+#include "platform/base/paths.h"
+#include "platform/widgets/controls/speed_button.h"
+#include "services/hub.h"
+
+namespace testsupport {
+
+class MenuRun {
+  public:
+    ~MenuRun() { Stop(); }
+    // The program in `dir` (its settings file beside it), without the start
+    // window's wait.
+    static void PrepareProgram(const QString& dir) {
+        TSmodMenu::SetStartWaitForTesting(0);
+        Paths::SetProgramForTesting(dir + QLatin1Char('/'), QStringLiteral("smodder"));
+    }
+    // Fails the test when the activation does not finish.
+    void Start() {
+        menu = new TSmodMenu;
+        FMuziek = new TFMuziek;
+        menu->show();
+        QTRY_VERIFY(menu->BtnNivo2->Enabled());
+    }
+    // A menu that closed itself is freed already.
+    void Stop() {
+        delete menu;
+        delete FMuziek;
+        FMuziek = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QPointer<TSmodMenu> menu;
+};
+
+} // namespace testsupport
