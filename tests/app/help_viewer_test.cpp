@@ -33,14 +33,16 @@ class HelpViewerTest : public QObject {
     void showsTheHelpFileOfEachLanguage_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("ownWord");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("printsEmpty"); // games 1, 2 and 6 print the empty drawing
         QTest::newRow("nl") << "SM-NED.html"
-                            << "wachtwoord";
+                            << "wachtwoord" << 0 << "Spel 1, 2 en 6 drukken de lege tekening af";
         QTest::newRow("de") << "SM-DTS.html"
-                            << "Kennwort";
+                            << "Kennwort" << 1 << "Die Spiele 1, 2 und 6 drucken die leere Zeichnung";
         QTest::newRow("en") << "SM-ENG.html"
-                            << "password";
+                            << "password" << 2 << "Games 1, 2 and 6 print the empty drawing";
         QTest::newRow("fr") << "SM-FRS.html"
-                            << "mot de passe";
+                            << "mot de passe" << 3 << "Les jeux 1, 2 et 6 impriment le dessin vide";
         const struct {
             const char *code, *file, *password;
         } others[] = {
@@ -51,21 +53,40 @@ class HelpViewerTest : public QObject {
             {"tr", "SM-TRK.html", "şifre"},      {"uk", "SM-UKR.html", "пароль"},
         };
         for (const auto& o : others)
-            QTest::newRow(o.code) << o.file << QString::fromUtf8(o.password);
+            QTest::newRow(o.code) << o.file << QString::fromUtf8(o.password) << -1 << QString();
     }
     void showsTheHelpFileOfEachLanguage() {
         QFETCH(QString, file);
         QFETCH(QString, ownWord);
+        QFETCH(int, language);
+        QFETCH(QString, printsEmpty);
         SetHelpFile(file);
         HelpViewer* viewer = HelpViewer::ShowContents();
         QVERIFY(viewer->isVisible());
         QCOMPARE(viewer->ShownFile(), QStringLiteral(SMODDER_BIN_DIR "/") + file);
         const QString text = viewer->Browser()->toPlainText();
         QVERIFY2(text.contains(ownWord), qPrintable(file));
-        for (const char* needed :
-             {"PWrd", "[SMODDER]", "SMODDER.ini", "~/.config/smodder/SMODDER.ini", "GNU"})
+        for (const char* needed : {"PWrd", "[SMODDER]", "~/.config/smodder/SMODDER.ini", "GNU"})
             QVERIFY2(text.contains(QLatin1String(needed)),
                      qPrintable(file + QLatin1Char(' ') + QLatin1String(needed)));
+        if (language < 0)
+            return; // the later languages' help does not have the sections below yet
+        // What an adult looks for: every key of the settings file, the
+        // school's file, the voice's own recordings, how to remove the
+        // program and how to quit full screen.
+        for (const char* needed :
+             {"Taal", "Data", "Stem", "Kiosk", "/etc/smodder/SMODDER.ini",
+              "~/.local/share/smodder/voice/", "activity1", "sudo apt remove smodder",
+              "make uninstall", "Alt+F4"})
+            QVERIFY2(text.contains(QLatin1String(needed)),
+                     qPrintable(file + QLatin1Char(' ') + QLatin1String(needed)));
+        // The menu items by the names the menu gives them in that language.
+        const QString options = TekstIn(language, "group.12").trimmed();
+        for (const char* item : {"menu.MStem", "menu.MKiosk"}) {
+            const QString path = options + QStringLiteral(" > ") + TekstIn(language, item);
+            QVERIFY2(text.contains(path), qPrintable(file + QLatin1Char(' ') + path));
+        }
+        QVERIFY2(text.simplified().contains(printsEmpty), qPrintable(file));
         QVERIFY(viewer->windowTitle().startsWith(QStringLiteral("Smodder")));
     }
 
