@@ -1,8 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="sv" sourcelanguage="nl">
+<!-- Language -->
 <context>
-    <name>Language</name>
+    <name></name>
     <message id="language.index">
         <source>0</source>
         <extracomment>The number stored under Taal in SMODDER.ini for this language (0 Dutch, 1 German, 2 English, 3 French; a new language takes the next free number).</extracomment>
@@ -24,8 +25,9 @@
         <translation>Svenska</translation>
     </message>
 </context>
+<!-- Catalogue -->
 <context>
-    <name>Catalogue</name>
+    <name></name>
     <message id="group.5">
         <source>Stoppen programma</source>
         <extracomment>Menu item File &gt; Stop, hint of the stop button, and the stop question (followed by " ?"). At most 80 characters.</extracomment>
@@ -127,9 +129,9 @@
         <translation>Utan någon garanti.</translation>
     </message>
     <message id="group.127">
-        <source>De broncode hoort bij het programma.</source>
-        <extracomment>About box, fourth line. At most 80 characters.</extracomment>
-        <translation>Källkoden följer med programmet.</translation>
+        <source>Broncode en licentie:</source>
+        <extracomment>About box, fourth line, above the project's address. At most 80 characters.</extracomment>
+        <translation>Källkod och licens:</translation>
     </message>
     <message id="group.130">
         <source>Onjuist wachtwoord !</source>
@@ -137,8 +139,9 @@
         <translation>Lösenordet är fel!</translation>
     </message>
 </context>
+<!-- MainMenu -->
 <context>
-    <name>MainMenu</name>
+    <name></name>
     <message id="settings.write_failed">
         <source>Kan niet schrijven naar %1</source>
         <extracomment>Shown once when the settings file (its path in %1) cannot be written; the settings then hold until the program stops.</extracomment>
@@ -163,6 +166,11 @@
         <source>Stem</source>
         <extracomment>Menu item Options &gt; Voice: a check mark switches the spoken instructions and colour names on and off.</extracomment>
         <translation>Röst</translation>
+    </message>
+    <message id="menu.MKiosk">
+        <source>Volledig scherm</source>
+        <extracomment>Menu item Options &gt; Full screen: a check mark makes the menu and every activity fill the screen without frames (a kiosk for young children).</extracomment>
+        <translation>Helskärm</translation>
     </message>
     <message id="menu.SpnTimer.hint">
         <source>Stel het maximum aantal seconden in (alleen bij nivo-3).</source>
@@ -195,8 +203,9 @@
         <translation>Minnet räcker inte. Avsluta?</translation>
     </message>
 </context>
+<!-- AboutBox -->
 <context>
-    <name>AboutBox</name>
+    <name></name>
     <message id="about.title">
         <source>Over</source>
         <extracomment>Title of the about box.</extracomment>
@@ -208,14 +217,19 @@
         <translation>Smodder %1</translation>
     </message>
     <message id="about.url">
-        <source>www.gnu.org/licenses/gpl-3.0.html</source>
-        <extracomment>Where the licence can be read (a page in the language, where there is one).</extracomment>
-        <translation>www.gnu.org/licenses/gpl-3.0.html</translation>
+        <source>https://smodder.nl/</source>
+        <extracomment>The project's address, where its source code and licence are.</extracomment>
+        <translation>https://smodder.nl/</translation>
     </message>
     <message id="about.qt">
         <source>Qt %1</source>
         <extracomment>The Qt version (%1) the program runs on.</extracomment>
         <translation>Qt %1</translation>
+    </message>
+    <message id="about.BtnOK">
+        <source>OK</source>
+        <extracomment>The button that closes the about box.</extracomment>
+        <translation>OK</translation>
     </message>
     <message id="splash.licence">
         <source>GPL-3.0-or-later</source>
@@ -223,8 +237,9 @@
         <translation>GPL-3.0-or-later</translation>
     </message>
 </context>
+<!-- MessageBox -->
 <context>
-    <name>MessageBox</name>
+    <name></name>
     <message id="box.title.confirm">
         <source>Bevestigen</source>
         <extracomment>Title of a question box.</extracomment>
@@ -291,8 +306,9 @@
         <translation>A&amp;lla</translation>
     </message>
 </context>
+<!-- Printing -->
 <context>
-    <name>Printing</name>
+    <name></name>
     <message id="password.school_unreadable">
         <source>De instellingen van de school konden niet gelezen worden. Afdrukken blijft op slot; geen wachtwoord opent het.</source>
         <extracomment>Shown instead of the password window when a settings file for every user exists but cannot be read: printing stays locked.</extracomment>
@@ -319,8 +335,9 @@
         <translation>OK</translation>
     </message>
 </context>
+<!-- Pictures -->
 <context>
-    <name>Pictures</name>
+    <name></name>
     <message id="pictures.missing">
         <source>Het bestand %1 is niet te vinden.</source>
         <extracomment>A picture file is missing; %1 is its name.</extracomment>
@@ -357,8 +374,9 @@
         <translation>Minnet räcker inte</translation>
     </message>
 </context>
+<!-- Help -->
 <context>
-    <name>Help</name>
+    <name></name>
     <message id="help.title">
         <source>Smodder</source>
         <extracomment>Title of the help window when the help file has none.</extracomment>
@@ -370,8 +388,9 @@
         <translation>Hjälpfilen %1 finns inte.</translation>
     </message>
 </context>
+<!-- Activities -->
 <context>
-    <name>Activities</name>
+    <name></name>
     <message id="activity.stop">
         <source>Stop en ga terug naar het menu.</source>
         <extracomment>Hint of the stop button of an activity.</extracomment>
@@ -408,8 +427,9 @@
         <translation>Välj den här färgen.</translation>
     </message>
 </context>
+<!-- ColourInPlate -->
 <context>
-    <name>ColourInPlate</name>
+    <name></name>
     <message id="plate.title">
         <source>Kleur de kleurplaat in !</source>
         <extracomment>Caption of the colouring-in window and hint of its menu button.</extracomment>
@@ -446,8 +466,9 @@
         <translation>Gå till nästa bild.</translation>
     </message>
 </context>
+<!-- CopyTheColouring -->
 <context>
-    <name>CopyTheColouring</name>
+    <name></name>
     <message id="copy.title">
         <source>Kleur de tekening na !</source>
         <extracomment>Caption of the copying window and hint of its menu button.</extracomment>
@@ -474,8 +495,9 @@
         <translation>Försök måla teckningen innan stapeln är full (ställs in i menyn)</translation>
     </message>
 </context>
+<!-- DrawingBoard -->
 <context>
-    <name>DrawingBoard</name>
+    <name></name>
     <message id="drawing.title">
         <source>Tekenen maar !</source>
         <extracomment>Caption of the drawing board.</extracomment>
@@ -552,8 +574,9 @@
         <translation>Ritpapper</translation>
     </message>
 </context>
+<!-- HiddenFish -->
 <context>
-    <name>HiddenFish</name>
+    <name></name>
     <message id="fish.title">
         <source>Zoek de verborgen kleuren van de vissen !</source>
         <extracomment>Caption of the fish game and hint of its menu button.</extracomment>
@@ -595,8 +618,9 @@
         <translation>Fisk %1</translation>
     </message>
 </context>
+<!-- CardsOntoColours -->
 <context>
-    <name>CardsOntoColours</name>
+    <name></name>
     <message id="cards.title">
         <source>Schuif de kaartjes op de juiste kleur !!</source>
         <extracomment>Caption of the cards game and hint of its menu button.</extracomment>
@@ -618,8 +642,9 @@
         <translation>Spelplan med kort</translation>
     </message>
 </context>
+<!-- MemoriseAndRecolour -->
 <context>
-    <name>MemoriseAndRecolour</name>
+    <name></name>
     <message id="memorise.title">
         <source>Onthoud de kleuren en kleur deze na !!</source>
         <extracomment>Caption of the memory game.</extracomment>
@@ -651,8 +676,9 @@
         <translation>Använd den här färgen</translation>
     </message>
 </context>
+<!-- ShapesAndColours -->
 <context>
-    <name>ShapesAndColours</name>
+    <name></name>
     <message id="shapes.title">
         <source>Zoek de juiste kleur bij de vormen !!</source>
         <extracomment>Caption of the shapes game and hint of its menu button.</extracomment>
@@ -754,8 +780,9 @@
         <translation>'%1' är inget giltigt tal</translation>
     </message>
 </context>
+<!-- ColourPairs -->
 <context>
-    <name>ColourPairs</name>
+    <name></name>
     <message id="pairs.title">
         <source>Zoek de bij elkaar horende kleuren  !!</source>
         <extracomment>Caption of the pairs game and hint of its menu button.</extracomment>
@@ -797,8 +824,9 @@
         <translation>Kort %1: %2, %3, %4</translation>
     </message>
 </context>
+<!-- Voice -->
 <context>
-    <name>Voice</name>
+    <name></name>
     <message id="voice.red">
         <source>rood</source>
         <extracomment>Spoken (not shown) when the child chooses this colour: the name a young child is taught. The build speaks it with espeak-ng.</extracomment>
@@ -965,8 +993,9 @@
         <translation>140</translation>
     </message>
 </context>
+<!-- Colours -->
 <context>
-    <name>Colours</name>
+    <name></name>
     <message id="colour.black">
         <source>zwart</source>
         <extracomment>The colour's name as a screen reader speaks it for a paint pot, pencil or colour button (a child's word for it).</extracomment>
