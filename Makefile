@@ -48,9 +48,12 @@ sanitize:
 	@tools/fuzz-smoke $(BUILD)-sanitize
 
 # The long monkey run on the sanitized build: MONKEY_MINUTES (30) of runs of
-# MONKEY_EVENTS (20000) random events each, the seed of every run printed.
+# MONKEY_EVENTS (20000) random events each, the seed of every run printed;
+# then the monkey from outside: the real sanitized program under Xvfb and
+# openbox, MONKEY_X_EVENTS (3000) events through the X server.
 monkey: sanitize
 	@tools/monkey $(BUILD)-sanitize
+	@tools/monkey-x $(BUILD)-sanitize
 
 bench:
 	@tools/install-deps bench
