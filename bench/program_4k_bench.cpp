@@ -1,0 +1,231 @@
+// The program at 3840 x 2160, each figure from fresh processes of its own
+// (see program_child.h; under Xvfb with SMODDER_BENCH_X_DISPLAY):
+//   Memory4k       the menu's resident memory once it is up, and again after
+//                  each of the eight activities was opened from its button
+//                  and closed, with an empty and with a filled picture cache;
+//   StartUp4k      the program's own start-up work with a filled cache on
+//                  two processors (taskset): the start window, the menu
+//                  without its 4 s wait, the hub, the menu shown, activated
+//                  and drawn;
+//   OpenActivity4k from the click on an activity's button to its window
+//                  drawn, with a filled cache: the first opening in the
+//                  process (pictures from the cache folder) and the next one.
+// Each child's figure is the median of its repeats.
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+#include "app/activity_frame.h"
+#include "app/main_menu.h"
+#include "app/splash.h"
+#include "bench_application.h"
+#include "platform/application.h"
+#include "platform/controls/speed_button.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/waits.h"
+#include "program_child.h"
+#include "services/hub.h"
+
+namespace {
+
+using programchild::Report;
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// ------------------------------------------------------------ the child
+
+// The program's own application object, on the screen the parent chose.
+void startChild() {
+    static int argc = 1;
+    static char name[] = "smodder";
+    static char* argv[] = {name, nullptr};
+    static Application app(argc, argv);
+    Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
+    TSmodMenu::SetStartWaitForTesting(0);
+    SetMessageBoxHook([](const MessageBoxRequest& r) { return r.escapeButton; });
+}
+
+// Calls `drawn` once `window` has been painted and its pixels handed to
+// the window system (the flush follows the paint in the same pass).
+class DrawnWatcher : public QObject {
+  public:
+    explicit DrawnWatcher(std::function<bool(QWidget*)> isTarget, std::function<void()> drawn)
+        : isTarget_(std::move(isTarget)), drawn_(std::move(drawn)) {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!seen_ && e->type() == QEvent::Paint && o->isWidgetType() &&
+            isTarget_(static_cast<QWidget*>(o)->window())) {
+            seen_ = true;
+            QTimer::singleShot(0, this, drawn_);
+        }
+        return false;
+    }
+
+  private:
+    std::function<bool(QWidget*)> isTarget_;
+    std::function<void()> drawn_;
+    bool seen_ = false;
+};
+
+// The program as main() starts it, up to its menu activated and drawn;
+// returns the milliseconds it took.
+double startProgram() {
+    QElapsedTimer clock;
+    clock.start();
+    FSplash = new TFSplash;
+    FSplash->show();
+    FSplash->raise();
+    ProcessMessages();
+    SmodMenu = new TSmodMenu();
+    FMuziek = new TFMuziek;
+    delete FSplash;
+    FSplash = nullptr;
+    bool drawn = false;
+    DrawnWatcher watcher([](QWidget* w) { return w == SmodMenu; }, [&] { drawn = true; });
+    SmodMenu->show();
+    while (!drawn || !SmodMenu->BtnNivo2->Enabled())
+        ProcessMessages();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// Clicks activity `number`'s button; returns the milliseconds from the
+// click to its window drawn. The window is closed a little later and freed.
+double openAndClose(int number) {
+    QElapsedTimer clock;
+    double ms = -1;
+    DrawnWatcher watcher([number](QWidget* w) { return w == ActivityWindow(number); },
+                         [&] {
+                             ms = double(clock.nsecsElapsed()) / 1e6;
+                             QTimer::singleShot(300, [number] {
+                                 if (ActivityWindow(number))
+                                     ActivityWindow(number)->close();
+                             });
+                         });
+    // A window that never draws is closed all the same.
+    QTimer::singleShot(20000, [number] {
+        if (ActivityWindow(number))
+            ActivityWindow(number)->close();
+    });
+    clock.start();
+    QTest::mouseClick(SmodMenu->ActivityButton(number), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    WaitMs(200);
+    if (ms < 0)
+        qFatal("activity %d was not drawn", number);
+    return ms;
+}
+
+void ChildTask(benchmark::State& state) {
+    startChild();
+    const QString task = programchild::Task();
+    for (auto _ : state) {
+        if (task == QLatin1String("memory")) {
+            startProgram();
+            WaitMs(500);
+            Report("menu_MB", programchild::ResidentMB());
+            for (int n = 1; n <= kActivityCount; ++n)
+                openAndClose(n);
+            WaitMs(500);
+            Report("after_MB", programchild::ResidentMB());
+        } else if (task == QLatin1String("start")) {
+            Report("start_ms", startProgram());
+        } else if (task.startsWith(QLatin1String("open "))) {
+            const int number = task.mid(5).toInt();
+            startProgram();
+            WaitMs(300);
+            Report("first_ms", openAndClose(number));
+            Report("again_ms", openAndClose(number));
+        }
+    }
+    _exit(0); // the figures are out; the parent needs nothing else
+}
+
+[[maybe_unused]] const bool childRegistered = [] {
+    if (!programchild::Task().isEmpty())
+        benchmark::RegisterBenchmark("ChildTask", ChildTask)->Iterations(1);
+    return true;
+}();
+
+// ------------------------------------------------------------ the parent
+
+// A home whose picture cache was filled by one run through every activity.
+QString filledHome() {
+    static QTemporaryDir home;
+    static const bool filled = [] {
+        programchild::Run(QStringLiteral("memory"), home.path());
+        return true;
+    }();
+    (void)filled;
+    return home.path();
+}
+
+template <class F> void measure(benchmark::State& state, F f) {
+    EnsureBenchApplication();
+    state.SetLabel(programchild::Screen::Get().Label().toStdString());
+    try {
+        for (auto _ : state)
+            f();
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+void Memory4k(benchmark::State& state) {
+    const bool filled = state.range(0) != 0;
+    measure(state, [&] {
+        std::vector<double> menu, after;
+        for (int i = 0; i < 3; ++i) {
+            QTemporaryDir empty;
+            const auto f =
+                programchild::Run(QStringLiteral("memory"), filled ? filledHome() : empty.path());
+            menu.push_back(f.value(QStringLiteral("menu_MB")));
+            after.push_back(f.value(QStringLiteral("after_MB")));
+        }
+        state.counters["menu_MB"] = median(menu);
+        state.counters["after_all_MB"] = median(after);
+        state.counters["growth_MB"] = median(after) - median(menu);
+    });
+}
+BENCHMARK(Memory4k)->ArgName("cache_filled")->Arg(0)->Arg(1)->Iterations(1)->Unit(
+    benchmark::kMillisecond);
+
+void StartUp4k(benchmark::State& state) {
+    measure(state, [&] {
+        std::vector<double> ms;
+        for (int i = 0; i < 7; ++i)
+            ms.push_back(programchild::Run(QStringLiteral("start"), filledHome(),
+                                           programchild::TwoCpus())
+                             .value(QStringLiteral("start_ms")));
+        state.counters["start_ms"] = median(ms);
+    });
+}
+BENCHMARK(StartUp4k)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void OpenActivity4k(benchmark::State& state) {
+    const QString task = QStringLiteral("open %1").arg(state.range(0));
+    measure(state, [&] {
+        std::vector<double> first, again;
+        for (int i = 0; i < 3; ++i) {
+            const auto f = programchild::Run(task, filledHome());
+            first.push_back(f.value(QStringLiteral("first_ms")));
+            again.push_back(f.value(QStringLiteral("again_ms")));
+        }
+        state.counters["first_ms"] = median(first);
+        state.counters["again_ms"] = median(again);
+    });
+}
+BENCHMARK(OpenActivity4k)->ArgName("activity")->DenseRange(1, 8)->Iterations(1)->Unit(
+    benchmark::kMillisecond);
+
+} // namespace
