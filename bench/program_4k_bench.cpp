@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program at 3840 x 2160, each figure from fresh processes of its own
 // (see program_child.h; under Xvfb with SMODDER_BENCH_X_DISPLAY):
 //   Memory4k       the menu's resident memory once it is up, and again after
@@ -25,11 +26,11 @@
 #include "app/main_menu.h"
 #include "app/splash.h"
 #include "bench_application.h"
-#include "platform/application.h"
-#include "platform/controls/speed_button.h"
-#include "platform/message_box.h"
-#include "platform/paths.h"
-#include "platform/waits.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/controls/speed_button.h"
+#include "platform/widgets/message_box.h"
+#include "platform/base/paths.h"
+#include "platform/base/waits.h"
 #include "program_child.h"
 #include "services/hub.h"
 

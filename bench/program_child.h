@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Measurements of the program in a process of its own: a benchmark runs its
 // own executable again as a child with one task named in the environment,

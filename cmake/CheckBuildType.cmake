@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DCACHE=<build>/CMakeCache.txt -P CheckBuildType.cmake
 # Fails unless the cache holds a build type a user can read and change: one
 # of CMake's four, stored as a cache value (an empty entry means the compiler

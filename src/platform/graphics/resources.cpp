@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <cmath>
+#include <list>
 #include <map>
 #include <memory>
 
@@ -21,7 +22,8 @@ struct Found {
     bool mask = false;
 };
 
-// Every drawing read once; the rendered pictures kept per name and size.
+// Every drawing read once; the rendered pictures kept per name and size
+// while a window holds them, and the ones used last up to Resources::kIdlePictureBudget.
 class Library {
   public:
     static Library& instance() {
@@ -46,9 +48,10 @@ class Library {
             return QImage();
         const QString key =
             QStringLiteral("%1 %2x%3").arg(name.toLower()).arg(size.width()).arg(size.height());
-        auto it = rendered_.constFind(key);
-        if (it != rendered_.constEnd())
-            return *it;
+        if (auto it = index_.constFind(key); it != index_.constEnd()) {
+            rendered_.splice(rendered_.begin(), rendered_, *it); // used last now
+            return rendered_.front().image;
+        }
         // A picture larger than its own size is also kept in the user's
         // cache directory, so a window opens at once on a large screen the
         // next time the program runs too.
@@ -62,11 +65,41 @@ class Library {
             if (onDisk)
                 PictureCache::Write(file, image);
         }
-        rendered_.insert(key, image);
+        rendered_.push_front({key, image});
+        index_.insert(key, rendered_.begin());
+        trim();
         return image;
     }
 
-    void forgetDrawn() { rendered_.clear(); }
+    // Drops the pictures only this library holds, beyond Resources::kIdlePictureBudget bytes
+    // of those used last.
+    void trim() {
+        qint64 idle = 0;
+        for (auto it = rendered_.begin(); it != rendered_.end();) {
+            if (it->image.isDetached()) {
+                idle += it->image.sizeInBytes();
+                if (idle > Resources::kIdlePictureBudget) {
+                    index_.remove(it->key);
+                    it = rendered_.erase(it);
+                    continue;
+                }
+            }
+            ++it;
+        }
+    }
+
+    qint64 idleBytes() const {
+        qint64 idle = 0;
+        for (const Kept& kept : rendered_)
+            if (kept.image.isDetached())
+                idle += kept.image.sizeInBytes();
+        return idle;
+    }
+
+    void forgetDrawn() {
+        index_.clear();
+        rendered_.clear();
+    }
 
   private:
     const SvgArt* drawing(const QString& key) {
@@ -113,7 +146,13 @@ class Library {
     std::map<QString, std::unique_ptr<SvgArt>> drawings_;
     QHash<QString, QString> masks_;
     bool masksRead_ = false;
-    QHash<QString, QImage> rendered_;
+    // The rendered pictures by "name WxH", used last first.
+    struct Kept {
+        QString key;
+        QImage image;
+    };
+    std::list<Kept> rendered_;
+    QHash<QString, std::list<Kept>::iterator> index_;
 };
 
 [[noreturn]] void missing(const QString& name) {
@@ -151,6 +190,14 @@ Bitmap LoadBitmap(const QString& name, QSize size) {
 
 Bitmap LoadBitmap(const QString& name) {
     return LoadBitmap(name, PictureSize(name));
+}
+
+void TrimKeptPictures() {
+    Library::instance().trim();
+}
+
+qint64 IdlePictureBytes() {
+    return Library::instance().idleBytes();
 }
 
 void ForgetDrawnPicturesForTesting() {

@@ -5,9 +5,10 @@
 // Each picture is embedded as its SVG drawing and rendered when asked for,
 // at the pixel size it takes on screen, with its exact palette (see
 // platform/graphics/art/svg_art.h). A card's mask is found under its own name too
-// (the drawing's data-mask-name). Rendered pictures are kept per size, so a
-// window opened again finds them ready; those larger than their own size
-// also in the user's cache directory, so they are ready at the next start.
+// (the drawing's data-mask-name). Rendered pictures are kept per size while
+// a window holds them, and the ones used last for a while after, so a window
+// opened again finds them ready; those larger than their own size also in
+// the user's cache directory, so they are ready at the next start.
 #include <QSize>
 #include <QString>
 
@@ -25,6 +26,14 @@ Bitmap LoadBitmap(const QString& name, QSize size);
 // The picture at its own size times `scale`, rounded to whole pixels.
 Bitmap LoadBitmap(const QString& name, double scale);
 QSize ScaledSize(QSize size, double scale);
+// Pictures stay in memory while a window holds them, and those used last
+// up to a small bound once none does (the rest is read again from the
+// user's cache directory). Trimming drops the others; it is done at every
+// picture drawn and once a window is freed (platform/graphics/memory.h).
+constexpr qint64 kIdlePictureBudget = 8ll << 20;
+void TrimKeptPictures();
+// The bytes of the pictures kept in memory that no window holds.
+qint64 IdlePictureBytes();
 // Forgets the pictures drawn so far (the user's cache directory stays), so a
 // benchmark can measure drawing them again.
 void ForgetDrawnPicturesForTesting();

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/application.h"
 
+#include "platform/graphics/memory.h"
 #include "platform/widgets/destroyed_windows.h"
-
 #include "platform/widgets/message_box.h"
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    Memory::KeepLargeBlocksApart();
     WatchForDestroyedWindows(*this);
 }
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/graphics/memory.h"
 #include "platform/widgets/controls/classic_style.h"
 #include "platform/widgets/screen.h"
 #include "platform/widgets/window_in_use.h"
@@ -69,6 +70,10 @@ void Form::SetFullScreenBackground(TColor colour) {
 }
 TColor Form::FullScreenBackground() {
     return fullScreenBackground();
+}
+
+Form::~Form() {
+    Memory::GiveBackSoon();
 }
 
 void Form::AdaptToScreen() {

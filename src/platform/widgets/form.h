@@ -35,6 +35,9 @@ class Form : public QDialog {
     Q_OBJECT
   public:
     Form(QWidget* owner, int designWidth, int designHeight);
+    // What the window's pictures and drawing took goes back to the system
+    // once control is back in the event loop (platform/graphics/memory.h).
+    ~Form() override;
 
     QSize DesignSize() const { return design_; }
 

@@ -180,6 +180,36 @@ class PictureRenderTest : public QObject {
         QCOMPARE(Resources::LoadBitmap(QStringLiteral("clown"), 2.0).Width(), 256);
     }
 
+    // Pictures stay in memory while someone holds them; of those nobody
+    // holds, only the ones used last, up to the budget, stay.
+    void memoryKeepsWhatIsHeldAndWhatWasUsedLast() {
+        Resources::ForgetDrawnPicturesForTesting();
+        const Bitmap held = Resources::LoadBitmap(QStringLiteral("clown"), 6.0);
+        qint64 dropped = 0;
+        qint64 firstKey = 0, lastKey = 0;
+        QString first, last;
+        for (const QString& name : builtPictures()) {
+            if (dropped > 3 * Resources::kIdlePictureBudget)
+                break;
+            const QImage image = Resources::LoadBitmap(name, 5.0).Image();
+            dropped += image.sizeInBytes();
+            if (first.isEmpty())
+                first = name, firstKey = image.cacheKey();
+            last = name, lastKey = image.cacheKey();
+        }
+        QVERIFY(dropped > 3 * Resources::kIdlePictureBudget);
+        // Each drawing trims what was dropped before it; the last one
+        // dropped goes at the next trim.
+        Resources::TrimKeptPictures();
+        QVERIFY2(Resources::IdlePictureBytes() <= Resources::kIdlePictureBudget,
+                 qPrintable(QString::number(Resources::IdlePictureBytes())));
+        QVERIFY(Resources::IdlePictureBytes() > 0);
+        QCOMPARE(Resources::LoadBitmap(QStringLiteral("clown"), 6.0).Image().constBits(),
+                 held.Image().constBits());
+        QCOMPARE(Resources::LoadBitmap(last, 5.0).Image().cacheKey(), lastKey);
+        QVERIFY(Resources::LoadBitmap(first, 5.0).Image().cacheKey() != firstKey);
+    }
+
     // A picture drawn larger is kept in the user's cache directory and read
     // back from there at the next start; a damaged file there is drawn anew.
     void largerPicturesAreKeptOnDisk() {

@@ -7,7 +7,9 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "platform/graphics/resources.h"
 #include "platform/widgets/controls/glyph_button.h"
+#include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/pro_panel.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/screen.h"
@@ -348,6 +350,23 @@ class FormTest : public QObject {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(owner.isNull());
         QVERIFY(owned.isNull());
+    }
+
+    // A window freed lets go of its pictures: once control is back in the
+    // event loop, no more of them stay in memory than the budget.
+    void aFreedWindowsPicturesGo() {
+        Resources::ForgetDrawnPicturesForTesting();
+        auto* window = new Form(nullptr, 640, 480);
+        qint64 shown = 0;
+        for (double scale = 5.0; shown <= 3 * Resources::kIdlePictureBudget; scale += 0.1) {
+            auto* image = new ImageControl(window);
+            image->LoadPicture(Resources::LoadBitmap(QStringLiteral("clown"), scale));
+            shown += image->Picture().Image().sizeInBytes();
+        }
+        QCOMPARE(Resources::IdlePictureBytes(), 0);
+        delete window;
+        QTRY_VERIFY(Resources::IdlePictureBytes() <= Resources::kIdlePictureBudget);
+        QVERIFY(Resources::IdlePictureBytes() > 0);
     }
 
     void buttonModalResultClosesAfterItsHandler() {
