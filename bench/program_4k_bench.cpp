@@ -173,7 +173,7 @@ QString filledHome() {
 
 template <class F> void measure(benchmark::State& state, F f) {
     EnsureBenchApplication();
-    state.SetLabel(programchild::Screen::Get().Label().toStdString());
+    state.SetLabel(programchild::Screen::For(programchild::k4k).Label().toStdString());
     try {
         for (auto _ : state)
             f();

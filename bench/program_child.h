@@ -8,9 +8,9 @@
 // the benchmark's counters.
 //
 // With SMODDER_BENCH_X_DISPLAY (e.g. ":99", the next nine tried when taken)
-// the children run on a private Xvfb at 3840 x 2160 through the X platform,
-// as the program runs on a desktop; without it they run offscreen on a 4K
-// screen, and the benchmark's label says so.
+// the children run on a private Xvfb through the X platform, as the program
+// runs on a desktop; without it they run offscreen on a screen of the same
+// size, and the benchmark's label says so.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -20,8 +20,11 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QSize>
 #include <QThread>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <sched.h>
 #include <stdexcept>
 #include <unistd.h>
@@ -52,12 +55,16 @@ inline double ResidentMB() {
     return 0;
 }
 
-// Where the children draw: our own Xvfb at 3840 x 2160, or offscreen.
+// Where the children draw: an Xvfb of our own of the size asked for, or
+// the offscreen platform on a screen of that size.
 class Screen {
   public:
-    static Screen& Get() {
-        static Screen screen;
-        return screen;
+    static Screen& For(QSize size) {
+        static std::map<std::pair<int, int>, std::unique_ptr<Screen>> screens;
+        std::unique_ptr<Screen>& s = screens[{size.width(), size.height()}];
+        if (!s)
+            s.reset(new Screen(size));
+        return *s;
     }
     ~Screen() {
         if (server_.state() != QProcess::NotRunning) {
@@ -69,12 +76,29 @@ class Screen {
     }
     const QString& Display() const { return display_; }
     QString Label() const {
-        return display_.isEmpty() ? QStringLiteral("offscreen 3840x2160")
-                                  : QStringLiteral("Xvfb 3840x2160");
+        return QStringLiteral("%1 %2x%3")
+            .arg(display_.isEmpty() ? QStringLiteral("offscreen") : QStringLiteral("Xvfb"))
+            .arg(size_.width())
+            .arg(size_.height());
+    }
+    // The offscreen platform's configuration of one screen of this size.
+    QString OffscreenPlatform() const {
+        const QString path = QDir::tempPath() + QStringLiteral("/smodder-bench-child-%1x%2.json")
+                                                    .arg(size_.width())
+                                                    .arg(size_.height());
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(QStringLiteral("{ \"windowFrameMargins\": false, \"screens\": [ { \"name\": "
+                                   "\"bench\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                                   "\"height\": %2, \"logicalDpi\": 96 } ] }")
+                        .arg(size_.width())
+                        .arg(size_.height())
+                        .toUtf8());
+        return QStringLiteral("offscreen:configfile=") + path;
     }
 
   private:
-    Screen() {
+    explicit Screen(QSize size) : size_(size) {
         const QString first = qEnvironmentVariable("SMODDER_BENCH_X_DISPLAY");
         if (first.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
             return;
@@ -85,7 +109,8 @@ class Screen {
                 continue;
             server_.start(QStringLiteral("Xvfb"),
                           {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"),
-                           QStringLiteral("0"), QStringLiteral("3840x2160x24"),
+                           QStringLiteral("0"),
+                           QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
             if (!server_.waitForStarted())
                 return;
@@ -104,9 +129,13 @@ class Screen {
             server_.waitForFinished(3000);
         }
     }
+    QSize size_;
     QProcess server_;
     QString display_;
 };
+
+// The screen most figures are taken on.
+inline const QSize k4k(3840, 2160);
 
 // The first two processors this process may run on, as "a,b" for taskset.
 inline QString TwoCpus() {
@@ -121,22 +150,14 @@ inline QString TwoCpus() {
     return cpus.join(u',');
 }
 
-// The offscreen platform's configuration of one 4K screen.
-inline QString offscreen4kConfig() {
-    const QString path = QDir::tempPath() + QStringLiteral("/smodder-bench-child-4k.json");
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(R"({ "windowFrameMargins": false, "screens": [ { "name": "4k", "x": 0,
-            "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96 } ] })");
-    return path;
-}
-
 // Runs this executable again for `task` with the home folder `home` (its
 // cache folder `home`/cache, kept between runs unless emptied by the
-// caller), pinned to `cpus` (a taskset list; empty: not pinned), and returns
-// the figures it printed. Throws std::runtime_error when it fails.
+// caller), pinned to `cpus` (a taskset list; empty: not pinned), on a
+// screen of `size`, waiting at most `timeoutMs`, and returns the figures it printed (the child's other
+// output is passed on). Throws std::runtime_error when it fails.
 inline QMap<QString, double> Run(const QString& task, const QString& home,
-                                 const QString& cpus = QString()) {
+                                 const QString& cpus = QString(), QSize size = k4k,
+                                 int timeoutMs = 300000) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QLatin1String(kTaskVariable), task);
     env.insert(QStringLiteral("HOME"), home);
@@ -148,10 +169,9 @@ inline QMap<QString, double> Run(const QString& task, const QString& home,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
     env.insert(QStringLiteral("PULSE_SERVER"), home + QStringLiteral("/no-sound-server"));
-    const Screen& screen = Screen::Get();
+    const Screen& screen = Screen::For(size);
     if (screen.Display().isEmpty()) {
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                   QStringLiteral("offscreen:configfile=") + offscreen4kConfig());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), screen.OffscreenPlatform());
     } else {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("DISPLAY"), screen.Display());
@@ -165,7 +185,7 @@ inline QMap<QString, double> Run(const QString& task, const QString& home,
         child.start(self, args);
     else
         child.start(QStringLiteral("taskset"), QStringList{QStringLiteral("-c"), cpus, self} + args);
-    if (!child.waitForFinished(300000) || child.exitStatus() != QProcess::NormalExit ||
+    if (!child.waitForFinished(timeoutMs) || child.exitStatus() != QProcess::NormalExit ||
         child.exitCode() != 0)
         throw std::runtime_error("the measuring child for " + task.toStdString() + " failed");
     QMap<QString, double> figures;
