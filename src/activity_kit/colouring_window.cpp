@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activity_kit/colouring_window.h"
 
+#include <QFileInfo>
 #include <QPointer>
 
 #include "activity_kit/feedback.h"
@@ -88,11 +89,20 @@ void ColouringWindow::SetOkGlyphMargin(GlyphButton* ok) {
 
 void ColouringWindow::LoadWork(const QString& source) {
     LaadPlaat(work_, source);
+    workName_ = QFileInfo(source).completeBaseName();
 }
 
 void ColouringWindow::ShowWork(ImageControl* picture) {
     Bitmap& surface = picture->Picture();
-    surface.GetCanvas().StretchDraw(TRect{0, 0, surface.Width(), surface.Height()}, work_);
+    const QSize size(surface.Width(), surface.Height());
+    const QImage drawn = Resources::DrawnPlate(workName_, work_.Image(), size);
+    if (drawn.isNull()) {
+        surface.GetCanvas().StretchDraw(TRect{0, 0, size.width(), size.height()}, work_);
+        return;
+    }
+    Bitmap plate;
+    plate.Image() = drawn;
+    surface.GetCanvas().Draw(0, 0, plate);
 }
 
 SmallAreas ColouringWindow::TooSmallToHit(const ImageControl* picture, int side) const {

@@ -73,7 +73,9 @@ class ColouringWindow : public ActivityForm {
 
     // Loads `source` into the work bitmap (LaadPlaat: EInstallError on failure).
     void LoadWork(const QString& source);
-    // Stretches the work bitmap over the whole of `picture`.
+    // Shows the work bitmap over the whole of `picture`: a plate the program
+    // has the drawing of is drawn at the picture's size, with the same areas;
+    // any other bitmap is stretched pixel by pixel.
     void ShowWork(ImageControl* picture);
 
     // The areas of the drawing just shown on `picture` that a child cannot
@@ -94,6 +96,7 @@ class ColouringWindow : public ActivityForm {
 
   private:
     Bitmap work_;
+    QString workName_;
     bool flashing_ = false;
     std::optional<int> closeAfterFlash_;
     FlashWait flashWait_;

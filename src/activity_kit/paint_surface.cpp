@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "platform/audio/beep.h"
+#include "platform/graphics/art/plate_areas.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/pro_panel.h"
 #include "platform/widgets/controls/progress_bar_3d.h"
@@ -151,24 +152,28 @@ void MaakWit(Bitmap& surface) {
     });
 }
 
-int KleurRond(Bitmap& surface, const PotColours& table, int step, int k, QSize design) {
-    const int width = surface.Width(), height = surface.Height();
-    if (design.isEmpty())
-        design = QSize(width, height);
-    // The surface pixel whose centre lies in design pixel `d` (the inverse
-    // of the nearest-neighbour stretch); `d` itself when the sizes agree.
-    const auto onSurface = [](int d, int designSize, int surfaceSize) {
-        return static_cast<int>((2 * static_cast<qint64>(d) + 1) * surfaceSize /
-                                (2 * static_cast<qint64>(designSize)));
-    };
+int KleurRond(Bitmap& surface, const PotColours& table, int step, int k, const Bitmap* design) {
     const Canvas& canvas = surface.GetCanvas();
-    EachGridPoint(design.width(), design.height(), kGridStart, step, [&](int dx, int dy) {
-        const int x = onSurface(dx, design.width(), width);
-        const int y = onSurface(dy, design.height(), height);
+    const auto fillAt = [&](int x, int y) {
         if (canvas.Pixel(x, y) != clWhite)
             return;
         FillWith(surface, x, y, table.at(k));
         k = k % 8 + 1;
+    };
+    if (!design) {
+        EachGridPoint(surface.Width(), surface.Height(), kGridStart, step, fillAt);
+        return k;
+    }
+    // A grid point on a black design pixel colours nothing; one on a white
+    // design pixel colours the area of the surface pixel that shows it.
+    const Canvas& drawn = design->GetCanvas();
+    const QSize designSize(design->Width(), design->Height());
+    EachGridPoint(design->Width(), design->Height(), kGridStart, step, [&](int dx, int dy) {
+        if (BlackOrOutside(drawn.Pixel(dx, dy)))
+            return;
+        const QPoint p = ShowingPixel(surface.Image(), QPoint(dx, dy), designSize);
+        if (p.x() >= 0)
+            fillAt(p.x(), p.y());
     });
     return k;
 }

@@ -96,12 +96,14 @@ void MaakWit(Bitmap& surface);
 // point; an area that no point hits stays white. The brush keeps the last
 // colour used. Returns the pot that would come next.
 //
-// With a `design` size the grid lies on the picture as it was drawn, at that
-// size, and each of its points is taken to the surface pixel that shows it
-// when the picture is stretched over the surface: the same areas are
-// coloured, in the same order, at every screen size. Without one the grid
-// lies on the surface's own pixels.
-int KleurRond(Bitmap& surface, const PotColours& table, int step, int k, QSize design = {});
+// With the `design` the surface shows (the plate at its own size, stretched
+// or drawn with the same areas over the surface) the grid lies on the
+// design, and each of its points on a white design pixel is taken to the
+// surface pixel that shows it (ShowingPixel): the same areas are coloured,
+// in the same order, at every screen size. Without one the grid lies on the
+// surface's own pixels.
+int KleurRond(Bitmap& surface, const PotColours& table, int step, int k,
+              const Bitmap* design = nullptr);
 
 // One 100 ms tick of the level-3 clock: the gauge grows by one tenth of a
 // second, `teller` shows the whole seconds, and when the gauge reaches its

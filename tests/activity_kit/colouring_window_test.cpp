@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// screens: 640x480 1024x768
+// screens: 640x480 1024x768 3840x2160
 // The set-up the colouring windows share: pictures fitted into their panels,
 // the drawing stretched over a picture, and the OK glyph kept centred on a
 // scaled window.
@@ -12,6 +12,7 @@
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/pro_panel.h"
+#include "platform/graphics/resources.h"
 #include "platform/widgets/screen.h"
 #include "services/compressed_pictures.h"
 
@@ -71,6 +72,37 @@ class ColouringWindowTest : public QObject {
         QCOMPARE(c.Pixel(shown.Width() - 1, shown.Height() - 1), clBlack);
         QCOMPARE(c.Pixel(shown.Width() / 2, shown.Height() / 2), clWhite);
         QCOMPARE(w.WorkBitmap().Image(), drawing.Image());
+    }
+
+    // A shipped plate is drawn at the picture's size from its drawing, with
+    // the bitmap's areas: at 640 x 480 it is the bitmap itself, larger it
+    // has smooth outlines where the stretched bitmap has stair steps. The
+    // same plate changed by hand is stretched as it is.
+    void shippedPlateDrawnAtItsSize() {
+        Window w;
+        w.LoadWork(QStringLiteral(SMODDER_BIN_DIR "/2klplt1.bmp"));
+        w.ShowWork(w.picture);
+        const QImage& shown = w.picture->Picture().Image();
+        const QImage design = w.WorkBitmap().Image().convertToFormat(QImage::Format_RGB32);
+        Bitmap stretched(shown.width(), shown.height());
+        stretched.GetCanvas().StretchDraw(TRect{0, 0, shown.width(), shown.height()}, w.WorkBitmap());
+        if (shown.size() == design.size()) {
+            QCOMPARE(shown, design);
+            return;
+        }
+        QCOMPARE(shown, Resources::DrawnPlate(QStringLiteral("2klplt1"), design, shown.size()));
+        // Not the stretched bitmap (plates_drawn_test measures the outline).
+        QVERIFY(shown != stretched.Image());
+
+        Bitmap changed = w.WorkBitmap();
+        changed.GetCanvas().BrushColor = clBlack;
+        changed.GetCanvas().FillRect({0, 0, 20, 20});
+        const QString file = data.filePath(QStringLiteral("2klplt1.bmp"));
+        QVERIFY(changed.Image().save(file, "BMP"));
+        w.LoadWork(file);
+        w.ShowWork(w.picture);
+        stretched.GetCanvas().StretchDraw(TRect{0, 0, shown.width(), shown.height()}, changed);
+        QCOMPARE(w.picture->Picture().Image(), stretched.Image());
     }
 
     // (63 - 29) div 2 on a scaled window; the platform's own placing at 640.

@@ -183,8 +183,8 @@ void TFOptie6::Opnieuw() {
     // take the same colours on every screen; an area that only the finer
     // check grid reaches takes the colours that follow, so that everything
     // the check judges has a colour a brush can give.
-    const QSize drawn(WorkBitmap().Width(), WorkBitmap().Height());
-    const int next = KleurRond(Plaat->Picture(), colours_, kColouringStep, 1 + Random(8), drawn);
+    const int next =
+        KleurRond(Plaat->Picture(), colours_, kColouringStep, 1 + Random(8), &WorkBitmap());
     KleurRond(Plaat->Picture(), colours_, kGridStep, next);
     // The coloured drawing is on screen before the clock starts.
     Plaat->repaint();

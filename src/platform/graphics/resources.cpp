@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/graphics/art/plate_areas.h"
 #include "platform/graphics/art/svg_art.h"
 #include "platform/base/file_reading.h"
 #include "platform/graphics/picture_cache.h"
@@ -16,6 +17,26 @@
 namespace {
 
 const QString kArtDir = QStringLiteral(":/art/");
+const QString kPlatesDir = QStringLiteral(":/plates/");
+// Part of a drawn plate's cache file name: raise it when the drawing of the
+// areas changes.
+const QString kPlateFilePrefix = QStringLiteral("plate1-");
+
+// Every pixel black or white alike, whatever the format.
+bool sameBlackAndWhite(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return false;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            if (((p[col] & 0xFFFFFFu) == 0) != ((q[col] & 0xFFFFFFu) == 0))
+                return false;
+    }
+    return true;
+}
 
 struct Found {
     const SvgArt* art = nullptr;
@@ -96,9 +117,34 @@ class Library {
         return idle;
     }
 
+    QImage plate(const QString& name, const QImage& design, QSize size) {
+        const QString key = name.toLower();
+        Plate* found = plateDrawing(key);
+        if (!found || size.isEmpty() || !sameBlackAndWhite(found->ownSize, design))
+            return QImage();
+        if (size == found->art.size)
+            return found->ownSize;
+        // The plate shown last is kept (a copy and its model show the same).
+        const QString shown = QStringLiteral("%1 %2x%3").arg(key).arg(size.width()).arg(size.height());
+        if (shown == lastPlate_)
+            return lastPlateImage_;
+        const QString file = PictureCache::FileFor(kPlateFilePrefix + key, size, found->art, false);
+        QImage image = PictureCache::Read(file, size);
+        if (image.isNull()) {
+            image = DrawWithAreasOf(found->ownSize, RenderSvgArt(found->art, size));
+            PictureCache::Write(file, image);
+        }
+        lastPlate_ = shown;
+        lastPlateImage_ = image;
+        return image;
+    }
+
     void forgetDrawn() {
         index_.clear();
         rendered_.clear();
+        plates_.clear();
+        lastPlate_.clear();
+        lastPlateImage_ = QImage();
     }
 
   private:
@@ -124,6 +170,29 @@ class Library {
         return it->second.get();
     }
 
+    struct Plate {
+        SvgArt art;
+        QImage ownSize;
+    };
+    // A plate's drawing with its bitmap at its own size, read once.
+    Plate* plateDrawing(const QString& key) {
+        auto it = plates_.find(key);
+        if (it == plates_.end()) {
+            std::unique_ptr<Plate> plate;
+            const FileContents file =
+                ReadRegularFile(kPlatesDir + key + QStringLiteral(".svg"), FileLimit::kArt);
+            QString error;
+            if (file.Ok())
+                if (std::optional<SvgArt> read = ReadSvgArt(file.data, ArtPalette::Bw, false, &error)) {
+                    plate = std::make_unique<Plate>();
+                    plate->art = std::move(*read);
+                    plate->ownSize = RenderSvgArt(plate->art, plate->art.size);
+                }
+            it = plates_.emplace(key, std::move(plate)).first;
+        }
+        return it->second.get();
+    }
+
     // Mask name -> the drawing it is a layer of, from each drawing's root.
     const QHash<QString, QString>& maskOwners() {
         if (!masksRead_) {
@@ -144,6 +213,9 @@ class Library {
     }
 
     std::map<QString, std::unique_ptr<SvgArt>> drawings_;
+    std::map<QString, std::unique_ptr<Plate>> plates_;
+    QString lastPlate_;
+    QImage lastPlateImage_;
     QHash<QString, QString> masks_;
     bool masksRead_ = false;
     // The rendered pictures by "name WxH", used last first.
@@ -198,6 +270,10 @@ void TrimKeptPictures() {
 
 qint64 IdlePictureBytes() {
     return Library::instance().idleBytes();
+}
+
+QImage DrawnPlate(const QString& name, const QImage& design, QSize size) {
+    return Library::instance().plate(name, design, size);
 }
 
 void ForgetDrawnPicturesForTesting() {

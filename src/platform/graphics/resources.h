@@ -9,6 +9,7 @@
 // a window holds them, and the ones used last for a while after, so a window
 // opened again finds them ready; those larger than their own size also in
 // the user's cache directory, so they are ready at the next start.
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -34,6 +35,13 @@ constexpr qint64 kIdlePictureBudget = 8ll << 20;
 void TrimKeptPictures();
 // The bytes of the pictures kept in memory that no window holds.
 qint64 IdlePictureBytes();
+// The colouring plate `name` (its file's name without folder or ".bmp")
+// drawn at `size` from its drawing, with the areas of `design` (see
+// platform/graphics/art/plate_areas.h), when the program has that drawing and
+// `design` is its own-size bitmap pixel for pixel. A null image otherwise:
+// a plate added or changed by hand stays the bitmap it is. Kept in the
+// user's cache directory, like the other pictures drawn larger.
+QImage DrawnPlate(const QString& name, const QImage& design, QSize size);
 // Forgets the pictures drawn so far (the user's cache directory stays), so a
 // benchmark can measure drawing them again.
 void ForgetDrawnPicturesForTesting();

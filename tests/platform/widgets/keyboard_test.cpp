@@ -206,6 +206,26 @@ class KeyboardTest : public QObject {
         QVERIFY(!mark->isVisible());
     }
 
+    // A picture that has the focus from the start (the copy of activity 2)
+    // shows no pointer to a child who only uses the mouse: it shows at the
+    // first key and goes at the next mouse press, as the focus mark does.
+    void pointerShowsOnlyOnceAKeyIsUsed() {
+        KeysForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::mouseClick(form.levels[0], Qt::LeftButton); // the mouse was used last
+        form.picture->setFocus(Qt::OtherFocusReason);
+        auto* mark = form.picture->findChild<QWidget*>(QStringLiteral("PointerMark"));
+        QVERIFY(mark);
+        QVERIFY(!mark->isVisible());
+        QTest::keyClick(form.picture, Qt::Key_Right);
+        QVERIFY(mark->isVisible());
+        QTest::mouseClick(form.picture, Qt::LeftButton, {}, QPoint(3, 3));
+        QVERIFY(!mark->isVisible());
+        QTest::keyClick(form.picture, Qt::Key_Left);
+        QVERIFY(mark->isVisible());
+    }
+
     void accessibleRolesNamesAndValues() {
         KeysForm form;
         form.show();

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "platform/widgets/controls/keyboard_pointer.h"
 #include "platform/widgets/controls/keyboard_support.h"
 #include "platform/widgets/controls/keyboard_support_parts.h"
 #include "platform/widgets/form.h"
@@ -96,6 +97,9 @@ class FocusMarkWatcher : public QObject {
         const bool markable = keyboardUsed && w && w->isVisible() && w->parentWidget() &&
                               qobject_cast<Form*>(w->window()) && !qobject_cast<QMenuBar*>(w) &&
                               !qobject_cast<QMenu*>(w);
+        // A picture's keyboard pointer shows and goes with the mark.
+        if (KeyboardPointer* pointer = w ? KeyboardPointer::Of(w) : nullptr)
+            pointer->UpdateMark();
         if (!markable) {
             if (mark_)
                 mark_->hide();

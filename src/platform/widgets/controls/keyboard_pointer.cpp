@@ -109,9 +109,13 @@ void KeyboardPointer::moved() {
     const int size = ScaledLength(picture_, kMarkSize) | 1;
     const QPoint p = Position();
     mark_->setGeometry(p.x() - size / 2, p.y() - size / 2, size, size);
-    mark_->setVisible(picture_->hasFocus());
+    UpdateMark();
     mark_->raise();
     send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+}
+
+void KeyboardPointer::UpdateMark() {
+    mark_->setVisible(picture_->hasFocus() && FocusMarkShowing());
 }
 
 void KeyboardPointer::send(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons) {

@@ -6,7 +6,9 @@
 // Enter presses there as a mouse click does. Every move reaches the picture
 // as a mouse move, so what the mouse carries or draws (a card, a line in
 // progress) follows the pointer: a first Space picks up or starts, a second
-// puts down or ends. The mark shows while the picture has the focus.
+// puts down or ends. The mark shows while the picture has the focus and the
+// keyboard was used last, as the focus mark does: a child who only uses the
+// mouse never sees it.
 #include <QEvent>
 #include <QObject>
 #include <QPoint>
@@ -31,6 +33,9 @@ class KeyboardPointer : public QObject {
     void Step(int dx, int dy);
     // A click at the pointer.
     void Press();
+
+    // Shows or hides the mark for the focus and the keyboard's use now.
+    void UpdateMark();
 
     // The pointer of `picture`; null when it has none.
     static KeyboardPointer* Of(const QWidget* picture);

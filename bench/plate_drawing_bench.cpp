@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A colouring plate drawn for a 4K screen (the picture of activity 1 at
+// scale 4.5, 1548 x 1872 pixels) from its drawing with the areas of its
+// bitmap: the whole first time (nothing kept), each step of it alone (the
+// drawing rendered, the areas kept), and read back from the user's cache
+// directory at a later start.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "bench_application.h"
+#include "platform/graphics/art/plate_areas.h"
+#include "platform/graphics/art/svg_art.h"
+#include "platform/graphics/resources.h"
+
+namespace {
+
+const QString kPlate = QStringLiteral("1klplt1");
+const QSize kSize(1548, 1872);
+
+void setUp() {
+    static QTemporaryDir home;
+    static const bool ready = [] {
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path()));
+        EnsureBenchApplication();
+        return true;
+    }();
+    (void)ready;
+}
+
+void forgetAll() {
+    Resources::ForgetDrawnPicturesForTesting();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
+}
+
+SvgArt drawing() {
+    QFile file(QStringLiteral(SMODDER_SOURCE_DIR "/resources/art/colour_in_plate/plates/1klplt1.svg"));
+    file.open(QIODevice::ReadOnly);
+    QString error;
+    return *ReadSvgArt(file.readAll(), ArtPalette::Bw, false, &error);
+}
+
+// The shipped bitmap: the drawing at its own size.
+QImage design() {
+    const SvgArt art = drawing();
+    return RenderSvgArt(art, art.size);
+}
+
+void PlateFirstTime4k(benchmark::State& state) {
+    setUp();
+    const QImage small = design();
+    for (auto _ : state) {
+        state.PauseTiming();
+        forgetAll();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Resources::DrawnPlate(kPlate, small, kSize));
+    }
+    forgetAll();
+}
+BENCHMARK(PlateFirstTime4k)->Unit(benchmark::kMillisecond);
+
+void PlateFromCache4k(benchmark::State& state) {
+    setUp();
+    const QImage small = design();
+    forgetAll();
+    Resources::DrawnPlate(kPlate, small, kSize);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Resources::ForgetDrawnPicturesForTesting();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Resources::DrawnPlate(kPlate, small, kSize));
+    }
+    forgetAll();
+}
+BENCHMARK(PlateFromCache4k)->Unit(benchmark::kMillisecond);
+
+void PlateRendered4k(benchmark::State& state) {
+    setUp();
+    const SvgArt art = drawing();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RenderSvgArt(art, kSize));
+}
+BENCHMARK(PlateRendered4k)->Unit(benchmark::kMillisecond);
+
+void PlateAreasKept4k(benchmark::State& state) {
+    setUp();
+    const QImage small = design();
+    const QImage fine = RenderSvgArt(drawing(), kSize);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrawWithAreasOf(small, fine));
+}
+BENCHMARK(PlateAreasKept4k)->Unit(benchmark::kMillisecond);
+
+} // namespace
