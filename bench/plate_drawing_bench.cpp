@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include "bench_application.h"
 #include "platform/graphics/art/plate_areas.h"
@@ -54,6 +55,7 @@ void PlateFirstTime4k(benchmark::State& state) {
     const QImage small = design();
     for (auto _ : state) {
         state.PauseTiming();
+        QThreadPool::globalInstance()->waitForDone();
         forgetAll();
         state.ResumeTiming();
         benchmark::DoNotOptimize(Resources::DrawnPlate(kPlate, small, kSize));
@@ -67,6 +69,7 @@ void PlateFromCache4k(benchmark::State& state) {
     const QImage small = design();
     forgetAll();
     Resources::DrawnPlate(kPlate, small, kSize);
+    QThreadPool::globalInstance()->waitForDone(); // the file written
     for (auto _ : state) {
         state.PauseTiming();
         Resources::ForgetDrawnPicturesForTesting();

@@ -86,7 +86,8 @@ TFOptie3::TFOptie3(QWidget* owner) : ActivityForm(owner, 640, 458) {
     Plaat->setObjectName(QStringLiteral("Plaat"));
     Plaat->OnMouseDown = [this](Qt::MouseButton, int x, int y) { PlaatMouseDown(x, y); };
     Plaat->OnMouseMove = [this](int x, int y) { Panel1MouseMove(x, y); };
-    board_ = std::make_unique<drawing::DrawingBoard>(Plaat->Picture());
+    board_ = std::make_unique<drawing::DrawingBoard>(Plaat->Picture(),
+                                                     ScaledLength(this, drawing::kPenWidth));
 
     ProPanel1 = Add<ProPanel>(nullptr, 496, 8, 137, 337);
     ProPanel1->setObjectName(QStringLiteral("ProPanel1"));

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/drawing_board/drawing_board_game.h"
 
+#include <algorithm>
+
 namespace drawing {
 
-DrawingBoard::DrawingBoard(Bitmap& sheet) : sheet_(sheet) {
-    canvas().PenWidth = kPenWidth;
+DrawingBoard::DrawingBoard(Bitmap& sheet, int penWidth)
+    : sheet_(sheet), penWidth_(std::max(1, penWidth)) {
+    canvas().PenWidth = penWidth_;
     canvas().BrushColor = clRed;
 }
 
@@ -28,7 +31,7 @@ void DrawingBoard::abandonShapes() {
         if (shapes_[kind].inProgress && !shapes_[kind].firstMovePending)
             canvas().Draw(0, 0, snapshot_);
     clearShapes();
-    canvas().PenWidth = kPenWidth;
+    canvas().PenWidth = penWidth_;
 }
 
 void DrawingBoard::SelectTool(Tool tool) {
@@ -173,7 +176,7 @@ void DrawingBoard::Move(int x, int y) {
 void DrawingBoard::Undo() {
     clearShapes();
     canvas().Draw(0, 0, snapshot_);
-    canvas().PenWidth = kPenWidth;
+    canvas().PenWidth = penWidth_;
 }
 
 void DrawingBoard::Wipe() {
@@ -186,7 +189,7 @@ void DrawingBoard::Wipe() {
     c.Rectangle(0, 0, sheet_.Width(), sheet_.Height());
     c.PenColor = clBlack;
     c.Mode = PenMode::Black;
-    c.PenWidth = kPenWidth;
+    c.PenWidth = penWidth_;
 }
 
 } // namespace drawing

@@ -33,13 +33,16 @@ enum class Tool {
 // and both ellipse tools another.
 enum Shape { LineShape, RectShape, EllipseShape, FreehandShape, kShapeKinds };
 
-// The sheet's pen keeps this width on every screen; only the controls scale.
+// The sheet's pen on the design screen; it grows with the window's layout
+// scale, as everything else does.
 inline constexpr int kPenWidth = 2;
 
 class DrawingBoard {
   public:
-    // Draws on `sheet`, which must outlive the board.
-    explicit DrawingBoard(Bitmap& sheet);
+    // Draws on `sheet`, which must outlive the board, with a pen of
+    // `penWidth` pixels.
+    explicit DrawingBoard(Bitmap& sheet, int penWidth = kPenWidth);
+    int PenWidth() const { return penWidth_; }
 
     // A new start on the sheet as it is: red chosen, the filled rectangle
     // selected, no shape in progress, the sheet as the undo snapshot.
@@ -81,6 +84,7 @@ class DrawingBoard {
     void areaFill(int x, int y);
 
     Bitmap& sheet_;
+    int penWidth_;
     Bitmap snapshot_; // the one-step undo
     TColor chosenColour_ = clRed;
     Tool tool_ = Tool::None;

@@ -16,10 +16,10 @@ bool is(QChar c, char letter) {
     return c == QLatin1Char(letter);
 }
 
-// The one-pixel black pen of every figure, and a brush of `colour`.
-void figurePen(Canvas& canvas, TColor colour) {
+// The black pen of every figure, `width` pixels wide, and a brush of `colour`.
+void figurePen(Canvas& canvas, TColor colour, int width = 1) {
     canvas.PenColor = clBlack;
-    canvas.PenWidth = 1;
+    canvas.PenWidth = width;
     canvas.Mode = PenMode::Copy;
     canvas.BrushClear = false;
     canvas.BrushColor = colour;
@@ -30,6 +30,10 @@ int scaled(int designPixels, double scale) {
 }
 
 } // namespace
+
+int OutlineForUnit(int unit) {
+    return std::max(1, int(std::lround(double(unit) / kDesignUnit)));
+}
 
 int UnitForScale(double scale) {
     // A small margin keeps a scale such as 1.5 from rounding down below its unit.
@@ -51,7 +55,7 @@ int SlotOf(QChar kind, QChar size) {
 
 void DrawShape(Bitmap& surface, const Shape& shape, int unit, TColor colour) {
     Canvas& canvas = surface.GetCanvas();
-    figurePen(canvas, colour);
+    figurePen(canvas, colour, OutlineForUnit(unit));
 
     const QPoint p = PixelPosition(shape.x, shape.y, unit);
     const int x = p.x(), y = p.y();
@@ -124,7 +128,7 @@ void DrawLegendSample(Bitmap& sample, int slot, TColor colour, double scale) {
     Canvas& canvas = sample.GetCanvas();
     canvas.BrushColor = clWhite;
     canvas.FillRect({0, 0, sample.Width(), sample.Height()});
-    figurePen(canvas, colour);
+    figurePen(canvas, colour, std::max(1, int(std::lround(scale))));
 
     // Big samples are drawn in a 49-pixel box, small ones in a 25-pixel box.
     const bool big = slot <= 6;

@@ -26,6 +26,10 @@ inline constexpr int kDesignUnit = 28;
 // proportions and fills the play area as on the design screen.
 int UnitForScale(double scale);
 
+// The width of the shapes' outlines for a shape unit: one pixel on the
+// design screen, growing with the unit as the layout does.
+int OutlineForUnit(int unit);
+
 // The top-left pixel of a shape at file coordinates (x, y): the file's grid
 // of 12 steps from (8, 16), each step half a unit on the screen (divisions
 // truncate toward zero).
@@ -43,7 +47,8 @@ inline constexpr SlotColours kCreationColours = {clRed,   clYellow, clBlue, clFu
                                                  clLime,  clGray,   clAqua, clMaroon,
                                                  clGreen, clNavy,   clRed,  clYellow};
 
-// Draws one shape filled with `colour` and outlined in one-pixel black.
+// Draws one shape filled with `colour` and outlined in black,
+// OutlineForUnit(unit) pixels wide.
 void DrawShape(Bitmap& surface, const Shape& shape, int unit, TColor colour);
 
 // Clears a surface for a picture: white with a one-pixel black frame.

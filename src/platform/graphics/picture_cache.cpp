@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <atomic>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,11 +118,10 @@ void Write(const QString& file, const QImage& image) {
     const QString dir = QFileInfo(file).path();
     if (indexed.isNull() || !QDir().mkpath(dir))
         return;
-    static bool trimmed = false;
-    if (!trimmed) {
-        trimmed = true;
+    // Plates are written on another thread while the window opens.
+    static std::atomic<bool> trimmed = false;
+    if (!trimmed.exchange(true))
         Trim(dir, kBudget);
-    }
     QBuffer png;
     png.open(QIODevice::WriteOnly);
     // Little compression: the pictures are flat colours, and the first

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QHash>
 #include <QRegularExpression>
+#include <QThreadPool>
 #include <cmath>
 #include <list>
 #include <map>
@@ -132,7 +133,9 @@ class Library {
         QImage image = PictureCache::Read(file, size);
         if (image.isNull()) {
             image = DrawWithAreasOf(found->ownSize, RenderSvgArt(found->art, size));
-            PictureCache::Write(file, image);
+            // Written on another thread: the window opens meanwhile. The
+            // file appears whole or not at all.
+            QThreadPool::globalInstance()->start([file, image] { PictureCache::Write(file, image); });
         }
         lastPlate_ = shown;
         lastPlateImage_ = image;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// screens: 640x480 1024x768
+// screens: 640x480 1024x768 3840x2160
 #include <QtTest>
 
 #include "activities/drawing_board/drawing_board.h"
@@ -244,11 +244,12 @@ class DrawingBoardTest : public QObject, testsupport::ActivityHarness {
         const Bitmap& s = window->Sheet();
         QCOMPARE(at(s, sheetPoint(150, 50)), clGreen);
         QCOMPARE(at(s, sheetPoint(50, 150)), clWhite); // the earlier preview is gone
-        // The pen is two pixels wide on every screen.
+        // The pen is two pixels wide at 640 x 480 and grows with the layout
+        // scale: 3 at 1024 x 768, 9 at 3840 x 2160.
         int thickness = 0;
-        for (int y = a.y() - 8; y <= a.y() + 8; ++y)
+        for (int y = a.y() - 20; y <= a.y() + 20; ++y)
             thickness += at(s, {sheetPoint(150, 0).x(), y}) == clGreen;
-        QCOMPARE(thickness, 2);
+        QCOMPARE(thickness, qMax(2, qRound(2 * window->Scale())));
         QVERIFY(!window->InProgress(TFOptie3::LineShape));
     }
 
@@ -448,7 +449,7 @@ class DrawingBoardTest : public QObject, testsupport::ActivityHarness {
         // as it was before the abandoned shape.
         Bitmap expected(window->Sheet().Width(), window->Sheet().Height());
         expected.Image() = before;
-        drawing::DrawingBoard reference(expected);
+        drawing::DrawingBoard reference(expected, window->Board().PenWidth());
         reference.Begin();
         reference.SelectTool(nextTool);
         reference.ChooseColour(clGreen);

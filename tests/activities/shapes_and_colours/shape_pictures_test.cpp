@@ -196,6 +196,38 @@ class ShapePicturesTest : public QObject {
         QCOMPARE(c.Pixel(79, 79), clWhite);
     }
 
+    // The outline grows with the shapes as the layout does: one pixel at
+    // 640 x 480, two at 1920 x 1080 (unit 63), five at 3840 x 2160 (126),
+    // and the fill still stays inside it.
+    void outlineGrowsWithTheUnit_data() {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("width");
+        QTest::newRow("640 x 480") << 28 << 1;
+        QTest::newRow("1024 x 768") << 44 << 2;
+        QTest::newRow("1920 x 1080") << 63 << 2;
+        QTest::newRow("3840 x 2160") << 126 << 5;
+    }
+    void outlineGrowsWithTheUnit() {
+        QFETCH(int, unit);
+        QFETCH(int, width);
+        Bitmap b(3 * unit, 3 * unit);
+        Shape s;
+        s.kind = QLatin1Char('V');
+        s.size = QLatin1Char('G');
+        s.orientation = QLatin1Char('N');
+        s.x = 8;
+        s.y = 16;
+        DrawShape(b, s, unit, clLime);
+        // Across the square's left side, half way down.
+        const QPoint corner = PixelPosition(8, 16, unit);
+        const int y = corner.y() + unit;
+        int black = 0;
+        for (int x = corner.x(); x < corner.x() + unit && b.GetCanvas().Pixel(x, y) == clBlack; ++x)
+            ++black;
+        QCOMPARE(black, width);
+        QCOMPARE(b.GetCanvas().Pixel(corner.x() + width, y), clLime);
+    }
+
     void legendSamplesFillTheirShape() {
         Bitmap big(53, 53), flat(53, 26), small(26, 26);
         DrawLegendSample(big, 4, clBlue, 1.0);
