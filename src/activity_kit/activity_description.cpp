@@ -4,7 +4,7 @@
 #include "services/hub.h"
 
 bool PrintPicture(QWidget* window, PrintDialog& dialog, const ActivityDescription& activity,
-                  const std::function<const Bitmap&()>& picture, PasswordPlace place) {
+                  const PictureForPrint& picture, PasswordPlace place) {
     return FMuziek->Printing.Print(window, dialog, activity.PrintKind(),
                                    activity.printed.value_or(PrintOrientation::Landscape), picture,
                                    place);

@@ -29,5 +29,5 @@ struct ActivityDescription {
 // The print button's work for activity `activity` (PrintPicture with its
 // print kind and orientation).
 bool PrintPicture(QWidget* window, PrintDialog& dialog, const ActivityDescription& activity,
-                  const std::function<const Bitmap&()>& picture,
+                  const PictureForPrint& picture,
                   PasswordPlace place = PasswordPlace::Centred);

@@ -92,17 +92,16 @@ void ColouringWindow::LoadWork(const QString& source) {
     workName_ = QFileInfo(source).completeBaseName();
 }
 
+Bitmap ColouringWindow::shownAt(QSize size) const {
+    Bitmap plate;
+    plate.Image() = Resources::DrawnPlate(workName_, work_.Image(), size);
+    return plate.Empty() ? work_ : plate;
+}
+
 void ColouringWindow::ShowWork(ImageControl* picture) {
     Bitmap& surface = picture->Picture();
-    const QSize size(surface.Width(), surface.Height());
-    const QImage drawn = Resources::DrawnPlate(workName_, work_.Image(), size);
-    if (drawn.isNull()) {
-        surface.GetCanvas().StretchDraw(TRect{0, 0, size.width(), size.height()}, work_);
-        return;
-    }
-    Bitmap plate;
-    plate.Image() = drawn;
-    surface.GetCanvas().Draw(0, 0, plate);
+    surface.GetCanvas().StretchDraw(TRect{0, 0, surface.Width(), surface.Height()},
+                                    shownAt(QSize(surface.Width(), surface.Height())));
 }
 
 SmallAreas ColouringWindow::TooSmallToHit(const ImageControl* picture, int side) const {
@@ -110,7 +109,8 @@ SmallAreas ColouringWindow::TooSmallToHit(const ImageControl* picture, int side)
 }
 
 void ColouringWindow::PrintWork(PrintDialog& dialog, const ActivityDescription& activity) {
-    PrintPicture(this, dialog, activity, [this]() -> const Bitmap& { return work_; });
+    // A plate goes to the printer drawn at the printer's resolution.
+    PrintPicture(this, dialog, activity, [this](QSize size) { return shownAt(size); });
 }
 
 bool ColouringWindow::FlashWrongArea(ImageControl* copy, const Bitmap& model, QPoint p) {

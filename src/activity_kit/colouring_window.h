@@ -6,6 +6,7 @@
 // pictures fitted into their silver panels, and the buttons, clock and
 // colour panel built the same way in each, and the flashing of a wrong area.
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -85,7 +86,8 @@ class ColouringWindow : public ActivityForm {
     SmallAreas TooSmallToHit(const ImageControl* picture, int side) const;
 
     // The print button: the password check, the print dialog, then the work
-    // bitmap printed as the plate of `activity`.
+    // bitmap printed as the plate of `activity`, drawn at the printer's
+    // resolution.
     void PrintWork(PrintDialog& dialog, const ActivityDescription& activity);
 
     // Flashes the area at `p` of `copy` in the colour of `model` there
@@ -95,6 +97,10 @@ class ColouringWindow : public ActivityForm {
     bool FlashWrongArea(ImageControl* copy, const Bitmap& model, QPoint p);
 
   private:
+    // The work bitmap drawn at `size` when it is a plate the program has the
+    // drawing of; otherwise the work bitmap itself, to be stretched.
+    Bitmap shownAt(QSize size) const;
+
     Bitmap work_;
     QString workName_;
     bool flashing_ = false;

@@ -59,7 +59,7 @@ QRect PrintPlace(int pageWidth, int pageHeight, PrintOrientation orientation) {
     return QRect(left, top, width, height);
 }
 
-void PrintService::DrukAf(const Bitmap& bitmap) {
+void PrintService::DrukAf(const PictureForPrint& picture) {
     Printer& printer = ThePrinter();
     printer.BeginDoc();
     try {
@@ -69,7 +69,8 @@ void PrintService::DrukAf(const Bitmap& bitmap) {
         Bitmap page(place.width(), place.height());
         if (page.Empty())
             throw EPrinterError("Not enough memory to print the picture");
-        page.GetCanvas().StretchDraw(TRect{0, 0, place.width(), place.height()}, bitmap);
+        page.GetCanvas().StretchDraw(TRect{0, 0, place.width(), place.height()},
+                                     picture(place.size()));
         printer.Canvas().drawImage(place.topLeft(), page.Image());
         printer.EndDoc();
     } catch (...) {
@@ -105,13 +106,13 @@ bool PrintService::PasswordAccepted(QWidget* window, PasswordPlace place) const 
 
 bool PrintService::Print(QWidget* window, PrintDialog& dialog, const QString& kind,
                          PrintOrientation orientation,
-                         const std::function<const Bitmap&()>& picture, PasswordPlace place) {
+                         const PictureForPrint& picture, PasswordPlace place) {
     if (!PasswordAccepted(window, place))
         return false;
     if (!dialog.Execute(window))
         return false;
     PrintKind = kind;
     Orientation = orientation;
-    DrukAf(picture());
+    DrukAf(picture);
     return true;
 }

@@ -6,6 +6,11 @@
 #include <functional>
 
 class Bitmap;
+
+// The picture to print on a place of `size` device pixels: drawn at that
+// size where it can be (a plate from its drawing), or any size, stretched
+// there pixel by pixel.
+using PictureForPrint = std::function<Bitmap(QSize size)>;
 class PrintDialog;
 class QWidget;
 
@@ -21,8 +26,8 @@ enum class PasswordPlace { Centred, BottomRight };
 // of the last picture printed.
 class PrintService {
   public:
-    // Prints `bitmap` on the printer chosen last, placed by Orientation.
-    void DrukAf(const Bitmap& bitmap);
+    // Prints the picture on the printer chosen last, placed by Orientation.
+    void DrukAf(const PictureForPrint& picture);
 
     // The password check every print begins with: true when no print
     // password is in force or the text typed in the password window matches
@@ -35,10 +40,10 @@ class PrintService {
 
     // A print button's whole work: the password check, the window's print
     // dialog, then PrintKind := `kind`, Orientation := `orientation` and the
-    // picture `picture()` gives (asked for only once the dialog is
+    // picture `picture` gives (asked for only once the dialog is
     // confirmed) printed. True when a page was printed.
     bool Print(QWidget* window, PrintDialog& dialog, const QString& kind,
-               PrintOrientation orientation, const std::function<const Bitmap&()>& picture,
+               PrintOrientation orientation, const PictureForPrint& picture,
                PasswordPlace place = PasswordPlace::Centred);
 
     QString PrintPassword = QStringLiteral(" "); // key "PWrd": empty or " " means none

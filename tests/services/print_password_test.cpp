@@ -280,7 +280,7 @@ class PrintPasswordTest : public QObject {
         const Bitmap drawing(30, 20);
         const bool result =
             hub->Printing.Print(nullptr, dialog, QStringLiteral("7"), PrintOrientation::Landscape,
-                                [&]() -> const Bitmap& {
+                                [&](QSize) -> Bitmap {
                                     ++asked;
                                     return drawing;
                                 });

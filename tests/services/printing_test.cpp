@@ -117,7 +117,7 @@ class PrintingTest : public QObject {
             dir.filePath(orientation == Portrait ? "page-portrait.pdf" : "page-landscape.pdf");
         printInto(pdf);
         hub->Printing.Orientation = orientation;
-        hub->Printing.DrukAf(quarters());
+        hub->Printing.DrukAf([](QSize) { return quarters(); });
         QVERIFY(!ThePrinter().Printing());
 
         const QImage page = renderPage(pdf);
@@ -156,7 +156,7 @@ class PrintingTest : public QObject {
         printInto(dir.filePath("no/such/dir/page.pdf"));
         hub->Printing.Orientation = Portrait;
         try {
-            hub->Printing.DrukAf(quarters());
+            hub->Printing.DrukAf([](QSize) { return quarters(); });
             QFAIL("printing into a missing directory succeeded");
         } catch (const EPrinterError& e) {
             QVERIFY(QString::fromUtf8(e.what()).contains("page.pdf"));
@@ -164,7 +164,7 @@ class PrintingTest : public QObject {
         QVERIFY(!ThePrinter().Printing());
 
         printInto(dir.filePath("again.pdf"));
-        hub->Printing.DrukAf(quarters());
+        hub->Printing.DrukAf([](QSize) { return quarters(); });
         QVERIFY(!inkBox(renderPage(dir.filePath("again.pdf"))).isEmpty());
     }
 };

@@ -19,13 +19,13 @@ QImage EmbeddedImage(const QString& pdf) {
     return QImage(base + QStringLiteral("-000.png")).convertToFormat(QImage::Format_RGB32);
 }
 
-PdfPrintout::PdfPrintout() : pdf_(dir_.filePath(QStringLiteral("printout.pdf"))) {
-    SetPrintDialogHook([this](QPrinter& printer, const PrintDialog& dialog) {
+PdfPrintout::PdfPrintout(int dotsPerInch) : pdf_(dir_.filePath(QStringLiteral("printout.pdf"))) {
+    SetPrintDialogHook([this, dotsPerInch](QPrinter& printer, const PrintDialog& dialog) {
         ++dialogs_;
         startedOnFile_ = dialog.PrintToFile;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf_);
-        printer.setResolution(72);
+        printer.setResolution(dotsPerInch);
         return confirm_;
     });
 }

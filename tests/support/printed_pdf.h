@@ -15,12 +15,12 @@ namespace testsupport {
 QImage EmbeddedImage(const QString& pdf);
 
 // While it lives, whatever the program prints goes into a PDF file of its
-// own at 72 dots an inch: every print dialog is answered without being shown,
+// own at 72 dots an inch (or `dotsPerInch`): every print dialog is answered without being shown,
 // as confirmed unless Answer says otherwise. The print dialog hook is cleared
 // when it goes.
 class PdfPrintout {
   public:
-    PdfPrintout();
+    explicit PdfPrintout(int dotsPerInch = 72);
     ~PdfPrintout();
     PdfPrintout(const PdfPrintout&) = delete;
     PdfPrintout& operator=(const PdfPrintout&) = delete;

@@ -224,7 +224,7 @@ void TFOptie3::VuilClick() {
 }
 
 void TFOptie3::PrintClick() {
-    PrintPicture(this, PrintDialog1, drawing_board::Description(), [this]() -> const Bitmap& {
+    PrintPicture(this, PrintDialog1, drawing_board::Description(), [this](QSize) -> Bitmap {
         board_->TakeSnapshot();
         printBitmap_.SetSize(Sheet().Width(), Sheet().Height());
         printBitmap_.GetCanvas().StretchDraw(

@@ -322,7 +322,7 @@ void TFOptie7::PrintClick() {
     // keeps the child's colouring.
     PrintPicture(
         this, PrintDialog1, shapes_and_colours::Description(),
-        [this]() -> const Bitmap& {
+        [this](QSize) -> Bitmap {
             const Bitmap& playArea = RImg->Picture();
             work_ = Bitmap(playArea.Width(), playArea.Height());
             work_.GetCanvas().Draw(0, 0, playArea);

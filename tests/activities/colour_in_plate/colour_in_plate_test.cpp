@@ -25,6 +25,7 @@
 #include "platform/widgets/controls/pro_panel.h"
 #include "platform/widgets/controls/progress_bar_3d.h"
 #include "platform/widgets/controls/timer.h"
+#include "platform/graphics/resources.h"
 #include "platform/widgets/message_box.h"
 #include "platform/base/paths.h"
 #include "platform/widgets/printer.h"
@@ -538,6 +539,23 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         QCOMPARE(hub->Printing.PrintKind, QStringLiteral("1"));
         QCOMPARE(printout.Colours(), std::set<QRgb>({ToQRgb(clBlack), ToQRgb(clWhite)}));
         QCOMPARE(colourAt(kRoomA), clRed); // the screen keeps its colours
+    }
+
+    // Printed at 300 dots an inch, the plate is drawn at the printer's
+    // resolution: its drawing at the size it takes on the page, not the
+    // bitmap enlarged pixel by pixel.
+    void plateIsPrintedAtThePrintersResolution() {
+        testsupport::PdfPrintout printout(300);
+        useRealPlates();
+        open(2);
+        click(QStringLiteral("Print"));
+        const QImage printed = printout.Picture();
+        QVERIFY(printed.width() > 3 * window->WorkBitmap().Width());
+        const QImage design = window->WorkBitmap().Image().convertToFormat(QImage::Format_RGB32);
+        const QString plate = QStringLiteral("1klplt%1").arg(window->PictureNumber());
+        const QImage drawn = Resources::DrawnPlate(plate, design, printed.size());
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(printed, drawn);
     }
 
     // A missing plate shows the source-open message; the plate on screen
