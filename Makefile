@@ -72,7 +72,8 @@ fuzz:
 # $(BUILD)-deb/smodder_<version>_<arch>.deb. Reproducible: every time in it
 # (the archive's, the resource compiler's) is the last commit's, and the
 # build path is mapped away (dpkg-buildflags' -ffile-prefix-map), so two
-# builds of one commit in two folders give the same file byte for byte.
+# builds of one commit in two folders give the same file byte for byte, also
+# when one of the folders built an earlier commit before.
 deb: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 deb: export SOURCE_DATE_EPOCH := $(or $(SOURCE_DATE_EPOCH),$(shell git log -1 --format=%ct 2>/dev/null),$(shell dpkg-parsechangelog -l packaging/changelog -STimestamp 2>/dev/null))
 deb:
