@@ -119,6 +119,23 @@ std::optional<XWindow> settledWindow(const QString& display, const QString& name
     return std::nullopt;
 }
 
+// The settled window once it fits the screen, or as it is after `seconds`:
+// the menu fits itself again when its frame becomes known, which on a busy
+// machine (the sanitizer build beside other tests) can come after it first
+// looked settled.
+std::optional<XWindow> fittedWindow(const QString& display, const QString& name, const QSize& screen,
+                                    int seconds = 40) {
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<XWindow> w = settledWindow(display, name, seconds);
+    while (w && !QRect(QPoint(0, 0), screen).contains(w->Framed()) && clock.elapsed() < seconds * 1000) {
+        QTest::qWait(250);
+        if (std::optional<XWindow> now = findWindow(display, name))
+            w = now;
+    }
+    return w;
+}
+
 QString describe(const XWindow& w, const QSize& screen) {
     const QRect f = w.Framed();
     return QStringLiteral("framed %1,%2 %3x%4 on %5x%6")
@@ -321,7 +338,7 @@ class WindowManagerTest : public QObject {
         if (QTest::currentTestFailed() || s.display.isEmpty())
             return;
         const QString& display = s.display;
-        const std::optional<XWindow> menu = settledWindow(display, QStringLiteral("^Smodder !!!$"));
+        const std::optional<XWindow> menu = fittedWindow(display, QStringLiteral("^Smodder !!!$"), screen);
         QVERIFY2(menu, "the menu shows");
         checkFitsWhole(*menu, screen);
         checkClassIsTheEntrys(*menu);
