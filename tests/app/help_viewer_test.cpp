@@ -45,15 +45,24 @@ class HelpViewerTest : public QObject {
                             << "mot de passe" << 3 << "Les jeux 1, 2 et 6 impriment le dessin vide";
         const struct {
             const char *code, *file, *password;
+            int language;
+            const char* printsEmpty;
         } others[] = {
-            {"cs", "SM-CSY.html", "heslo"},      {"da", "SM-DAN.html", "adgangskode"},
-            {"es", "SM-ESP.html", "contraseña"}, {"it", "SM-ITA.html", "password di stampa"},
-            {"nb", "SM-NOR.html", "passord"},    {"pl", "SM-PLK.html", "hasło"},
-            {"pt_BR", "SM-PTB.html", "senha"},   {"sv", "SM-SVE.html", "lösenord"},
-            {"tr", "SM-TRK.html", "şifre"},      {"uk", "SM-UKR.html", "пароль"},
+            {"cs", "SM-CSY.html", "heslo", 4, "Hry 1, 2 a 6 tisknou prázdnou kresbu"},
+            {"da", "SM-DAN.html", "adgangskode", 5, "Spil 1, 2 og 6 udskriver den tomme tegning"},
+            {"es", "SM-ESP.html", "contraseña", 6, "Los juegos 1, 2 y 6 imprimen el dibujo vacío"},
+            {"it", "SM-ITA.html", "password di stampa", 7,
+             "I giochi 1, 2 e 6 stampano il disegno vuoto"},
+            {"nb", "SM-NOR.html", "passord", 8, "Spill 1, 2 og 6 skriver ut den tomme tegningen"},
+            {"pl", "SM-PLK.html", "hasło", 9, "Gry 1, 2 i 6 drukują pusty rysunek"},
+            {"pt_BR", "SM-PTB.html", "senha", 10, "Os jogos 1, 2 e 6 imprimem o desenho vazio"},
+            {"sv", "SM-SVE.html", "lösenord", 11, "Spel 1, 2 och 6 skriver ut den tomma teckningen"},
+            {"tr", "SM-TRK.html", "şifre", 12, "1, 2 ve 6. oyunlar boş çizimi yazdırır"},
+            {"uk", "SM-UKR.html", "пароль", 13, "Ігри 1, 2 і 6 друкують порожній малюнок"},
         };
         for (const auto& o : others)
-            QTest::newRow(o.code) << o.file << QString::fromUtf8(o.password) << -1 << QString();
+            QTest::newRow(o.code) << o.file << QString::fromUtf8(o.password) << o.language
+                                  << QString::fromUtf8(o.printsEmpty);
     }
     void showsTheHelpFileOfEachLanguage() {
         QFETCH(QString, file);
@@ -69,8 +78,6 @@ class HelpViewerTest : public QObject {
         for (const char* needed : {"PWrd", "[SMODDER]", "~/.config/smodder/SMODDER.ini", "GNU"})
             QVERIFY2(text.contains(QLatin1String(needed)),
                      qPrintable(file + QLatin1Char(' ') + QLatin1String(needed)));
-        if (language < 0)
-            return; // the later languages' help does not have the sections below yet
         // What an adult looks for: every key of the settings file, the
         // school's file, the voice's own recordings, how to remove the
         // program and how to quit full screen.
@@ -102,7 +109,7 @@ class HelpViewerTest : public QObject {
         const QString dutch = TekstIn(0, "language.help");
         for (int language = 1; LanguageExists(language); ++language) {
             const QString file = TekstIn(language, "language.help");
-            for (const char* tag : {"<h1>", "<h2>", "<ol>", "<pre>"})
+            for (const char* tag : {"<h1>", "<h2>", "<h3>", "<ol>", "<pre>"})
                 QVERIFY2(count(file, tag) == count(dutch, tag),
                          qPrintable(file + QLatin1Char(' ') + QLatin1String(tag)));
             QFile f(QStringLiteral(SMODDER_BIN_DIR "/") + file);
