@@ -14,20 +14,13 @@
 #include <QStandardPaths>
 
 #include <map>
+#include "support/plate_drawings.h"
 
 using testsupport::WhiteAreas;
 
 namespace {
 
-// The plates, by load name, with their drawings.
-QFileInfoList plateDrawings() {
-    QFileInfoList drawings;
-    const QDir art(QStringLiteral(SMODDER_SOURCE_DIR "/resources/art"));
-    for (const QString& activity : art.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        drawings += QDir(art.filePath(activity + QStringLiteral("/plates")))
-                        .entryInfoList({QStringLiteral("*.svg")}, QDir::Files);
-    return drawings;
-}
+using testsupport::plateDrawings;
 
 QImage shippedBitmap(const QString& name) {
     return QImage(QStringLiteral(SMODDER_ART_DIR "/plates/%1.bmp").arg(name.toLower()), "BMP")

@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <set>
+#include "support/plate_drawings.h"
 
 using testsupport::WhiteAreas;
 
@@ -53,16 +54,7 @@ const PlateKind* kindOf(const QString& name) {
     return nullptr;
 }
 
-// The drawings of the plates: each activity's art folder has its plates in
-// a "plates" folder.
-QFileInfoList plateDrawings() {
-    QFileInfoList drawings;
-    const QDir art(QStringLiteral(SMODDER_SOURCE_DIR "/resources/art"));
-    for (const QString& activity : art.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        drawings += QDir(art.filePath(activity + QStringLiteral("/plates")))
-                        .entryInfoList({QStringLiteral("*.svg")}, QDir::Files);
-    return drawings;
-}
+using testsupport::plateDrawings;
 
 // The plates whose drawings exist, by load name without ".bmp".
 QStringList drawnPlates() {
