@@ -11,7 +11,7 @@
 #include "platform/widgets/controls/progress_bar_3d.h"
 #include "platform/widgets/printer.h"
 #include "platform/graphics/resources.h"
-#include "platform/widgets/screen.h"
+#include "platform/widgets/screen_fit.h"
 #include "platform/base/waits.h"
 #include "services/compressed_pictures.h"
 #include "services/printing.h"
@@ -79,7 +79,7 @@ ProPanel* ColouringWindow::AddColourPanel(const QString& name, int left, int top
 }
 
 void ColouringWindow::SetOkGlyphMargin(GlyphButton* ok) {
-    if (ScreenWidth() == 640)
+    if (DesignScreen())
         return;
     const auto* window = qobject_cast<const Form*>(ok->window());
     if (!window)

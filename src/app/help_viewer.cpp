@@ -13,9 +13,9 @@
 
 #include "language/catalogue.h"
 #include "platform/base/file_reading.h"
-#include "platform/widgets/form.h"
 #include "platform/base/paths.h"
 #include "platform/widgets/screen.h"
+#include "platform/widgets/screen_fit.h"
 
 namespace {
 QString& helpFile() {
@@ -82,7 +82,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     // window keeps a tenth of the screen free around it.
     const QRect screen = ScreenAvailableGeometry();
     const QMargins frame = WindowFrameMargins();
-    const double scale = Form::ScaleFor(screen.size(), frame.top() + frame.bottom());
+    const double scale = FitScale(screen.size(), frame.top() + frame.bottom());
     QFont text = font();
     text.setPixelSize(std::max(13, static_cast<int>(13 * scale)));
     setFont(text);
@@ -114,13 +114,7 @@ void HelpViewer::placeOver(const QWidget* over) {
     const QRect screen = ScreenAvailableGeometry();
     const QMargins frame = WindowFrameMargins();
     const QRect target = over ? over->frameGeometry() : screen;
-    QRect mine(QPoint(0, 0), size().grownBy(frame));
-    mine.moveCenter(target.center());
-    mine.moveLeft(std::clamp(mine.left(), screen.left(),
-                             std::max(screen.left(), screen.right() + 1 - mine.width())));
-    mine.moveTop(std::clamp(mine.top(), screen.top(),
-                            std::max(screen.top(), screen.bottom() + 1 - mine.height())));
-    move(mine.topLeft());
+    move(CentredWithin(size().grownBy(frame), target, screen));
 }
 
 void HelpViewer::load(const QString& fileName) {

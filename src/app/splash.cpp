@@ -6,9 +6,9 @@
 
 #include "language/catalogue.h"
 #include "platform/widgets/controls/bevel.h"
-#include "platform/widgets/form.h"
 #include "platform/graphics/resources.h"
 #include "platform/widgets/screen.h"
+#include "platform/widgets/screen_fit.h"
 #include "platform/graphics/tcolor.h"
 
 TFSplash* FSplash = nullptr;
@@ -16,13 +16,12 @@ TFSplash* FSplash = nullptr;
 TFSplash::TFSplash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     // No frame: the whole screen counts.
-    scale_ = ScreenWidth() == 640 ? 1.0 : Form::ScaleFor(ScreenAvailableGeometry().size(), 0);
+    scale_ = ScreenScale(0);
     const QSize size(static_cast<int>(std::lround(kClientWidth * scale_)),
                      static_cast<int>(std::lround(kClientHeight * scale_)));
     setFixedSize(size);
-    QRect placed(QPoint(0, 0), size);
-    placed.moveCenter(ScreenAvailableGeometry().center());
-    move(placed.topLeft());
+    const QRect screen = ScreenAvailableGeometry();
+    move(CentredWithin(size, screen, screen));
     // At the screen's device pixels: on a desktop scaled 200 %, twice as
     // many each way.
     const qreal ratio = devicePixelRatioF();

@@ -7,6 +7,7 @@
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/label.h"
 #include "platform/widgets/screen.h"
+#include "platform/widgets/screen_fit.h"
 
 TFPwrd* FPwrd = nullptr;
 
@@ -40,9 +41,8 @@ TFPwrd::TFPwrd(QWidget* owner) : Form(owner, 200, 78) {
     SetCancelButton(BtnAnn);
 
     // Centred on the screen unless the caller places it.
-    QRect frame(QPoint(0, 0), size());
-    frame.moveCenter(ScreenAvailableGeometry().center());
-    move(frame.topLeft());
+    const QRect screen = ScreenAvailableGeometry();
+    move(CentredWithin(size(), screen, screen));
     Edit1->setFocus();
 }
 

@@ -19,6 +19,7 @@
 #include "platform/graphics/memory.h"
 #include "platform/widgets/controls/classic_style.h"
 #include "platform/widgets/screen.h"
+#include "platform/widgets/screen_fit.h"
 #include "platform/widgets/window_in_use.h"
 
 namespace {
@@ -107,30 +108,23 @@ void Form::AdaptToScreen() {
     // Every window has a fixed size: a window manager offers no resizing and
     // no maximising, so nothing can leave a window bigger than the screen or
     // its title bar above it.
-    if (ScreenWidth() == 640 && fits) {
+    if (DesignScreen() && fits) {
         scale_ = 1.0;
         maximised_ = false;
         setFixedSize(designed);
-        QRect client(QPoint(0, 0), designed);
-        client.moveCenter(usable.center());
-        placeClient(client);
+        placeClient(QRect(CentredWithin(designed, usable, usable), designed));
     } else {
         // A 640-pixel screen whose title bar leaves too little height gets
         // the design scaled down just enough; other screens scale up.
-        scale_ = ScreenWidth() == 640
+        scale_ = DesignScreen()
                      ? std::min({1.0, usable.width() / double(design_.width()),
                                  (usable.height() - menuHeight()) / double(design_.height())})
-                     : ScaleFor(ScreenAvailableGeometry().size(), WindowFrameAllowance());
+                     : ScreenScale(WindowFrameAllowance());
         maximised_ = true;
         setFixedSize(usable.size());
         placeClient(usable);
     }
     relayout();
-}
-
-double Form::ScaleFor(const QSize& available, int frameAllowance) {
-    const int height = std::max(1, available.height() - std::max(0, frameAllowance));
-    return std::min(available.width() / 640.0, height / 480.0);
 }
 
 void Form::placeClient(const QRect& client) {

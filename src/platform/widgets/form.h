@@ -48,7 +48,8 @@ class Form : public QDialog {
     // and centred in the window. The window manager's frame is counted in:
     // a window and its title bar fit on the screen whole, and where a 640 x
     // 480 design does not fit under a title bar it is scaled down a little.
-    // The window's size is fixed either way.
+    // The window's size is fixed either way. (The scale and the placing are
+    // those of every window: screen_fit.h.)
     //
     // In full-screen mode (below) the window covers the whole screen without
     // a frame instead, its layout scaled to fit and centred on the
@@ -65,11 +66,6 @@ class Form : public QDialog {
     // Adapt again once the window is shown and its real frame is known (for
     // the first window, adapted before any frame could be measured).
     void SetRefitToFrame(bool refit);
-    // The scale of a maximised window on a screen whose usable area is
-    // `available`, when a title bar takes `frameAllowance` pixels of it: the
-    // 640 x 480 design is fitted into what is left, so the bottom row of every
-    // window stays on the screen.
-    static double ScaleFor(const QSize& available, int frameAllowance);
     double Scale() const { return scale_; }
     bool Maximised() const { return maximised_; }
 

@@ -12,6 +12,7 @@
 
 #include "activities/shapes_and_colours/shape_pictures.h"
 #include "activity_kit/paint_surface.h"
+#include "platform/widgets/screen_fit.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/flood_fill.h"
 #include "platform/widgets/form.h"
@@ -178,8 +179,8 @@ class ShapeFilesTest : public QObject {
     void everyUnit_data() { pictures_data(); }
     void everyUnit() {
         QFETCH(int, level);
-        const int smallest = UnitForScale(Form::ScaleFor(QSize(641, 480), 40));
-        const int largest = UnitForScale(Form::ScaleFor(QSize(3840, 2160), 0));
+        const int smallest = UnitForScale(FitScale(QSize(641, 480), 40));
+        const int largest = UnitForScale(FitScale(QSize(3840, 2160), 0));
         QVERIFY(smallest <= kDesignUnit && largest >= 4 * kDesignUnit);
         // The units are shared out over a few threads (half the cores, so
         // the tests that run beside it keep theirs); each thread draws on

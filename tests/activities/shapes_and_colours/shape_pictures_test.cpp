@@ -8,6 +8,7 @@
 
 #include "activities/shapes_and_colours/shape_pictures.h"
 #include "language/catalogue.h"
+#include "platform/widgets/screen_fit.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/base/errors.h"
 #include "platform/widgets/form.h"
@@ -262,7 +263,7 @@ class ShapePicturesTest : public QObject {
         QFETCH(QSize, screen);
         QFETCH(int, frame);
         QFETCH(int, unit);
-        QCOMPARE(UnitForScale(Form::ScaleFor(screen, frame)), unit);
+        QCOMPARE(UnitForScale(FitScale(screen, frame)), unit);
     }
 
     // What a check finds: a picture wins only with something coloured and

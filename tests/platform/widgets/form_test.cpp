@@ -8,6 +8,7 @@
 #include <QToolTip>
 
 #include "platform/graphics/resources.h"
+#include "platform/widgets/screen_fit.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/pro_panel.h"
@@ -72,7 +73,7 @@ class FormTest : public QObject {
         QFETCH(QSize, available);
         QFETCH(int, titleBar);
         QFETCH(double, scale);
-        const double s = Form::ScaleFor(available, titleBar);
+        const double s = FitScale(available, titleBar);
         QVERIFY(qFuzzyCompare(s, scale));
         QVERIFY(480 * s <= available.height() - titleBar + 1e-9);
         QVERIFY(640 * s <= available.width() + 1e-9);

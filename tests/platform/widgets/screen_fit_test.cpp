@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// screens: 640x480 1024x768 1920x1080
+#include <QtTest>
+
+#include "platform/widgets/screen.h"
+#include "platform/widgets/screen_fit.h"
+#include "support/test_main.h"
+
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void designScreenKeepsTheDesignSize() {
+        QCOMPARE(DesignScreen(), ScreenWidth() == 640);
+        if (DesignScreen())
+            QCOMPARE(ScreenScale(40), 1.0);
+        else
+            QCOMPARE(ScreenScale(40), FitScale(ScreenAvailableGeometry().size(), 40));
+    }
+
+    void centredWithin_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("target");
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<QPoint>("topLeft");
+        const QRect screen(0, 0, 1024, 768);
+        QTest::newRow("centred on the screen") << QSize(176, 78) << screen << screen
+                                               << QPoint(424, 345);
+        QTest::newRow("centred over a window") << QSize(200, 100) << QRect(100, 100, 400, 300)
+                                               << screen << QPoint(200, 200);
+        QTest::newRow("over a window at the left edge, kept on the screen")
+            << QSize(400, 300) << QRect(-50, 0, 100, 100) << screen << QPoint(0, 0);
+        QTest::newRow("over a window at the bottom right, kept on the screen")
+            << QSize(400, 300) << QRect(900, 700, 200, 200) << screen << QPoint(624, 468);
+        QTest::newRow("too big: its top left in the bounds")
+            << QSize(1200, 900) << screen << screen << QPoint(0, 0);
+        QTest::newRow("bounds that do not start at the origin")
+            << QSize(100, 100) << QRect(0, 0, 50, 50) << QRect(60, 30, 500, 400)
+            << QPoint(60, 30);
+    }
+    void centredWithin() {
+        QFETCH(QSize, size);
+        QFETCH(QRect, target);
+        QFETCH(QRect, bounds);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(CentredWithin(size, target, bounds), topLeft);
+    }
+};
+
+SMODDER_TEST_MAIN(ScreenFitTest)
+#include "screen_fit_test.moc"
