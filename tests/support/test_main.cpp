@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <vector>
 
 #include "platform/base/paths.h"
 #include "platform/base/random.h"
@@ -78,6 +80,59 @@ void prepareApplication() {
     // A first start follows the desktop's language: tests start from Dutch,
     // whatever the language of the machine they run on.
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+}
+
+namespace {
+
+// Whether Qt's XML log `log` shows skips and not a single test that ran (the
+// set-up and clean-up functions are no tests of their own).
+bool onlySkipped(const QByteArray& log) {
+    QXmlStreamReader xml(log);
+    QString function;
+    bool skipped = false;
+    bool ran = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("TestFunction")) {
+            function = xml.attributes().value(QLatin1String("name")).toString();
+        } else if (xml.name() == QLatin1String("Incident") ||
+                   xml.name() == QLatin1String("Message")) {
+            const auto type = xml.attributes().value(QLatin1String("type"));
+            if (type == QLatin1String("skip"))
+                skipped = true;
+            else if (type == QLatin1String("pass") && function != QLatin1String("initTestCase") &&
+                     function != QLatin1String("cleanupTestCase"))
+                ran = true;
+        }
+    }
+    return skipped && !ran;
+}
+
+} // namespace
+
+int runTests(QObject& tests, int argc, char** argv) {
+    // Asked for an output of its own (-o), the program runs as QTest's would.
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "-o") == 0)
+            return QTest::qExec(&tests, argc, argv);
+    // Otherwise the plain text goes to the terminal as always, and an XML
+    // log beside it tells whether anything ran.
+    QTemporaryDir logDir;
+    if (!logDir.isValid())
+        return QTest::qExec(&tests, argc, argv);
+    const QString logPath = logDir.filePath(QStringLiteral("log.xml"));
+    QByteArray text("-,txt"), xmlOut = (logPath + QStringLiteral(",xml")).toLocal8Bit();
+    QByteArray dashO("-o");
+    std::vector<char*> args(argv, argv + argc);
+    args.insert(args.end(), {dashO.data(), text.data(), dashO.data(), xmlOut.data()});
+    const int result = QTest::qExec(&tests, static_cast<int>(args.size()), args.data());
+    if (result != 0)
+        return result;
+    QFile log(logPath);
+    if (log.open(QIODevice::ReadOnly) && onlySkipped(log.readAll()))
+        return kSkippedExitCode;
+    return result;
 }
 
 } // namespace testsupport
