@@ -15,7 +15,7 @@ generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 configure = cmake -S . -B $(1) $(call generator,$(1)) --log-level=WARNING $(2) $(CMAKE_ARGS) >/dev/null
 compile   = cmake --build $(1) -j $(JOBS) $(2)
 
-.PHONY: run test sanitize monkey bench fuzz deb install uninstall build clean
+.PHONY: run test sanitize sanitize-build monkey bench fuzz deb install uninstall build clean
 
 # The program and its data only; the tests are configured only by `make test`.
 build:
@@ -39,19 +39,24 @@ test:
 # The tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (clang); any report fails the test. The fuzz targets share this build and
 # get a smoke run of a few seconds each from their seed corpora.
-sanitize:
+sanitize: sanitize-build
+	@cd $(BUILD)-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@tools/fuzz-smoke $(BUILD)-sanitize
+
+# The sanitized build that `sanitize`, `monkey` and `fuzz` share, configured
+# one way for all three.
+sanitize-build:
 	@tools/install-deps test fuzz $(bench_deps)
 	@CC=clang CXX=clang++ $(call configure,$(BUILD)-sanitize,-DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DBUILD_TESTING=ON -DSMODDER_SANITIZE=ON -DSMODDER_FUZZ=ON)
 	@$(call compile,$(BUILD)-sanitize)
-	@cd $(BUILD)-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	@tools/fuzz-smoke $(BUILD)-sanitize
 
 # The long monkey run on the sanitized build: MONKEY_MINUTES (30) of runs of
 # MONKEY_EVENTS (20000) random events each, the seed of every run printed;
 # then the monkey from outside: the real sanitized program under Xvfb and
-# openbox, MONKEY_X_EVENTS (3000) events through the X server.
-monkey: sanitize
+# openbox, MONKEY_X_EVENTS (3000) events through the X server. It builds what
+# it needs and leaves the sanitized suite to `make sanitize`.
+monkey: sanitize-build
 	@tools/monkey $(BUILD)-sanitize
 	@tools/monkey-x $(BUILD)-sanitize
 
@@ -61,11 +66,7 @@ bench:
 	@$(call compile,$(BUILD)-bench)
 	@for b in $(BUILD)-bench/bench/*_bench; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
 
-fuzz:
-	@tools/install-deps test fuzz $(bench_deps)
-	@CC=clang CXX=clang++ $(call configure,$(BUILD)-sanitize,-DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DBUILD_TESTING=ON -DSMODDER_SANITIZE=ON -DSMODDER_FUZZ=ON)
-	@$(call compile,$(BUILD)-sanitize)
+fuzz: sanitize-build
 	@echo "Fuzz targets are in $(BUILD)-sanitize/fuzz/ (run one with a corpus folder, e.g. -max_total_time=600)"
 
 # The Debian package, built for /usr with Debian's hardening flags, written to
