@@ -30,7 +30,7 @@ void application() {
 }
 
 TFOptie8* openWindow(qint16 level) {
-    auto* w = new TFOptie8(nullptr);
+    auto* w = new TFOptie8(nullptr, FMuziek->Env());
     w->SetInputs({level, 0, false});
     w->show();
     while (w->windowTitle().isEmpty())

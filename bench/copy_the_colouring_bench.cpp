@@ -33,7 +33,7 @@ struct Copy {
         (void)ready;
         FMuziek->Settings.DataDir = data.path();
         Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
-        window = new TFOptie2(nullptr);
+        window = new TFOptie2(nullptr, FMuziek->Env());
         window->SetInputs({level, 600, false});
         window->show();
         while (window->windowTitle().isEmpty())

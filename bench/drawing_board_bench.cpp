@@ -25,7 +25,7 @@ void application() {
 }
 
 struct Board {
-    TFOptie3* window = new TFOptie3(nullptr);
+    TFOptie3* window = new TFOptie3(nullptr, FMuziek->Env());
     QWidget* sheet;
 
     Board() {

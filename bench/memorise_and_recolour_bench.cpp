@@ -28,7 +28,7 @@ TFOptie6* openWindow() {
         return true;
     }();
     (void)ready;
-    auto* w = new TFOptie6(nullptr);
+    auto* w = new TFOptie6(nullptr, FMuziek->Env());
     w->SetInputs({3, 60, false});
     w->show();
     while (w->WorkBitmap().Width() == 0)

@@ -25,9 +25,3 @@ struct ActivityDescription {
     // The print kind: the activity's digit.
     QString PrintKind() const { return QString::number(number); }
 };
-
-// The print button's work for activity `activity` (PrintPicture with its
-// print kind and orientation).
-bool PrintPicture(QWidget* window, PrintDialog& dialog, const ActivityDescription& activity,
-                  const PictureForPrint& picture,
-                  PasswordPlace place = PasswordPlace::Centred);

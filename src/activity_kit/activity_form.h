@@ -4,7 +4,8 @@
 // level, the time limit and the hint switch, shows it modally and frees it
 // when it closes (the frame in app/activity_frame.h).
 //
-// An activity window derives from ActivityForm. Its constructor is its
+// An activity window derives from ActivityForm and is handed the services it
+// may use (Env()) when it is made. Its constructor is its
 // creation handler: the screen adaptation first, then its own state and its
 // DoeTaal. An error there is the window's own to show (wrap the body in
 // RunGuarded), so the window is still used, with whatever state was built.
@@ -14,8 +15,13 @@
 #include <functional>
 
 #include "platform/widgets/form.h"
+#include "services/environment.h"
+#include "services/feedback.h"
+#include "services/printing.h"
 
 class GlyphButton;
+class PrintDialog;
+struct ActivityDescription;
 
 // What the menu hands every activity before showing it.
 struct ActivityInputs {
@@ -27,7 +33,11 @@ struct ActivityInputs {
 class ActivityForm : public Form {
     Q_OBJECT
   public:
-    using Form::Form;
+    ActivityForm(QWidget* owner, const Environment& env, int designWidth, int designHeight)
+        : Form(owner, designWidth, designHeight), env_(env) {}
+
+    // The services the window was handed.
+    const Environment& Env() const { return env_; }
 
     // Called by the menu after creation, before showing. The default keeps
     // the inputs for Inputs(); a window that keeps them in fields of its own
@@ -36,6 +46,12 @@ class ActivityForm : public Form {
     const ActivityInputs& Inputs() const { return inputs_; }
 
   protected:
+    // The print button's work for activity `activity`: the print password,
+    // `dialog`, then the picture printed with the activity's print kind and
+    // orientation. True when a page was printed.
+    bool PrintPicture(PrintDialog& dialog, const ActivityDescription& activity,
+                      const PictureForPrint& picture, PasswordPlace place = PasswordPlace::Centred);
+
     // A glyph button named `name` (may be empty) with the embedded glyph
     // `glyph`.
     GlyphButton* AddButton(const QString& name, int left, int top, int width, int height,
@@ -45,6 +61,7 @@ class ActivityForm : public Form {
     GlyphButton* AddCancelButton(const QString& name, int left, int top, int width, int height);
 
   private:
+    const Environment env_;
     ActivityInputs inputs_;
 };
 
@@ -55,10 +72,10 @@ enum class TimeLimitUnit {
     Seconds // the timer value unchanged (activity 6)
 };
 
-// Creates activity window with the menu as owner.
-using ActivityFactory = std::function<ActivityForm*(QWidget* owner)>;
+// Creates an activity window with the menu as owner and the services `env`.
+using ActivityFactory = std::function<ActivityForm*(QWidget* owner, const Environment& env)>;
 
-// Creates a window of class W, owned by `owner`.
-template <class W> ActivityForm* CreateActivity(QWidget* owner) {
-    return new W(owner);
+// Creates a window of class W, owned by `owner`, using the services `env`.
+template <class W> ActivityForm* CreateActivity(QWidget* owner, const Environment& env) {
+    return new W(owner, env);
 }

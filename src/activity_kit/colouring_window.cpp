@@ -4,15 +4,14 @@
 #include <QFileInfo>
 #include <QPointer>
 
-#include "activity_kit/feedback.h"
+#include "platform/base/waits.h"
+#include "platform/graphics/resources.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/pro_panel.h"
 #include "platform/widgets/controls/progress_bar_3d.h"
 #include "platform/widgets/printer.h"
-#include "platform/graphics/resources.h"
 #include "platform/widgets/screen_fit.h"
-#include "platform/base/waits.h"
 #include "services/compressed_pictures.h"
 #include "services/printing.h"
 
@@ -23,7 +22,8 @@ constexpr int kOkGlyphWidth = 29;
 constexpr int kPictureInset = 7, kPictureShrink = 16;
 } // namespace
 
-ColouringWindow::ColouringWindow(QWidget* owner) : ActivityForm(owner, 640, 461) {
+ColouringWindow::ColouringWindow(QWidget* owner, const Environment& env)
+    : ActivityForm(owner, env, 640, 461) {
     AdaptToScreen();
     SetColor(clGray);
     SetFont(this, DesignFont(QStringLiteral("Arial"), 13));
@@ -110,7 +110,7 @@ SmallAreas ColouringWindow::TooSmallToHit(const ImageControl* picture, int side)
 
 void ColouringWindow::PrintWork(PrintDialog& dialog, const ActivityDescription& activity) {
     // A plate goes to the printer drawn at the printer's resolution.
-    PrintPicture(this, dialog, activity, [this](QSize size) { return shownAt(size); });
+    PrintPicture(dialog, activity, [this](QSize size) { return shownAt(size); });
 }
 
 bool ColouringWindow::FlashWrongArea(ImageControl* copy, const Bitmap& model, QPoint p) {

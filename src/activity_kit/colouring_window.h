@@ -53,7 +53,7 @@ class ColouringWindow : public ActivityForm {
   protected:
     // The screen adaptation comes first: controls added afterwards are
     // placed by the window's scale as they are added.
-    explicit ColouringWindow(QWidget* owner);
+    ColouringWindow(QWidget* owner, const Environment& env);
 
     // The panel a picture lies in: lowered inner bevel, bevel and border
     // width 2, a single border, silver.

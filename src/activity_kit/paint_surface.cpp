@@ -3,15 +3,13 @@
 
 #include <QPointer>
 
-#include "platform/audio/beep.h"
+#include "platform/base/waits.h"
 #include "platform/graphics/art/plate_areas.h"
+#include "platform/graphics/flood_fill.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/pro_panel.h"
 #include "platform/widgets/controls/progress_bar_3d.h"
 #include "platform/widgets/controls/timer.h"
-#include "platform/base/waits.h"
-#include "platform/graphics/flood_fill.h"
-#include "services/hub.h"
 
 namespace {
 
@@ -52,10 +50,10 @@ void VulVlak(Bitmap& surface, int x, int y) {
     canvas.FloodFill(x, y, clBlack, FillStyle::Border);
 }
 
-bool FillAtClick(Bitmap& surface, int x, int y) {
+bool FillAtClick(Bitmap& surface, int x, int y, const Feedback& feedback) {
     if (BlackOrOutside(surface.GetCanvas().Pixel(x, y)))
         return false;
-    ClickBeep();
+    feedback.ClickBeep();
     VulVlak(surface, x, y);
     return true;
 }

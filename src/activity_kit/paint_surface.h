@@ -18,8 +18,8 @@
 #include <optional>
 #include <vector>
 
-#include "activity_kit/feedback.h"
 #include "platform/graphics/bitmap.h"
+#include "services/feedback.h"
 
 class ImageControl;
 class ProgressBar3D;
@@ -41,8 +41,9 @@ void VulVlak(Bitmap& surface, int x, int y);
 
 // The press on a colouring picture, any mouse button: on a black pixel or
 // outside the surface nothing happens; otherwise the click beep sounds (when
-// sound is on) and VulVlak fills the area. True when it filled.
-bool FillAtClick(Bitmap& surface, int x, int y);
+// sound is on) through `feedback` and VulVlak fills the area. True when it
+// filled.
+bool FillAtClick(Bitmap& surface, int x, int y, const Feedback& feedback);
 
 // True when some point of the sample grid is white.
 bool ZoekWit(const Bitmap& surface);

@@ -5,7 +5,8 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "activity_kit/feedback.h"
+#include "services/feedback.h"
+#include "services/spoken_words.h"
 
 namespace {
 std::array<ActivityDescription, kActivityCount>& entries() {
@@ -48,14 +49,15 @@ ActivityForm* ActivityWindow(int number) {
     return windows()[indexOf(number)];
 }
 
-bool RunActivity(int number, QWidget* owner, const std::function<ActivityInputs()>& inputs) {
+bool RunActivity(int number, QWidget* owner, const Environment& env,
+                 const std::function<ActivityInputs()>& inputs) {
     const int i = indexOf(number);
     QPointer<ActivityForm>& window = windows()[i];
     if (!window) {
         const ActivityFactory& create = entries()[i].create;
         if (!create)
             return false;
-        window = create(owner);
+        window = create(owner, env);
         if (!window)
             return false;
     }
@@ -68,14 +70,14 @@ bool RunActivity(int number, QWidget* owner, const std::function<ActivityInputs(
     // However the window ends, it is freed once pending messages are handled
     // (never deleted here: its own handlers may still be on the stack) and the
     // reference is emptied, so the next click gets a fresh window.
-    auto release = [&window] {
-        StopWord();
+    auto release = [&window, &env] {
+        env.feedback.StopWord();
         if (window)
             window->deleteLater();
         window = nullptr;
     };
     // Once the window is on screen it says what to do; its word ends with it.
-    QTimer::singleShot(0, window, [number] { SayWord(InstructionWord(number)); });
+    QTimer::singleShot(0, window, [number, env] { env.feedback.SayWord(InstructionWord(number)); });
     try {
         window->ShowModal();
     } catch (...) {

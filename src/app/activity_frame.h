@@ -32,9 +32,10 @@ qint16 TimeLimitFor(int number, int timerValue);
 ActivityForm* ActivityWindow(int number);
 
 // Runs activity `number` as its menu button does, from step 2 on: creates the
-// window when none exists, hands it `inputs()` (read after creation), shows
+// window with the services `env` when none exists, hands it `inputs()` (read after creation), shows
 // it modally, and frees it (deleteLater) whichever way it ends, emptying the
 // reference. Returns true when the window closed normally (any close, the
 // title bar's included), false when it could not be created. An exception
 // leaving the modal display is passed on after the window is freed.
-bool RunActivity(int number, QWidget* owner, const std::function<ActivityInputs()>& inputs);
+bool RunActivity(int number, QWidget* owner, const Environment& env,
+                 const std::function<ActivityInputs()>& inputs);

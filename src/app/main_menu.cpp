@@ -343,7 +343,7 @@ void TSmodMenu::DoeTaal() {
 void TSmodMenu::StartActivity(int number) {
     klik();
     const QPointer<TSmodMenu> self(this);
-    const bool closed = RunActivity(number, this, [this, number] {
+    const bool closed = RunActivity(number, this, FMuziek->Env(), [this, number] {
         ActivityInputs in;
         if (BtnNivo1->Down())
             in.level = 1;
@@ -397,15 +397,13 @@ void TSmodMenu::BtnMuziekClick() {
     if (!FMuziek)
         return;
     if (BtnMuziek->Down()) {
-        FMuziek->Sound.SoundMode = 1;
+        FMuziek->Sound.SetSoundMode(1);
         OpenSound();
-        FMuziek->Sound.Melody = kSuccessTune;
-        FMuziek->Sound.Speel();
+        FMuziek->Sound.Speel(kSuccessTune);
     } else {
-        FMuziek->Sound.SoundMode = 2;
+        FMuziek->Sound.SetSoundMode(2);
         OpenSound();
-        FMuziek->Sound.Melody = kFailureTone;
-        FMuziek->Sound.Speel();
+        FMuziek->Sound.Speel(kFailureTone);
         StopSound();
         CloseSound();
     }

@@ -5,17 +5,11 @@
 
 TFMuziek* FMuziek = nullptr;
 
-TFMuziek::TFMuziek(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_DontShowOnScreen);
-    FormCreate();
+TFMuziek::TFMuziek(QObject* parent) : QObject(parent) {
+    Settings.Locate();
 }
 
 TFMuziek::~TFMuziek() = default;
-
-void TFMuziek::FormCreate() {
-    Sound.SoundMode = 0;
-    Settings.Locate();
-}
 
 void TFMuziek::ReadIniFile() {
     try {

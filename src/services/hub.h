@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The hub: the never-shown window that owns what the menu and the activities
-// share for the whole run, the services that each keep their own state: the
-// settings file, the sound feedback and printing.
-#include <QWidget>
+// The hub: what the menu and the activities share for the whole run, the
+// services that each keep their own state: the settings file, the sound
+// feedback, the voice and printing. The program makes one and hands its
+// environment to the windows; nothing reaches for it otherwise.
+#include <QObject>
 
+#include "services/environment.h"
+#include "services/feedback.h"
 #include "services/printing.h"
 #include "services/settings_file.h"
 #include "services/sound_feedback.h"
 #include "services/spoken_words.h"
 
-class TFMuziek : public QWidget {
+class TFMuziek : public QObject {
     Q_OBJECT
   public:
-    explicit TFMuziek(QWidget* parent = nullptr);
+    // Sound off until the menu's music button is first pressed; the settings
+    // file located.
+    explicit TFMuziek(QObject* parent = nullptr);
     ~TFMuziek() override;
 
     SettingsFile Settings;
@@ -21,9 +26,9 @@ class TFMuziek : public QWidget {
     PrintService Printing;
     SpokenWords Voice;
 
-    // Sound off until the menu's music button is first pressed; the settings
-    // file located.
-    void FormCreate();
+    // The services as a window may use them.
+    Environment Env() { return {feedback_, Printing, Settings}; }
+
     // Reads the settings file, handing its print password to printing and
     // its voice switch to the voice.
     void ReadIniFile();
@@ -32,6 +37,9 @@ class TFMuziek : public QWidget {
     void SetVoice(bool on);
     // Switches full-screen mode on or off and keeps it in the settings file.
     void SetFullScreen(bool on);
+
+  private:
+    Feedback feedback_{Sound, Voice};
 };
 
 // The one hub of the run, created at start.

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two stock melodies of the sound feedback. "Plays the success tune" is
-// Sound.Melody = kSuccessTune; Sound.Speel(); and likewise the failure tone;
-// the sound picks the wave file by the melody (the failure tone exactly
-// selects "ohoh.wav").
+// Sound.Speel(kSuccessTune), and likewise the failure tone; the sound picks
+// the wave file by the melody (the failure tone exactly selects "ohoh.wav").
 #include <QString>
 
 inline const QString kSuccessTune =

@@ -12,8 +12,9 @@ SoundFeedback::SoundFeedback() : MediaPlayer1(std::make_unique<MediaPlayer>()) {
 
 SoundFeedback::~SoundFeedback() = default;
 
-void SoundFeedback::Speel() {
-    if (SoundMode != 1)
+void SoundFeedback::Speel(const QString& melody) {
+    melody_ = melody;
+    if (!SoundOn())
         return;
     // Sound is a nicety: whatever goes wrong here is passed over in silence.
     try {
@@ -21,7 +22,7 @@ void SoundFeedback::Speel() {
         MediaPlayer1->Close();
         ProcessMessages();
         MediaPlayer1->FileName =
-            Melody == kFailureTone ? QStringLiteral("ohoh.wav") : QStringLiteral("bingo.wav");
+            melody_ == kFailureTone ? QStringLiteral("ohoh.wav") : QStringLiteral("bingo.wav");
         MediaPlayer1->Open();
         ProcessMessages();
         MediaPlayer1->Play();
@@ -36,7 +37,7 @@ void SoundFeedback::MediaPlayer1Notify(MediaPlayer::NotifyValue value) {
     switch (value) {
     case MediaPlayer::NotifyValue::Successful:
     case MediaPlayer::NotifyValue::Failure:
-        melodyPlayer_.Speaker(Melody);
+        melodyPlayer_.Speaker(melody_);
         break;
     case MediaPlayer::NotifyValue::Superseded:
     case MediaPlayer::NotifyValue::Aborted:

@@ -14,12 +14,18 @@ class SoundFeedback {
     SoundFeedback();
     ~SoundFeedback();
 
-    // Plays Melody's wave file (the failure tone's "ohoh.wav", else
-    // "bingo.wav"), then Melody itself; nothing unless SoundMode is 1.
-    void Speel();
+    // Plays the wave file of `melody` (the failure tone's "ohoh.wav", else
+    // "bingo.wav"), then `melody` itself, a PLAY string; nothing unless the
+    // sound is on.
+    void Speel(const QString& melody);
 
-    qint16 SoundMode = 0; // 0 at start, 1 sound on, 2 sound off
-    QString Melody;       // the PLAY string of the next sound
+    // 0 at start, 1 sound on, 2 sound off.
+    qint16 SoundMode() const { return soundMode_; }
+    void SetSoundMode(qint16 mode) { soundMode_ = mode; }
+    bool SoundOn() const { return soundMode_ == 1; }
+    // The melody of the last sound played.
+    const QString& Melody() const { return melody_; }
+
     const std::unique_ptr<MediaPlayer> MediaPlayer1;
 
   private:
@@ -27,4 +33,6 @@ class SoundFeedback {
     void MediaPlayer1Notify(MediaPlayer::NotifyValue value);
 
     MelodyPlayer melodyPlayer_;
+    qint16 soundMode_ = 0;
+    QString melody_;
 };

@@ -21,7 +21,7 @@ namespace {
 // The smallest colouring window: a panel with a picture and an OK button.
 class Window : public ColouringWindow {
   public:
-    Window() : ColouringWindow(nullptr) {
+    explicit Window(const Environment& env) : ColouringWindow(nullptr, env) {
         panel = AddPicturePanel(QStringLiteral("Panel1"), 1, 2, 318, 369);
         picture = AddPicture(panel, QStringLiteral("Plaat"));
         ok = AddButton(QStringLiteral("OK"), 364, 402, 63, 49, QStringLiteral("btnok"));
@@ -46,7 +46,7 @@ class ColouringWindowTest : public QObject {
     void initTestCase() { hub->Settings.DataDir = data.path(); }
 
     void pictureInItsPanel() {
-        Window w;
+        Window w(hub->Env());
         QCOMPARE(w.DesignRect(w.picture), QRect(7, 7, 302, 353));
         QCOMPARE(w.picture->Picture().Width(), w.picture->width());
         QCOMPARE(w.picture->Picture().Height(), w.picture->height());
@@ -57,7 +57,7 @@ class ColouringWindowTest : public QObject {
     // The drawing covers the whole picture, whatever the window's scale; the
     // work bitmap keeps the drawing as it came from its file.
     void drawingStretchedOverThePicture() {
-        Window w;
+        Window w(hub->Env());
         Bitmap drawing(302, 353);
         drawing.GetCanvas().BrushColor = clBlack;
         drawing.GetCanvas().FillRect({0, 0, 302, 2});
@@ -79,7 +79,7 @@ class ColouringWindowTest : public QObject {
     // has smooth outlines where the stretched bitmap has stair steps. The
     // same plate changed by hand is stretched as it is.
     void shippedPlateDrawnAtItsSize() {
-        Window w;
+        Window w(hub->Env());
         w.LoadWork(QStringLiteral(SMODDER_BIN_DIR "/2klplt1.bmp"));
         w.ShowWork(w.picture);
         const QImage& shown = w.picture->Picture().Image();
@@ -107,7 +107,7 @@ class ColouringWindowTest : public QObject {
 
     // (63 - 29) div 2 on a scaled window; the platform's own placing at 640.
     void okGlyphMargin() {
-        Window w;
+        Window w(hub->Env());
         QCOMPARE(w.ok->Margin(), ScreenWidth() == 640 ? -1 : 17);
     }
 };

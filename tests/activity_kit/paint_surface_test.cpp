@@ -112,10 +112,11 @@ class PaintSurfaceTest : public QObject {
         QFETCH(int, soundMode);
         QFETCH(QString, after);
         QFETCH(int, beeps);
-        hub->Sound.SoundMode = qint16(soundMode);
+        hub->Sound.SetSoundMode(qint16(soundMode));
         Bitmap b = rooms('.', 'r');
         b.GetCanvas().BrushColor = clYellow;
-        QCOMPARE(FillAtClick(b, press.x(), press.y()), after != QLatin1String(".r"));
+        QCOMPARE(FillAtClick(b, press.x(), press.y(), hub->Env().feedback),
+                 after != QLatin1String(".r"));
         QCOMPARE(lettersOf(b, 0, 8) + lettersOf(b, 10, 18), after);
         QCOMPARE(lettersOf(b, 9, 9), QStringLiteral("#"));
         QCOMPARE(this->beeps, beeps);
@@ -275,7 +276,7 @@ class PaintSurfaceTest : public QObject {
         QCOMPARE(LetterOfColour(b.GetCanvas().Pixel(25, 10)), u'.');
         QCOMPARE(lettersOf(b, 9, 9), QStringLiteral("#"));
         QCOMPARE(b.GetCanvas().BrushColor, clWhite);
-        QVERIFY(FillAtClick(b, 21, 1));
+        QVERIFY(FillAtClick(b, 21, 1, hub->Env().feedback));
         QCOMPARE(LetterOfColour(b.GetCanvas().Pixel(20, 0)), u'.');
     }
 

@@ -18,7 +18,7 @@ class AccessibleWindowsTest : public QObject, testsupport::ActivityHarness {
 
     // name: role for every control the keyboard reaches, "?" where a name is missing.
     QStringList namesOf(int number) {
-        window = Activity(number).create(nullptr);
+        window = Activity(number).create(nullptr, hub->Env());
         auto* activity = static_cast<ActivityForm*>(window.data());
         activity->SetInputs({2, 600, false});
         window->show();

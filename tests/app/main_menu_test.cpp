@@ -50,7 +50,7 @@ class ProbeActivity : public ActivityForm {
     static inline ActivityInputs received;
     static inline bool hintsOn = false;
 
-    explicit ProbeActivity(QWidget* owner) : ActivityForm(owner, 640, 480) {
+    ProbeActivity(QWidget* owner, const Environment& env) : ActivityForm(owner, env, 640, 480) {
         ++created;
         AdaptToScreen();
     }
@@ -215,17 +215,17 @@ class MainMenuTest : public QObject {
     }
 
     void musicButtonSwitchesTheSound() {
-        QCOMPARE(FMuziek->Sound.SoundMode, qint16(0)); // silent at start
+        QCOMPARE(FMuziek->Sound.SoundMode(), qint16(0)); // silent at start
         QTest::mouseClick(menu->BtnMuziek, Qt::LeftButton, {}, centre(menu->BtnMuziek));
         QVERIFY(menu->BtnMuziek->Down());
-        QCOMPARE(FMuziek->Sound.SoundMode, qint16(1));
-        QCOMPARE(FMuziek->Sound.Melody,
+        QCOMPARE(FMuziek->Sound.SoundMode(), qint16(1));
+        QCOMPARE(FMuziek->Sound.Melody(),
                  QStringLiteral(
                      "T240O2E8G4A8MLB8.>C16.MN<B8A4F#8MLD8.E16.MNF#8G4E8MLE8.D#16.MNE8F#4.<B4>"));
         QVERIFY(SoundDriver::IsOpen());
         QTest::mouseClick(menu->BtnMuziek, Qt::LeftButton, {}, centre(menu->BtnMuziek));
-        QCOMPARE(FMuziek->Sound.SoundMode, qint16(2));
-        QCOMPARE(FMuziek->Sound.Melody, QStringLiteral("<<<A2"));
+        QCOMPARE(FMuziek->Sound.SoundMode(), qint16(2));
+        QCOMPARE(FMuziek->Sound.Melody(), QStringLiteral("<<<A2"));
         QVERIFY(!SoundDriver::IsOpen());
         // The stop question silences the speaker first, also when answered No.
         QTest::mouseClick(menu->BtnMuziek, Qt::LeftButton, {}, centre(menu->BtnMuziek));
@@ -233,7 +233,7 @@ class MainMenuTest : public QObject {
         QTest::mouseClick(menu->BtnStop, Qt::LeftButton, {}, centre(menu->BtnStop));
         QVERIFY(!SoundDriver::IsOpen());
         QVERIFY(menu->isVisible());
-        QCOMPARE(FMuziek->Sound.SoundMode, qint16(1));
+        QCOMPARE(FMuziek->Sound.SoundMode(), qint16(1));
     }
 
     // With the sound on, an activity says what to do as it opens, in the

@@ -63,7 +63,7 @@ void showEveryKindOfWindow() {
                         {{mbOK, QStringLiteral("OK")}}, mbOK});
         ActivityWindow(3)->close();
     });
-    QVERIFY(RunActivity(3, menu, [] { return ActivityInputs{}; }));
+    QVERIFY(RunActivity(3, menu, FMuziek->Env(), [] { return ActivityInputs{}; }));
     QVERIFY(boxShown);
     delete menu;
     delete FMuziek;

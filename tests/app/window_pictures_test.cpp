@@ -148,7 +148,7 @@ class WindowPicturesTest : public QObject, testsupport::ActivityHarness {
     Q_OBJECT
 
     ActivityForm* open(int number) {
-        ActivityForm* w = Activity(number).create(nullptr);
+        ActivityForm* w = Activity(number).create(nullptr, hub->Env());
         w->SetInputs({1, 0, false});
         w->show();
         QCoreApplication::processEvents();

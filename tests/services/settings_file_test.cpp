@@ -52,7 +52,7 @@ class SettingsFileTest : public QObject {
 
     void firstStartWritesSectionDataAndLanguage() {
         auto hub = makeHub();
-        QCOMPARE(hub->Sound.SoundMode, qint16(0));
+        QCOMPARE(hub->Sound.SoundMode(), qint16(0));
         QCOMPARE(hub->Settings.SectionName, QStringLiteral("SMODDER"));
         QCOMPARE(hub->Settings.IniFileName, programDir() + QStringLiteral("SMODDER.ini"));
         QVERIFY(!QFile::exists(programDir() + QStringLiteral("create.tst")));

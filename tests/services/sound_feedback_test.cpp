@@ -94,9 +94,8 @@ class SoundFeedbackTest : public QObject {
     void onlySoundModeOnePlays() {
         QFETCH(int, mode);
         QFETCH(bool, plays);
-        hub->Sound.SoundMode = qint16(mode);
-        hub->Sound.Melody = SuccessTune;
-        hub->Sound.Speel();
+        hub->Sound.SetSoundMode(qint16(mode));
+        hub->Sound.Speel(SuccessTune);
         QCOMPARE(backend->playing, plays);
         if (plays)
             backend->end();
@@ -118,9 +117,8 @@ class SoundFeedbackTest : public QObject {
     void waveFollowsTheMelody() {
         QFETCH(QString, melody);
         QFETCH(QString, file);
-        hub->Sound.SoundMode = 1;
-        hub->Sound.Melody = melody;
-        hub->Sound.Speel();
+        hub->Sound.SetSoundMode(1);
+        hub->Sound.Speel(melody);
         QCOMPARE(media, (QStringList{wave(file), QStringLiteral("play")}));
         settle();
         QCOMPARE(tunesPlayed(), 0); // not while the wave plays
@@ -130,9 +128,8 @@ class SoundFeedbackTest : public QObject {
     }
 
     void failureIsTheWaveThenOneLowHalfNote() {
-        hub->Sound.SoundMode = 1;
-        hub->Sound.Melody = FailureTone;
-        hub->Sound.Speel();
+        hub->Sound.SetSoundMode(1);
+        hub->Sound.Speel(FailureTone);
         backend->end();
         settle();
         QCOMPARE(voice, (QStringList{"SetVoiceQueueSize(1,192)", "SetVoiceAccent(1,120,1,0,0)",
@@ -141,9 +138,8 @@ class SoundFeedbackTest : public QObject {
 
     // A play that fails on the way still lets the melody follow.
     void failedWaveStillPlaysTheMelody() {
-        hub->Sound.SoundMode = 1;
-        hub->Sound.Melody = SuccessTune;
-        hub->Sound.Speel();
+        hub->Sound.SetSoundMode(1);
+        hub->Sound.Speel(SuccessTune);
         backend->end(false);
         settle();
         QCOMPARE(tunesPlayed(), 1);
@@ -152,16 +148,14 @@ class SoundFeedbackTest : public QObject {
     // No wave file: nothing plays, the melody stays silent too, no error.
     void missingWaveSilencesTheTune() {
         QFile::remove(programDir.filePath(QStringLiteral("bingo.wav")));
-        hub->Sound.SoundMode = 1;
-        hub->Sound.Melody = SuccessTune;
-        hub->Sound.Speel();
+        hub->Sound.SetSoundMode(1);
+        hub->Sound.Speel(SuccessTune);
         settle();
         QCOMPARE(media, QStringList{wave(QStringLiteral("bingo.wav"))});
         QVERIFY(!backend->playing);
         QCOMPARE(tunesPlayed(), 0);
         // The failure sound still works.
-        hub->Sound.Melody = FailureTone;
-        hub->Sound.Speel();
+        hub->Sound.Speel(FailureTone);
         backend->end();
         settle();
         QCOMPARE(tunesPlayed(), 1);
@@ -170,13 +164,11 @@ class SoundFeedbackTest : public QObject {
     // A second Speel while the wave plays: the cut-off wave gives no tune, the
     // close plays the new melody at once, and the new wave's end plays it again.
     void speelDuringAPlayingWave() {
-        hub->Sound.SoundMode = 1;
-        hub->Sound.Melody = SuccessTune;
-        hub->Sound.Speel();
+        hub->Sound.SetSoundMode(1);
+        hub->Sound.Speel(SuccessTune);
         settle();
-        hub->Sound.Melody = FailureTone;
         voice.clear();
-        hub->Sound.Speel();
+        hub->Sound.Speel(FailureTone);
         QCOMPARE(media, (QStringList{wave("bingo.wav"), "play", "stop", "close", wave("ohoh.wav"),
                                      "play"}));
         QCOMPARE(tunesPlayed(), 1);
@@ -185,7 +177,7 @@ class SoundFeedbackTest : public QObject {
         settle();
         QCOMPARE(tunesPlayed(), 2);
         // Afterwards the switch is off: a new Speel's close reports nothing.
-        hub->Sound.Speel();
+        hub->Sound.Speel(FailureTone);
         settle();
         QCOMPARE(tunesPlayed(), 2);
     }
@@ -197,9 +189,8 @@ class SoundFeedbackTest : public QObject {
             QSKIP("this machine has a sound output");
         Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
         TFMuziek real;
-        real.Sound.SoundMode = 1;
-        real.Sound.Melody = SuccessTune;
-        real.Sound.Speel();
+        real.Sound.SetSoundMode(1);
+        real.Sound.Speel(SuccessTune);
         settle();
         QVERIFY(!real.Sound.MediaPlayer1->IsOpen());
         QCOMPARE(tunesPlayed(), 0);

@@ -167,9 +167,8 @@ class SoundServerTest : public QObject {
             parts.push_back(tuneOf(melody));
             if (parts[0].empty())
                 return QStringLiteral("no ") + wave;
-            sound->SoundMode = 1;
-            sound->Melody = melody;
-            sound->Speel();
+            sound->SetSoundMode(1);
+            sound->Speel(melody);
         }
         std::int64_t total = 0;
         for (const Pcm& p : parts)

@@ -7,10 +7,10 @@
 #include <QXmlStreamReader>
 #include <sndfile.h>
 
-#include "activity_kit/feedback.h"
 #include "language/catalogue.h"
 #include "platform/audio/synth.h"
 #include "platform/base/paths.h"
+#include "services/feedback.h"
 #include "services/spoken_words.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
@@ -154,9 +154,9 @@ class SpokenWordsTest : public QObject {
         QFETCH(bool, voice);
         QFETCH(bool, said);
         testsupport::TestHub hub;
-        hub->Sound.SoundMode = soundMode;
+        hub->Sound.SetSoundMode(soundMode);
         hub->Voice.Enabled = voice;
-        SayColour(clRed);
+        hub->Env().feedback.SayColour(clRed);
         QCOMPARE(hub->Voice.WordsSaid, said ? 1 : 0);
         QCOMPARE(hub->Voice.LastWord, said ? QStringLiteral("red") : QString());
     }
@@ -183,9 +183,9 @@ class SpokenWordsTest : public QObject {
         QCOMPARE(SpokenWords::FileFor(QStringLiteral("nosuchword"), 1), QString());
 
         testsupport::TestHub hub;
-        hub->Sound.SoundMode = 1;
+        hub->Sound.SetSoundMode(1);
         Taal = 1;
-        SayColour(clRed);
+        hub->Env().feedback.SayColour(clRed);
         QCOMPARE(hub->Voice.LastWord, QStringLiteral("red"));
         QVERIFY(QFile::remove(mine));
         QVERIFY(QFile::remove(user));
@@ -221,10 +221,10 @@ class SpokenWordsTest : public QObject {
             besideToo ? QStringLiteral(SMODDER_BIN_DIR "/spoken/de/red.wav") : beside;
         QCOMPARE(SpokenWords::FileFor(QStringLiteral("red"), 1), expected);
         testsupport::TestHub hub;
-        hub->Sound.SoundMode = 1;
+        hub->Sound.SetSoundMode(1);
         Taal = 1;
         const int before = hub->Voice.WordsSaid;
-        SayColour(clRed);
+        hub->Env().feedback.SayColour(clRed);
         QCOMPARE(hub->Voice.WordsSaid, before + 1);
         QCOMPARE(hub->Voice.LastWord, QStringLiteral("red"));
         QDir(Paths::WindowsDir() + QStringLiteral("/voice")).removeRecursively();

@@ -3,10 +3,10 @@
 // heard on the private null sink, whole, and nothing with the voice off.
 #include <QtTest>
 
-#include "activity_kit/feedback.h"
 #include "language/catalogue.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/media_player.h"
+#include "services/feedback.h"
 #include "support/pulse_server.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
@@ -37,7 +37,7 @@ class VoiceServerTest : public QObject {
             QSKIP(qPrintable(QStringLiteral("no private sound server: ") + server.error()));
         recorder = std::make_unique<MonitorRecorder>();
         QVERIFY(recorder->start());
-        hub->Sound.SoundMode = 1;
+        hub->Sound.SetSoundMode(1);
     }
     void cleanupTestCase() { recorder.reset(); }
 
@@ -52,7 +52,7 @@ class VoiceServerTest : public QObject {
         const auto word = DecodeSoundFile(SpokenWords::FileFor(QStringLiteral("yellow"), language));
         QVERIFY(!word.empty());
         const std::size_t before = recorder->size();
-        SayColour(clYellow);
+        hub->Env().feedback.SayColour(clYellow);
         QTRY_VERIFY_WITH_TIMEOUT(!AudioMixer::instance().speechSounding(), 5000);
         QTest::qWait(200);
         const std::size_t heard = heardFrom(before);
@@ -64,7 +64,7 @@ class VoiceServerTest : public QObject {
     void nothingIsHeardWithTheVoiceOff() {
         hub->Voice.Enabled = false;
         const std::size_t before = recorder->size();
-        SayColour(clRed);
+        hub->Env().feedback.SayColour(clRed);
         QTest::qWait(600);
         QCOMPARE(heardFrom(before), std::size_t(0));
         hub->Voice.Enabled = true;

@@ -3,7 +3,7 @@
 // What a test of an activity window needs around the window: the hub with a
 // media player that only records, a data directory of its own, a count of
 // the beeps and the texts of the message boxes. A test class derives from it
-// (so its tests read `beeps`, `media`, `hub->Sound.SoundMode` as they are) and
+// (so its tests read `beeps`, `media`, `hub->Sound.SoundMode()` as they are) and
 // calls Init() and Cleanup() from its own init() and cleanup().
 #include <QCoreApplication>
 #include <QPointer>
@@ -34,7 +34,7 @@ class ActivityHarness {
     // collected and answered with their escape button.
     void Init() {
         Taal = 0;
-        hub->Sound.SoundMode = 1;
+        hub->Sound.SetSoundMode(1);
         hub->Voice.Enabled = true;
         hub->Voice.LastWord.clear();
         hub->Voice.WordsSaid = 0;

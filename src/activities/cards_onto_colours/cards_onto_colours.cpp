@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <algorithm>
 
-#include "activity_kit/feedback.h"
 #include "language/catalogue.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
@@ -45,7 +44,8 @@ constexpr int kCarryDistance = 8;
 
 } // namespace
 
-TFOptie5::TFOptie5(QWidget* owner) : ActivityForm(owner, kClientWidth, kClientHeight) {
+TFOptie5::TFOptie5(QWidget* owner, const Environment& env)
+    : ActivityForm(owner, env, kClientWidth, kClientHeight) {
     AdaptToScreen();
     setWindowTitle(Tekst("cards.title"));
     SetColor(clGray);
@@ -204,7 +204,7 @@ void TFOptie5::MouseDownAt(int px, int py) {
 }
 
 void TFOptie5::pickUp(int px, int py) {
-    ClickBeep();
+    Env().feedback.ClickBeep();
     if (Zapla->Visible() || !game_.PickUp(px, py))
         return;
     pickedAt_ = QPoint(px, py);
@@ -229,7 +229,7 @@ void TFOptie5::MouseMoveAt(int px, int py) {
 }
 
 void TFOptie5::putDown() {
-    ClickBeep();
+    Env().feedback.ClickBeep();
     if (Zapla->Visible())
         return;
     game_.PutDown();
@@ -262,7 +262,7 @@ void TFOptie5::OKClick() {
     // only puts nothing down and sends nothing home.
     if (Holding())
         return;
-    ClickBeep();
+    Env().feedback.ClickBeep();
     if (Zapla->Visible()) {
         Zapla->SetVisible(false);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -271,15 +271,15 @@ void TFOptie5::OKClick() {
     }
     if (game_.Check() == cards::Verdict::Right) {
         Zapla->SetVisible(true);
-        RoundWon(kPraiseNewCards);
+        Env().feedback.RoundWon(kPraiseNewCards);
         return;
     }
-    if (SoundOn())
-        RoundLost();
+    if (Env().feedback.SoundOn())
+        Env().feedback.RoundLost();
     TekenCanvas();
 }
 
 void TFOptie5::StoppenClick() {
-    ClickBeep();
+    Env().feedback.ClickBeep();
     SetModalResult(mrOk);
 }

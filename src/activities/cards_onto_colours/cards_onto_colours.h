@@ -36,7 +36,7 @@ void DrawCard(Bitmap& target, const TSprite& card, QPoint at);
 class TFOptie5 : public ActivityForm {
     Q_OBJECT
   public:
-    explicit TFOptie5(QWidget* owner);
+    TFOptie5(QWidget* owner, const Environment& env);
     ~TFOptie5() override;
 
     void DoeTaal();

@@ -39,7 +39,7 @@ constexpr int kReadingOrder[9] = {0, 1, 4, 7, 2, 6, 5, 8, 3};
 
 } // namespace
 
-TFOptie1::TFOptie1(QWidget* owner) : ColouringWindow(owner) {
+TFOptie1::TFOptie1(QWidget* owner, const Environment& env) : ColouringWindow(owner, env) {
     setWindowTitle(Tekst("plate.title"));
 
     Potten = Add<ImageControl>(nullptr, 378, 136, 208, 244);
@@ -169,9 +169,9 @@ void TFOptie1::Opnieuw() {
 }
 
 void TFOptie1::KleurClick(int tag) {
-    ClickBeep();
+    Env().feedback.ClickBeep();
     setColour(colours_.at(tag));
-    SayColour(colours_.at(tag));
+    Env().feedback.SayColour(colours_.at(tag));
 }
 
 void TFOptie1::PlaatMouseDown(int x, int y) {
@@ -183,7 +183,7 @@ void TFOptie1::PlaatMouseDown(int x, int y) {
     // has no time left to count.
     if (Level() == 3 && !Timer1->Enabled() && !timeUp_ && ZoekWit(Plaat->Picture()))
         Timer1->SetEnabled(true);
-    if (!FillAtClick(Plaat->Picture(), x, y))
+    if (!FillAtClick(Plaat->Picture(), x, y, Env().feedback))
         return;
     if (!ZoekWit(Plaat->Picture()))
         DoeZapla();
@@ -195,7 +195,7 @@ void TFOptie1::Timer1Timer() {
             DoeZapla();
             return;
         }
-        RoundLost();
+        Env().feedback.RoundLost();
         // The plate is wiped; the colour chosen last stays the brush's, as
         // Teller shows it.
         const TColor chosen = CurrentColour();
@@ -209,7 +209,7 @@ void TFOptie1::DoeZapla() {
     timeUp_ = false;
     Gauge->SetVisible(false);
     Zapla->SetVisible(true);
-    RoundWon(kPraiseNewPicture);
+    Env().feedback.RoundWon(kPraiseNewPicture);
 }
 
 void TFOptie1::resetClock() {
@@ -225,7 +225,7 @@ void TFOptie1::resetClock() {
 }
 
 void TFOptie1::LinksClick() {
-    ClickBeep();
+    Env().feedback.ClickBeep();
     if (Level() == 3)
         resetClock();
     number_ = number_ == 1 ? kPlates : number_ - 1;
@@ -234,7 +234,7 @@ void TFOptie1::LinksClick() {
 }
 
 void TFOptie1::RechtsClick() {
-    ClickBeep();
+    Env().feedback.ClickBeep();
     if (Level() == 3)
         resetClock();
     number_ = number_ == kPlates ? 1 : number_ + 1;
@@ -245,7 +245,7 @@ void TFOptie1::RechtsClick() {
 void TFOptie1::VuilClick() {
     if (Level() == 3)
         resetClock();
-    ClickBeep();
+    Env().feedback.ClickBeep();
     Teller->SetColor(CurrentColour());
     loadPlate();
     Zapla->SetVisible(false);

@@ -24,7 +24,7 @@ template <class QtBase> class Control;
 class TFOptie1 : public ColouringWindow {
     Q_OBJECT
   public:
-    explicit TFOptie1(QWidget* owner);
+    TFOptie1(QWidget* owner, const Environment& env);
     ~TFOptie1() override;
 
     void DoeTaal();

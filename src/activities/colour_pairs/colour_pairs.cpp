@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "activity_kit/feedback.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
 #include "platform/audio/beep.h"
@@ -33,7 +32,7 @@ const QLatin1Char kYellow('G');
 
 } // namespace
 
-TFOptie8::TFOptie8(QWidget* owner) : ActivityForm(owner, 640, 461) {
+TFOptie8::TFOptie8(QWidget* owner, const Environment& env) : ActivityForm(owner, env, 640, 461) {
     AdaptToScreen();
     SetColor(clGray);
     SetFont(this, DesignFont(QStringLiteral("Arial"), 13, true));
@@ -244,7 +243,7 @@ void TFOptie8::CmdClick(int k) {
     const ViewMode mode = Mode();
     if (Timer1->Enabled() || mode == ViewMode::EyesHalfOpen || CardShown(k) || k == firstCard_)
         return;
-    ClickBeep();
+    Env().feedback.ClickBeep();
     ++clicks_;
     if (clicks_ == 1) {
         if (mode == ViewMode::EyesOpen) {
@@ -301,10 +300,10 @@ void TFOptie8::KlikButton(int k) {
 void TFOptie8::Timer1Timer() {
     ++ticks_;
     // One player hears a try-again; with two the turn passes instead.
-    if (ticks_ == 1 && mismatch_ && SoundOn()) {
-        PlayMelody(kFailureTone);
+    if (ticks_ == 1 && mismatch_ && Env().feedback.SoundOn()) {
+        Env().feedback.PlayMelody(kFailureTone);
         if (players_ == 1)
-            SayWord(kTryAgain);
+            Env().feedback.SayWord(kTryAgain);
     }
     if (ticks_ < 3)
         return;
@@ -318,7 +317,7 @@ void TFOptie8::Timer1Timer() {
 }
 
 void TFOptie8::gameOver() {
-    if (!SoundOn())
+    if (!Env().feedback.SoundOn())
         return;
     // Two players hear who won, or that it is a draw.
     QString words = kPraiseNewGame;
@@ -326,7 +325,7 @@ void TFOptie8::gameOver() {
         words = yellowScore_ == blueScore_ ? QStringLiteral("draw")
                 : yellowScore_ > blueScore_ ? QStringLiteral("yellow_wins")
                                             : QStringLiteral("blue_wins");
-    RoundWon(words);
+    Env().feedback.RoundWon(words);
 }
 
 void TFOptie8::Draaiom() {
@@ -353,7 +352,7 @@ void TFOptie8::Draaiom() {
 }
 
 void TFOptie8::AlleenClick() {
-    ClickBeep();
+    Env().feedback.ClickBeep();
     if (pnlalleen->BevelOuter() == Bevel::Lowered) {
         pnlalleen->SetBevelOuter(Bevel::Raised);
         Alleen->LoadPicture(QStringLiteral("alleen"));
@@ -367,7 +366,7 @@ void TFOptie8::AlleenClick() {
 }
 
 void TFOptie8::ImgOogClick() {
-    ClickBeep();
+    Env().feedback.ClickBeep();
     switch (Mode()) {
     case ViewMode::EyesOpen:
         setMode(ViewMode::EyesClosed);
@@ -390,6 +389,6 @@ void TFOptie8::NieuwClick() {
 }
 
 void TFOptie8::StoppenClick() {
-    ClickBeep();
+    Env().feedback.ClickBeep();
     SetModalResult(mrOk);
 }

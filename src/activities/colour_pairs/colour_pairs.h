@@ -23,7 +23,7 @@ class TFOptie8 : public ActivityForm {
     // How much of the board the children see.
     enum class ViewMode { EyesClosed, EyesHalfOpen, EyesOpen };
 
-    explicit TFOptie8(QWidget* owner);
+    TFOptie8(QWidget* owner, const Environment& env);
 
     // The level (1..3) sets the board; the hint switch the window's hints.
     void SetInputs(const ActivityInputs& inputs) override;

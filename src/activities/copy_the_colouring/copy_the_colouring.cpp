@@ -53,7 +53,7 @@ Bitmap PotPicture(const Bitmap& row, int index, double scale) {
 
 } // namespace
 
-TFOptie2::TFOptie2(QWidget* owner) : ColouringWindow(owner) {
+TFOptie2::TFOptie2(QWidget* owner, const Environment& env) : ColouringWindow(owner, env) {
     Panel3 = AddPicturePanel(QStringLiteral("Panel3"), 1, 2, 318, 369);
     Plaat2 = AddPicture(Panel3, QStringLiteral("Plaat2"));
     Plaat2->OnMouseDown = [this](Qt::MouseButton, int x, int y) { Plaat2MouseDown(x, y); };
@@ -192,9 +192,9 @@ void TFOptie2::Opnieuw() {
 void TFOptie2::DoePot(int tag) {
     if (Flashing())
         return;
-    ClickBeep();
+    Env().feedback.ClickBeep();
     setColour(colours_.at(tag));
-    SayColour(colours_.at(tag));
+    Env().feedback.SayColour(colours_.at(tag));
     startClockOnFirstAction();
 }
 
@@ -209,7 +209,7 @@ void TFOptie2::Plaat2MouseDown(int x, int y) {
     }
     // Any press starts the clock, also one on an outline.
     startClockOnFirstAction();
-    FillAtClick(Plaat2->Picture(), x, y);
+    FillAtClick(Plaat2->Picture(), x, y, Env().feedback);
     // Whether or not it filled: a copy that matches is celebrated.
     if (!ZoekVerschil(Plaat2->Picture(), Plaat1->Picture(), kGridStart, false, tooSmall_))
         celebrate();
@@ -238,7 +238,7 @@ void TFOptie2::DoeKontrole() {
     if (endOfTimeDuringFlash_)
         DoeEindKontrole();
     else
-        RoundLost();
+        Env().feedback.RoundLost();
 }
 
 void TFOptie2::Timer1Timer() {
@@ -253,7 +253,7 @@ void TFOptie2::Timer1Timer() {
 void TFOptie2::DoeEindKontrole() {
     // At the end of the time every sample point counts, white ones too.
     if (ZoekVerschil(Plaat2->Picture(), Plaat1->Picture(), kGridStart, true, tooSmall_)) {
-        RoundLost();
+        Env().feedback.RoundLost();
         // The copy is wiped; the colour chosen last stays the brush's, as
         // Teller shows it.
         const TColor chosen = CurrentColour();
@@ -268,14 +268,14 @@ void TFOptie2::DoeEindKontrole() {
 void TFOptie2::LinksClick() {
     if (Flashing())
         return;
-    ClickBeep();
+    Env().feedback.ClickBeep();
     toDrawing(number_ == 1 ? kDrawings : number_ - 1);
 }
 
 void TFOptie2::RechtsClick() {
     if (Flashing())
         return;
-    ClickBeep();
+    Env().feedback.ClickBeep();
     toDrawing(number_ == kDrawings ? 1 : number_ + 1);
 }
 
@@ -290,7 +290,7 @@ void TFOptie2::toDrawing(int number) {
 void TFOptie2::VuilClick() {
     if (Flashing())
         return;
-    ClickBeep();
+    Env().feedback.ClickBeep();
     if (Level() == 3)
         resetClock();
     // Only the copy starts again: the example keeps its colours, the current
@@ -305,7 +305,7 @@ void TFOptie2::VuilClick() {
 void TFOptie2::BtnStopClick() {
     gauge->SetProgress(0);
     Timer1->SetEnabled(false);
-    ClickBeep();
+    Env().feedback.ClickBeep();
     SetModalResult(mrOk);
 }
 
@@ -337,7 +337,7 @@ void TFOptie2::celebrate() {
     finished_ = true;
     showPots(false);
     Timer1->SetEnabled(false);
-    RoundWon(kPraiseNewPicture);
+    Env().feedback.RoundWon(kPraiseNewPicture);
 }
 
 void TFOptie2::setColour(TColor colour) {

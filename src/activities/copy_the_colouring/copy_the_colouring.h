@@ -26,7 +26,7 @@ class Timer;
 class TFOptie2 : public ColouringWindow {
     Q_OBJECT
   public:
-    explicit TFOptie2(QWidget* owner);
+    TFOptie2(QWidget* owner, const Environment& env);
     ~TFOptie2() override;
 
     void DoeTaal();

@@ -3,7 +3,6 @@
 
 #include "activities/drawing_board/description.h"
 
-#include "activity_kit/feedback.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
 #include "platform/audio/beep.h"
@@ -60,7 +59,7 @@ int toolIndex(TFOptie3::Tool tool) {
 
 } // namespace
 
-TFOptie3::TFOptie3(QWidget* owner) : ActivityForm(owner, 640, 458) {
+TFOptie3::TFOptie3(QWidget* owner, const Environment& env) : ActivityForm(owner, env, 640, 458) {
     AdaptToScreen();
     setWindowTitle(Tekst("drawing.title"));
     SetColor(clGray);
@@ -190,21 +189,21 @@ void TFOptie3::DoeResetVorm() {
 }
 
 void TFOptie3::selectTool(Tool tool) {
-    ClickBeep();
+    Env().feedback.ClickBeep();
     DoeResetVorm();
     frames_[toolIndex(tool)]->SetBevelOuter(Bevel::Lowered);
     board_->SelectTool(tool);
 }
 
 void TFOptie3::btn1Click(int tag) {
-    ClickBeep();
+    Env().feedback.ClickBeep();
     board_->ChooseColour(colours_[tag - 1]);
     Pnl1->SetColor(board_->ChosenColour());
-    SayColour(board_->ChosenColour());
+    Env().feedback.SayColour(board_->ChosenColour());
 }
 
 void TFOptie3::PlaatMouseDown(int px, int py) {
-    ClickBeep();
+    Env().feedback.ClickBeep();
     board_->Press(px, py);
     if (board_->SelectedTool() == Tool::Fill)
         Pnl1->SetColor(board_->ChosenColour());
@@ -220,11 +219,11 @@ void TFOptie3::NOKClick() {
 
 void TFOptie3::VuilClick() {
     board_->Wipe();
-    ClickBeep();
+    Env().feedback.ClickBeep();
 }
 
 void TFOptie3::PrintClick() {
-    PrintPicture(this, PrintDialog1, drawing_board::Description(), [this](QSize) -> Bitmap {
+    PrintPicture(PrintDialog1, drawing_board::Description(), [this](QSize) -> Bitmap {
         board_->TakeSnapshot();
         printBitmap_.SetSize(Sheet().Width(), Sheet().Height());
         printBitmap_.GetCanvas().StretchDraw(
@@ -234,6 +233,6 @@ void TFOptie3::PrintClick() {
 }
 
 void TFOptie3::BtnStopClick() {
-    ClickBeep();
+    Env().feedback.ClickBeep();
     SetModalResult(mrOk);
 }

@@ -31,7 +31,7 @@ class TFOptie3 : public ActivityForm {
 
     static constexpr int kColours = 14;
 
-    explicit TFOptie3(QWidget* owner);
+    TFOptie3(QWidget* owner, const Environment& env);
     ~TFOptie3() override;
 
     void DoeTaal();

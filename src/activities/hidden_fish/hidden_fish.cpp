@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "activity_kit/feedback.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
 #include "platform/audio/beep.h"
@@ -45,7 +44,7 @@ QString fishName(int tag) {
 }
 } // namespace
 
-TFOptie4::TFOptie4(QWidget* owner) : ActivityForm(owner, 640, 461) {
+TFOptie4::TFOptie4(QWidget* owner, const Environment& env) : ActivityForm(owner, env, 640, 461) {
     AdaptToScreen();
     setWindowTitle(Tekst("fish.title"));
     SetColor(clGray);
@@ -238,18 +237,18 @@ TColor TFOptie4::fishColour(const ImageControl* fish) const {
 }
 
 void TFOptie4::PotClick(int tag) {
-    ClickBeep();
+    Env().feedback.ClickBeep();
     if (finished_)
         return;
     chosenColour_ = palette_[tag - 1];
     PnlKleur->SetColor(chosenColour_);
-    SayColour(chosenColour_);
+    Env().feedback.SayColour(chosenColour_);
 }
 
 void TFOptie4::VisClick(ImageControl* fish) {
     if (finished_)
         return;
-    ClickBeep();
+    Env().feedback.ClickBeep();
     if (startPending_ && Schakelaar->On()) {
         counter_ = 0;
         Timer1->SetEnabled(true);
@@ -285,7 +284,7 @@ void TFOptie4::judgeRow() {
     if (RowWins(working_, fishPerRow_, rowColours_)) {
         finished_ = true;
         Zapla->SetVisible(true);
-        RoundWon(kPraiseNewGame);
+        Env().feedback.RoundWon(kPraiseNewGame);
         Timer1->SetEnabled(false);
     }
     paintedCount_ = 0;
@@ -296,8 +295,8 @@ void TFOptie4::judgeRow() {
 void TFOptie4::endOfRows() {
     if (currentRow_ <= kRows || finished_)
         return;
-    if (SoundOn())
-        RoundLost();
+    if (Env().feedback.SoundOn())
+        Env().feedback.RoundLost();
     for (int i = 0; i < 4; ++i)
         paint(Vis_[i], working_[i]);
     if (level_ == 1) {
@@ -312,12 +311,12 @@ void TFOptie4::endOfRows() {
         for (ImageControl* v : Vis_)
             v->SetVisible(true);
     }
-    if (SoundOn())
+    if (Env().feedback.SoundOn())
         MessageBeep();
 }
 
 void TFOptie4::NieuwClick() {
-    ClickBeep();
+    Env().feedback.ClickBeep();
     for (ImageControl* f : fish_) {
         if (fishColour(f) == clSilver)
             continue;
@@ -333,7 +332,7 @@ void TFOptie4::NieuwClick() {
 void TFOptie4::BtnNivo4Click() {
     if (!beforeFirstFish())
         return;
-    ClickBeep();
+    Env().feedback.ClickBeep();
     if (BtnNivo4->BevelOuter() == Bevel::Lowered) {
         BtnNivo4->SetBevelOuter(Bevel::Raised);
         level_ = 3;
@@ -363,6 +362,6 @@ void TFOptie4::Timer1Timer() {
 }
 
 void TFOptie4::StopClick() {
-    ClickBeep();
+    Env().feedback.ClickBeep();
     SetModalResult(mrOk);
 }

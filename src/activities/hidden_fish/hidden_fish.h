@@ -24,7 +24,7 @@ template <class QtBase> class Control;
 class TFOptie4 : public ActivityForm {
     Q_OBJECT
   public:
-    explicit TFOptie4(QWidget* owner);
+    TFOptie4(QWidget* owner, const Environment& env);
 
     void DoeTaal();
     void Opnieuw();

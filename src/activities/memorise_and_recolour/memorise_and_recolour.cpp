@@ -49,7 +49,7 @@ constexpr Brush kBrushes[8] = {
 
 } // namespace
 
-TFOptie6::TFOptie6(QWidget* owner) : ColouringWindow(owner) {
+TFOptie6::TFOptie6(QWidget* owner, const Environment& env) : ColouringWindow(owner, env) {
     setWindowTitle(Tekst("memorise.title"));
 
     Panel1 = AddPicturePanel(QStringLiteral("Panel1"), 4, 7, 361, 389);
@@ -207,9 +207,9 @@ void TFOptie6::Timer1Timer() {
 void TFOptie6::KleurClick(int tag) {
     if (Flashing())
         return;
-    ClickBeep();
+    Env().feedback.ClickBeep();
     setColour(colours_.at(tag));
-    SayColour(colours_.at(tag));
+    Env().feedback.SayColour(colours_.at(tag));
     // The logo stays over a finished drawing.
     if (!finished_)
         Zapla->SetVisible(false);
@@ -223,7 +223,7 @@ void TFOptie6::PlaatMouseDown(int x, int y) {
         celebrate();
         return;
     }
-    FillAtClick(Plaat->Picture(), x, y);
+    FillAtClick(Plaat->Picture(), x, y, Env().feedback);
     // While the child looks at the model a fill only changes the screen.
     if (!recolouring_)
         return;
@@ -251,20 +251,20 @@ void TFOptie6::Compare() {
         celebrate();
         return;
     }
-    RoundLost();
+    Env().feedback.RoundLost();
     FlashWrongArea(Plaat, Plaat2->Picture(), *wrong);
 }
 
 void TFOptie6::celebrate() {
     finished_ = true;
     Zapla->SetVisible(true);
-    RoundWon(kPraiseNewPicture);
+    Env().feedback.RoundWon(kPraiseNewPicture);
 }
 
 void TFOptie6::LinksClick() {
     if (Flashing())
         return;
-    ClickBeep();
+    Env().feedback.ClickBeep();
     number_ = number_ == 1 ? kDrawings : number_ - 1;
     loadDrawing();
     Opnieuw();
@@ -273,7 +273,7 @@ void TFOptie6::LinksClick() {
 void TFOptie6::RechtsClick() {
     if (Flashing())
         return;
-    ClickBeep();
+    Env().feedback.ClickBeep();
     number_ = number_ == kDrawings ? 1 : number_ + 1;
     loadDrawing();
     Opnieuw();
@@ -287,7 +287,7 @@ void TFOptie6::VuilClick() {
     Zapla->SetVisible(false);
     finished_ = false;
     Timer1->SetEnabled(false);
-    ClickBeep();
+    Env().feedback.ClickBeep();
     loadDrawing();
     // The model and the current colour stay; the coloured drawing is not
     // shown again.
@@ -298,7 +298,7 @@ void TFOptie6::BtnStopClick() {
     Gauge->SetProgress(0);
     Teller->SetCaption(QStringLiteral("0"));
     Timer1->SetEnabled(false);
-    ClickBeep();
+    Env().feedback.ClickBeep();
     SetModalResult(mrOk);
 }
 

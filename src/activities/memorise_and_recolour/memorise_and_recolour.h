@@ -27,7 +27,7 @@ template <class QtBase> class Control;
 class TFOptie6 : public ColouringWindow {
     Q_OBJECT
   public:
-    explicit TFOptie6(QWidget* owner);
+    TFOptie6(QWidget* owner, const Environment& env);
     ~TFOptie6() override;
 
     void DoeTaal();

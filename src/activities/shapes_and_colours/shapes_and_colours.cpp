@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "activity_kit/feedback.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
 #include "platform/widgets/application.h"
@@ -66,7 +65,7 @@ TColor TFOptie7::PencilColour(int tag) {
     return kPencilColours.at(tag - 1);
 }
 
-TFOptie7::TFOptie7(QWidget* owner) : ActivityForm(owner, 640, 461) {
+TFOptie7::TFOptie7(QWidget* owner, const Environment& env) : ActivityForm(owner, env, 640, 461) {
     AdaptToScreen();
     SetColor(clGray);
     SetFont(this, DesignFont(QStringLiteral("Arial"), 13));
@@ -247,13 +246,13 @@ void TFOptie7::VulHidden() {
 void TFOptie7::BitBtn7Click(int tag) {
     if (busy_)
         return;
-    ClickBeep();
+    Env().feedback.ClickBeep();
     choose(PencilColour(tag));
-    SayColour(PencilColour(tag));
+    Env().feedback.SayColour(PencilColour(tag));
 }
 
 void TFOptie7::RImgMouseDown(int x, int y) {
-    ClickBeep();
+    Env().feedback.ClickBeep();
     const TColor pixel = RImg->Picture().GetCanvas().Pixel(x, y);
     if (pixel == clInvalid || pixel == clBlack || pixel == clWhite)
         return;
@@ -263,7 +262,7 @@ void TFOptie7::RImgMouseDown(int x, int y) {
 void TFOptie7::OKClick() {
     if (busy_)
         return;
-    ClickBeep();
+    Env().feedback.ClickBeep();
     if (!answerBuilt_) {
         answerBuilt_ = true;
         VulHidden();
@@ -271,7 +270,7 @@ void TFOptie7::OKClick() {
     const shapes::PictureCheck check = shapes::CheckPicture(RImg->Picture(), hidden_);
     if (check.wrong) {
         busy_ = true;
-        RoundLost();
+        Env().feedback.RoundLost();
         // The window may be closed while the area blinks; then it is gone.
         if (!Knipper(RImg, hidden_, *check.wrong, flashWait_, FlashBetween::ChildsColour))
             return;
@@ -283,13 +282,13 @@ void TFOptie7::OKClick() {
     if (!check.Won())
         return;
     Zapla->show();
-    RoundWon(kPraiseNewPicture);
+    Env().feedback.RoundWon(kPraiseNewPicture);
 }
 
 void TFOptie7::BtnRetryClick() {
     if (busy_)
         return;
-    ClickBeep();
+    Env().feedback.ClickBeep();
     Zapla->hide();
     Schoon();
     pictures_.StepSame();
@@ -300,7 +299,7 @@ void TFOptie7::BtnRetryClick() {
 void TFOptie7::RechtsClick() {
     if (busy_)
         return;
-    ClickBeep();
+    Env().feedback.ClickBeep();
     Zapla->hide();
     pictures_.StepNext();
     Opnieuw();
@@ -310,7 +309,7 @@ void TFOptie7::RechtsClick() {
 void TFOptie7::LinksClick() {
     if (busy_)
         return;
-    ClickBeep();
+    Env().feedback.ClickBeep();
     Zapla->hide();
     pictures_.StepPrevious();
     Opnieuw();
@@ -321,7 +320,7 @@ void TFOptie7::PrintClick() {
     // The paper gets the outlines, every coloured area whitened; the screen
     // keeps the child's colouring.
     PrintPicture(
-        this, PrintDialog1, shapes_and_colours::Description(),
+        PrintDialog1, shapes_and_colours::Description(),
         [this](QSize) -> Bitmap {
             const Bitmap& playArea = RImg->Picture();
             work_ = Bitmap(playArea.Width(), playArea.Height());
@@ -335,6 +334,6 @@ void TFOptie7::PrintClick() {
 void TFOptie7::BtnStopClick() {
     if (busy_)
         return;
-    ClickBeep();
+    Env().feedback.ClickBeep();
     close();
 }

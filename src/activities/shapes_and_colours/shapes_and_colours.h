@@ -22,7 +22,7 @@ class ProPanel;
 class TFOptie7 : public ActivityForm {
     Q_OBJECT
   public:
-    explicit TFOptie7(QWidget* owner);
+    TFOptie7(QWidget* owner, const Environment& env);
 
     // The level (1..3) picks the shape file and the pre-colouring of level
     // 1; the hint switch the window's hints.

@@ -31,8 +31,8 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
     QPointer<TFOptie5> window;
 
     void open(int level, qint16 soundMode = 1, quint32 seed = 12345) {
-        hub->Sound.SoundMode = soundMode;
-        window = new TFOptie5(nullptr);
+        hub->Sound.SetSoundMode(soundMode);
+        window = new TFOptie5(nullptr, hub->Env());
         RandSeed(seed);
         window->SetInputs({qint16(level), 0, false});
         window->show();
@@ -290,7 +290,7 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
         testsupport::ClickControl(window.data(), "OK");
         QVERIFY(window->Zapla->Visible());
         QCOMPARE(opened("bingo.wav"), 1);
-        QCOMPARE(hub->Sound.Melody, kSuccessTune);
+        QCOMPARE(hub->Sound.Melody(), kSuccessTune);
         // With the voice on: a praise and what to do next.
         QCOMPARE(hub->Voice.LastWord, QStringLiteral("well_done_cards"));
 
@@ -474,11 +474,11 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
 
         media.clear();
         beeps = 0;
-        hub->Sound.Melody.clear();
+        const QString melodyBefore = hub->Sound.Melody();
         testsupport::ClickControl(window.data(), "OK");
         QVERIFY(!window->Zapla->Visible());
         QVERIFY(media.isEmpty());
-        QCOMPARE(hub->Sound.Melody, QString());
+        QCOMPARE(hub->Sound.Melody(), melodyBefore);
         QCOMPARE(beeps, 0);
         QCOMPARE(window->HeldCard(), 2);
         QCOMPARE(window->RecordedCard(5), 1); // nothing was sent home

@@ -100,7 +100,7 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
 
     // A fresh window as the menu opens it, shown and activated.
     void open(qint16 level, qint16 timeLimit = 600) {
-        window = new TFOptie1(nullptr);
+        window = new TFOptie1(nullptr, hub->Env());
         window->SetInputs({level, timeLimit, false});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -282,7 +282,7 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         }
         QVERIFY(zaplaShown());
         QVERIFY(presses >= 4);
-        QCOMPARE(hub->Sound.Melody, kSuccessTune);
+        QCOMPARE(hub->Sound.Melody(), kSuccessTune);
         QTest::keyClick(plaat(), Qt::Key_Escape);
         QTRY_VERIFY(!window || !window->isVisible());
     }
@@ -301,7 +301,7 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         // or under it (the top of the pots' pyramid was under it).
         QCOMPARE(testsupport::ControlsMeeting(control(QStringLiteral("Zapla"))), QStringList());
         QCOMPARE(colourAt(kPocket), clWhite);
-        QCOMPARE(hub->Sound.Melody, kSuccessTune);
+        QCOMPARE(hub->Sound.Melody(), kSuccessTune);
         QVERIFY(media.filter(QStringLiteral("bingo.wav")).size() == 1);
         QCOMPARE(hub->Voice.LastWord, QStringLiteral("well_done_picture"));
         // Every later fill celebrates again.
@@ -364,7 +364,7 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         tick(1);
         QVERIFY(window->TimeUp());
         QVERIFY(!timer()->Enabled());
-        QCOMPARE(hub->Sound.Melody, kFailureTone);
+        QCOMPARE(hub->Sound.Melody(), kFailureTone);
         QCOMPARE(media.filter(QStringLiteral("ohoh.wav")).size(), 1);
         QCOMPARE(hub->Voice.LastWord, QStringLiteral("try_again"));
         QCOMPARE(colourAt(kRoomA), clWhite);
@@ -462,7 +462,7 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         QFETCH(qint16, level);
         QTemporaryDir empty;
         Paths::SetProgramForTesting(empty.path() + u'/', QStringLiteral("smodder"));
-        window = new TFOptie1(nullptr);
+        window = new TFOptie1(nullptr, hub->Env());
         window->SetInputs({level, 600, false});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -616,7 +616,7 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         QFETCH(QString, caption);
         QFETCH(QString, linksHint);
         Taal = qint8(language);
-        window = new TFOptie1(nullptr);
+        window = new TFOptie1(nullptr, hub->Env());
         window->SetInputs({2, 600, true});
         window->show();
         QTRY_COMPARE(window->windowTitle(), caption);

@@ -36,9 +36,9 @@ class ColourPairsTest : public QObject {
     // A window at `level`, shown and activated, with the sound mode `sound`.
     void open(int level, qint16 sound = 0, std::uint32_t seed = 12345) {
         hub = std::make_unique<testsupport::TestHub>();
-        (*hub)->Sound.SoundMode = sound;
+        (*hub)->Sound.SetSoundMode(sound);
         (*hub)->Sound.MediaPlayer1->SetBackend(std::make_unique<FakeMediaBackend>(&media));
-        w = new TFOptie8(nullptr);
+        w = new TFOptie8(nullptr, (*hub)->Env());
         RandSeed(seed);
         w->SetInputs({qint16(level), 0, false});
         w->show();
@@ -446,7 +446,7 @@ class ColourPairsTest : public QObject {
         }
         QCOMPARE(turned, 2 * w->Pairs());
         QCOMPARE(soundsOf("bingo.wav"), 1);
-        QCOMPARE((*hub)->Sound.Melody, kSuccessTune);
+        QCOMPARE((*hub)->Sound.Melody(), kSuccessTune);
     }
 
     void successTuneOnlyWithTheLastPair() {
@@ -459,7 +459,7 @@ class ColourPairsTest : public QObject {
         click(a);
         click(partner(a));
         QCOMPARE(soundsOf("bingo.wav"), 1);
-        QCOMPARE((*hub)->Sound.Melody, kSuccessTune);
+        QCOMPARE((*hub)->Sound.Melody(), kSuccessTune);
         tick();
         // Every card counts as shown now: clicks do nothing.
         const int beepsBefore = beeps;
@@ -513,7 +513,7 @@ class ColourPairsTest : public QObject {
         QCOMPARE(soundsOf("ohoh.wav"), 0);
         tick(1);
         QCOMPARE(soundsOf("ohoh.wav"), 1);
-        QCOMPARE((*hub)->Sound.Melody, kFailureTone);
+        QCOMPARE((*hub)->Sound.Melody(), kFailureTone);
         tick(2);
         QCOMPARE(soundsOf("ohoh.wav"), 1);
         hit();

@@ -86,7 +86,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
 
     // A fresh window as the menu opens it, shown and activated.
     void open(qint16 level, qint16 timeLimit = 600) {
-        window = new TFOptie2(nullptr);
+        window = new TFOptie2(nullptr, hub->Env());
         window->SetInputs({level, timeLimit, false});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -234,7 +234,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         }
         QVERIFY(zaplaShown());
         QVERIFY(!potsShown());
-        QCOMPARE(hub->Sound.Melody, kSuccessTune);
+        QCOMPARE(hub->Sound.Melody(), kSuccessTune);
         QCOMPARE(tunes(), 1);
         QCOMPARE(hub->Voice.LastWord, QStringLiteral("well_done_picture"));
         beeps = 0;
@@ -291,7 +291,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         QCOMPARE(onCopy(kRoomC), clWhite);
         QCOMPARE(window->CurrentColour(), clGreen);
         QVERIFY(!window->Flashing());
-        QCOMPARE(hub->Sound.Melody, kFailureTone);
+        QCOMPARE(hub->Sound.Melody(), kFailureTone);
         QCOMPARE(failures(), 1);
         QCOMPARE(hub->Voice.LastWord, QStringLiteral("try_again"));
         QVERIFY(!zaplaShown());
@@ -444,7 +444,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
             QVERIFY(zaplaShown());
         } else {
             QCOMPARE(failures(), 1);
-            QCOMPARE(hub->Sound.Melody, kFailureTone);
+            QCOMPARE(hub->Sound.Melody(), kFailureTone);
             for (QPoint area : kAreas)
                 QCOMPARE(onCopy(area), clWhite);
         }
@@ -590,7 +590,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         QFETCH(qint16, level);
         QTemporaryDir empty;
         Paths::SetProgramForTesting(empty.path() + u'/', QStringLiteral("smodder"));
-        window = new TFOptie2(nullptr);
+        window = new TFOptie2(nullptr, hub->Env());
         window->SetInputs({level, 600, false});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -656,7 +656,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         QFETCH(QString, exampleHint);
         QFETCH(QString, okHint);
         Taal = qint8(language);
-        window = new TFOptie2(nullptr);
+        window = new TFOptie2(nullptr, hub->Env());
         window->SetInputs({2, 600, true});
         window->show();
         QTRY_COMPARE(window->windowTitle(), caption);

@@ -35,8 +35,8 @@ class DrawingBoardTest : public QObject, testsupport::ActivityHarness {
     QPointer<TFOptie3> window;
 
     void open(qint16 soundMode = 1) {
-        hub->Sound.SoundMode = soundMode;
-        window = new TFOptie3(nullptr);
+        hub->Sound.SetSoundMode(soundMode);
+        window = new TFOptie3(nullptr, hub->Env());
         window->SetInputs({1, 0, false});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -583,7 +583,7 @@ class DrawingBoardTest : public QObject, testsupport::ActivityHarness {
         QFETCH(QString, caption);
         QFETCH(QString, fillHint);
         Taal = qint8(language);
-        window = new TFOptie3(nullptr);
+        window = new TFOptie3(nullptr, hub->Env());
         window->show();
         QTRY_COMPARE(window->windowTitle(), caption);
         QCOMPARE(control<ImageControl>("imgtover")->Hint(), fillHint);

@@ -45,8 +45,8 @@ class HiddenFishTest : public QObject, testsupport::ActivityHarness {
     // A fresh window at `level` (4: level 3 with the fourth-level toggle),
     // shown and activated, its game drawn again from `seed`.
     void open(int level, quint32 seed = 12345, qint16 soundMode = 1) {
-        hub->Sound.SoundMode = soundMode;
-        window = new TFOptie4(nullptr);
+        hub->Sound.SetSoundMode(soundMode);
+        window = new TFOptie4(nullptr, hub->Env());
         window->SetInputs({qint16(level == 4 ? 3 : level), 0, false});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -275,7 +275,7 @@ class HiddenFishTest : public QObject, testsupport::ActivityHarness {
         paintRow(8, rightRow());
         QVERIFY(window->Finished());
         QVERIFY(control("Zapla")->isVisible());
-        QCOMPARE(hub->Sound.Melody, kSuccessTune);
+        QCOMPARE(hub->Sound.Melody(), kSuccessTune);
         QCOMPARE(opened("bingo.wav"), 1);
         QCOMPARE(hub->Voice.LastWord, QStringLiteral("well_done_game"));
         QCOMPARE(opened("ohoh.wav"), 0);
@@ -305,7 +305,7 @@ class HiddenFishTest : public QObject, testsupport::ActivityHarness {
                 paintRow(row, wrongRow());
             QVERIFY(!window->Finished());
             QCOMPARE(opened("ohoh.wav"), 1);
-            QCOMPARE(hub->Sound.Melody, kFailureTone);
+            QCOMPARE(hub->Sound.Melody(), kFailureTone);
             QCOMPARE(hub->Voice.LastWord, QStringLiteral("try_again"));
             const int shown = level == 1 ? 2 : 4;
             for (int i = 1; i <= 4; ++i) {
@@ -460,7 +460,7 @@ class HiddenFishTest : public QObject, testsupport::ActivityHarness {
         QFETCH(QString, caption);
         QFETCH(QString, potHint);
         Taal = qint8(language);
-        window = new TFOptie4(nullptr);
+        window = new TFOptie4(nullptr, hub->Env());
         window->SetInputs({3, 0, true});
         window->show();
         QTRY_COMPARE(window->windowTitle(), caption);
@@ -493,7 +493,7 @@ class HiddenFishTest : public QObject, testsupport::ActivityHarness {
             if (ActivityWindow(4))
                 ActivityWindow(4)->SetModalResult(mrCancel);
         });
-        QVERIFY(RunActivity(4, nullptr, [] { return ActivityInputs{2, 0, false}; }));
+        QVERIFY(RunActivity(4, nullptr, hub->Env(), [] { return ActivityInputs{2, 0, false}; }));
         QCOMPARE(level, qint16(2));
         QCOMPARE(hints, false);
         QCOMPARE(ActivityWindow(4), nullptr);

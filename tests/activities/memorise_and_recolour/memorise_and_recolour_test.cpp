@@ -101,7 +101,7 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
 
     // A fresh window as the menu opens it, shown and activated.
     void open(qint16 level, qint16 viewingTime = 60) {
-        window = new TFOptie6(nullptr);
+        window = new TFOptie6(nullptr, hub->Env());
         window->SetInputs({level, viewingTime, false});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -286,7 +286,7 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
     // The viewing lasts the menu's value in ticks of half a second, counted
     // on Teller and the gauge; then the clean drawing replaces the coloured.
     void viewingClock() {
-        window = new TFOptie6(nullptr);
+        window = new TFOptie6(nullptr, hub->Env());
         window->SetInputs({1, 6, false});
         window->show();
         QTRY_VERIFY(timer()->Enabled());
@@ -341,7 +341,7 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
         window->SetFlashWait([&](int) { ++waits; });
         click(QStringLiteral("OK"));
         QCOMPARE(tones(), 1);
-        QCOMPARE(hub->Sound.Melody, kFailureTone);
+        QCOMPARE(hub->Sound.Melody(), kFailureTone);
         QCOMPARE(waits, 10);
     }
 
@@ -361,7 +361,7 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
         clickDrawing(kPocket);
         QVERIFY(zaplaShown());
         QCOMPARE(tunes(), 1);
-        QCOMPARE(hub->Sound.Melody, kSuccessTune);
+        QCOMPARE(hub->Sound.Melody(), kSuccessTune);
         QCOMPARE(hub->Voice.LastWord, QStringLiteral("well_done_picture"));
         clickDrawing(kOutline); // fills nothing, still judged
         QCOMPARE(tunes(), 2);
@@ -578,7 +578,7 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
 
     // Without sound nothing beeps and no tune plays.
     void silent() {
-        hub->Sound.SoundMode = 2;
+        hub->Sound.SetSoundMode(2);
         open(2);
         click(QStringLiteral("OK"));
         colourAsTheModel();
@@ -606,7 +606,7 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
         QFETCH(QString, caption);
         QFETCH(QString, okHint);
         Taal = qint8(language);
-        window = new TFOptie6(nullptr);
+        window = new TFOptie6(nullptr, hub->Env());
         window->SetInputs({2, 60, true});
         window->show();
         QTRY_COMPARE(window->windowTitle(), caption);

@@ -65,9 +65,9 @@ class ShapesAndColoursTest : public QObject {
         Paths::SetProgramForTesting(programDir->path() + QLatin1Char('/'),
                                     QStringLiteral("smodder"));
         hub = std::make_unique<testsupport::TestHub>();
-        (*hub)->Sound.SoundMode = sound;
+        (*hub)->Sound.SetSoundMode(sound);
         (*hub)->Sound.MediaPlayer1->SetBackend(std::make_unique<FakeMediaBackend>(&media));
-        w = new TFOptie7(nullptr);
+        w = new TFOptie7(nullptr, (*hub)->Env());
         w->SetFlashWait([](int) {});
         RandSeed(5);
         w->SetInputs({qint16(level), 0, false});
@@ -178,7 +178,7 @@ class ShapesAndColoursTest : public QObject {
         colourLinksRight();
         click(w->OK);
         QVERIFY(w->Zapla->isVisible());
-        QCOMPARE((*hub)->Sound.Melody, kSuccessTune);
+        QCOMPARE((*hub)->Sound.Melody(), kSuccessTune);
         QCOMPARE((*hub)->Voice.LastWord, QStringLiteral("well_done_picture"));
         // The logo shows whole and covers nothing: no control lies over it
         // or under it (it lay over the print button), and the finished
@@ -201,7 +201,7 @@ class ShapesAndColoursTest : public QObject {
             seen << QString::number(pixel(square), 16);
         });
         click(w->OK);
-        QCOMPARE((*hub)->Sound.Melody, kFailureTone);
+        QCOMPARE((*hub)->Sound.Melody(), kFailureTone);
         const QString right = QString::number(slotColour(2), 16);
         const QString silver = QString::number(clSilver, 16);
         QCOMPARE(seen, QStringList({right, silver, right, silver, right, silver, right, silver,

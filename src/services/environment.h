@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The services a window may use, handed to it when it is made: the menu
+// hands the hub's to every activity it opens, a test hands in its own.
+// Nothing reaches for them any other way.
+
+class Feedback;
+class PrintService;
+class SettingsFile;
+
+struct Environment {
+    Feedback& feedback;     // the beep, the tunes and the voice
+    PrintService& printing; // printing behind the print password
+    SettingsFile& settings; // the settings file and what it holds
+};

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "services/feedback.h"
+
+#include "language/catalogue.h"
+#include "platform/audio/beep.h"
+#include "services/melodies.h"
+#include "services/sound_feedback.h"
+#include "services/spoken_words.h"
+
+bool Feedback::SoundOn() const {
+    return sound_.SoundOn();
+}
+
+void Feedback::ClickBeep() const {
+    if (SoundOn())
+        MessageBeep();
+}
+
+void Feedback::PlayMelody(const QString& melody) const {
+    sound_.Speel(melody);
+}
+
+void Feedback::SayWord(const QString& name) const {
+    voice_.Say(name, Taal, SoundOn());
+}
+
+void Feedback::SayColour(TColor colour) const {
+    SayWord(ColourWord(colour));
+}
+
+void Feedback::RoundWon(const QString& praise) const {
+    PlayMelody(kSuccessTune);
+    SayWord(praise);
+}
+
+void Feedback::RoundLost() const {
+    PlayMelody(kFailureTone);
+    SayWord(kTryAgain);
+}
+
+void Feedback::StopWord() const {
+    voice_.Stop();
+}
