@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// screens: 640x480 1024x768 1366x768 1920x1080
 // The real program on a real X server (Xvfb) under a window manager
-// (openbox), at 640 x 480 and two larger screens: the menu and an activity
+// (openbox), at 640 x 480 and larger screens: the menu and an activity
 // window fit on the screen whole, title bar and bottom row, and their size is
 // fixed, so the window manager offers no maximising. A window destroyed from
 // outside (xdotool windowclose) counts as closed: the activity hands back to
@@ -11,6 +12,10 @@
 // Xvfb, openbox, xdotool and x11-utils, the test is skipped. The display
 // number is the caller's choice, so that developers sharing a machine never
 // start servers on each other's displays.
+//
+// CTest runs the program once per screen of the line above, side by side;
+// the X server of each run has the size of the run's screen, and each check
+// names the screens it runs on.
 #include <QtTest>
 
 #include <QElapsedTimer>
@@ -119,21 +124,42 @@ std::optional<XWindow> settledWindow(const QString& display, const QString& name
     return std::nullopt;
 }
 
-// The settled window once it fits the screen, or as it is after `seconds`:
-// the menu fits itself again when its frame becomes known, which on a busy
-// machine (the sanitizer build beside other tests) can come after it first
-// looked settled.
-std::optional<XWindow> fittedWindow(const QString& display, const QString& name, const QSize& screen,
+// The settled window once `done` holds for it, or as it is after `seconds`:
+// the menu fits itself again when its frame becomes known, and goes full
+// screen after it first showed, which on a busy machine (the sanitizer build
+// beside other tests) can come after it first looked settled.
+template <class Done>
+std::optional<XWindow> settledUntil(const QString& display, const QString& name, Done done,
                                     int seconds = 40) {
     QElapsedTimer clock;
     clock.start();
     std::optional<XWindow> w = settledWindow(display, name, seconds);
-    while (w && !QRect(QPoint(0, 0), screen).contains(w->Framed()) && clock.elapsed() < seconds * 1000) {
+    while (w && !done(*w) && clock.elapsed() < seconds * 1000) {
         QTest::qWait(250);
         if (std::optional<XWindow> now = findWindow(display, name))
             w = now;
     }
     return w;
+}
+
+// The settled window once it fits the screen whole.
+std::optional<XWindow> fittedWindow(const QString& display, const QString& name,
+                                    const QSize& screen, int seconds = 40) {
+    return settledUntil(
+        display, name,
+        [&](const XWindow& w) { return QRect(QPoint(0, 0), screen).contains(w.Framed()); },
+        seconds);
+}
+
+// The settled window once it covers the screen without a frame.
+std::optional<XWindow> fullScreenWindow(const QString& display, const QString& name,
+                                        const QSize& screen, int seconds = 40) {
+    return settledUntil(
+        display, name,
+        [&](const XWindow& w) {
+            return w.client == QRect(QPoint(0, 0), screen) && w.frame.isNull();
+        },
+        seconds);
 }
 
 QString describe(const XWindow& w, const QSize& screen) {
@@ -145,6 +171,12 @@ QString describe(const XWindow& w, const QSize& screen) {
         .arg(f.height())
         .arg(screen.width())
         .arg(screen.height());
+}
+
+// The screen of this run (SMODDER_TEST_SCREEN, the size of the test's own
+// screen), the size of the X server it starts.
+QSize runScreen() {
+    return QGuiApplication::primaryScreen()->size();
 }
 
 class Child {
@@ -325,14 +357,10 @@ class WindowManagerTest : public QObject {
                 QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
     }
 
-    void menuAndActivityFitWhole_data() {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("640x480") << QSize(640, 480);
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("1366x768") << QSize(1366, 768);
-    }
     void menuAndActivityFitWhole() {
-        QFETCH(QSize, screen);
+        const QSize screen = runScreen();
+        if (!QList<QSize>{{640, 480}, {1024, 768}, {1366, 768}}.contains(screen))
+            QSKIP("runs at 640x480, 1024x768 and 1366x768");
         Session s;
         startSession(screen, s);
         if (QTest::currentTestFailed() || s.display.isEmpty())
@@ -391,21 +419,17 @@ class WindowManagerTest : public QObject {
     // Full-screen mode (Kiosk=1): the menu and an activity cover the screen
     // without a frame; Alt+F4 closes the activity but asks the stop question
     // before it closes the menu, which stays when the answer is No.
-    void fullScreenUnderOpenbox_data() {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("640x480") << QSize(640, 480);
-        QTest::newRow("1366x768") << QSize(1366, 768);
-        QTest::newRow("1920x1080") << QSize(1920, 1080);
-    }
     void fullScreenUnderOpenbox() {
-        QFETCH(QSize, screen);
+        const QSize screen = runScreen();
+        if (!QList<QSize>{{640, 480}, {1366, 768}, {1920, 1080}}.contains(screen))
+            QSKIP("runs at 640x480, 1366x768 and 1920x1080");
         Session s;
         startSession(screen, s, "[SMODDER]\nKiosk=1\n");
         if (QTest::currentTestFailed() || s.display.isEmpty())
             return;
         const QString& display = s.display;
         const QString menuName = QStringLiteral("^Smodder !!!$");
-        std::optional<XWindow> menu = settledWindow(display, menuName);
+        std::optional<XWindow> menu = fullScreenWindow(display, menuName, screen);
         QVERIFY2(menu, "the menu shows");
         checkFullScreen(*menu, screen);
 
@@ -417,6 +441,8 @@ class WindowManagerTest : public QObject {
             activity = settledWindow(display, QStringLiteral("^Tekenen maar"), 10);
         }
         QVERIFY2(activity, "the activity shows");
+        activity = fullScreenWindow(display, QStringLiteral("^Tekenen maar"), screen, 10);
+        QVERIFY2(activity, "the activity stays");
         checkFullScreen(*activity, screen);
         QVERIFY(keys(display, {QStringLiteral("alt+F4")}));
         QTRY_VERIFY_WITH_TIMEOUT(!findWindow(display, QStringLiteral("^Tekenen maar")), 10000);
