@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/graphics/raster.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace raster {
@@ -32,11 +33,21 @@ void normalise(int& l, int& t, int& r, int& b) {
 
 // With doubled coordinates about the box's centre,
 // X^2 B^2 + Y^2 A^2 <= A^2 B^2 where A and B are the box's width and height.
+// Beyond the box's extent a pixel is outside (|X| > A with B > 0, or
+// |Y| > B with A > 0); within it p = |X| B and q = |Y| A are at most s = A B,
+// below 2^32 for a normalised box, so p^2 <= s^2 - q^2 is exact in 64 bits.
 bool inEllipse(int x, int y, int l, int t, int r, int b) {
-    const __int128 X = 2 * static_cast<std::int64_t>(x) - l - r + 1;
-    const __int128 Y = 2 * static_cast<std::int64_t>(y) - t - b + 1;
-    const __int128 A = r - l, B = b - t;
-    return X * X * B * B + Y * Y * A * A <= A * A * B * B;
+    const auto magnitude = [](std::int64_t v) {
+        return static_cast<std::uint64_t>(v < 0 ? -v : v);
+    };
+    const std::uint64_t X = magnitude(2 * static_cast<std::int64_t>(x) - l - r + 1);
+    const std::uint64_t Y = magnitude(2 * static_cast<std::int64_t>(y) - t - b + 1);
+    const std::uint64_t A = magnitude(static_cast<std::int64_t>(r) - l);
+    const std::uint64_t B = magnitude(static_cast<std::int64_t>(b) - t);
+    if ((X > A && B > 0) || (Y > B && A > 0))
+        return false;
+    const std::uint64_t p = X * B, q = Y * A, s = A * B;
+    return p * p <= s * s - q * q;
 }
 
 Figure::Figure(const QRect& box, const QImage& image, int reach)

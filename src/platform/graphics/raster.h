@@ -62,7 +62,7 @@ void paintRun(QImage& image, int y, int from, int to, const Ink& ink);
 void normalise(int& l, int& t, int& r, int& b);
 
 // Whether pixel (x, y) lies in the ellipse that touches the sides of the
-// box (l, t, r, b).
+// box (l, t, r, b), its corners within clampCoord()'s range.
 bool inEllipse(int x, int y, int l, int t, int r, int b);
 
 // The pixels of a figure within a window of the picture, before they are
