@@ -69,6 +69,9 @@ TFOptie3::TFOptie3(QWidget* owner, const Environment& env) : ActivityForm(owner,
     Img1 = Add<Control<QWidget>>(nullptr, 0, 0, 39, 41);
     Img1->setObjectName(QStringLiteral("Img1"));
     Img1->OnClick = [this] { selectTool(Tool::EmptyEllipse); };
+    // Its visible strip is a few pixels of the window's grey: the keyboard
+    // reaches the same tool by its icon.
+    Img1->SetTabStop(false);
 
     Panel1 = Add<ProPanel>(nullptr, 4, 4, 485, 393);
     Panel1->setObjectName(QStringLiteral("Panel1"));

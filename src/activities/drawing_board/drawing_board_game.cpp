@@ -68,6 +68,9 @@ void DrawingBoard::Press(int x, int y) {
         break;
     }
     canvas().PenColor = clBlack;
+    // A shape begun here starts at the press point, not at the next move:
+    // the keyboard pointer's next move lies a whole grid step away.
+    Move(x, y);
 }
 
 void DrawingBoard::toggleLine(Shape kind) {

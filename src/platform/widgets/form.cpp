@@ -18,6 +18,7 @@
 
 #include "platform/graphics/memory.h"
 #include "platform/widgets/controls/classic_style.h"
+#include "platform/widgets/controls/reading_order.h"
 #include "platform/widgets/screen.h"
 #include "platform/widgets/screen_fit.h"
 #include "platform/widgets/window_in_use.h"
@@ -404,8 +405,20 @@ void Form::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+bool Form::focusNextPrevChild(bool next) {
+    QWidget* target = NextInReadingOrder(this, QApplication::focusWidget(), next);
+    if (!target)
+        return QDialog::focusNextPrevChild(next);
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The first focus, unless the window chose one: the first control read.
+    if (!focusWidget())
+        if (QWidget* first = NextInReadingOrder(this, nullptr, true))
+            first->setFocus(Qt::TabFocusReason);
     if (refitToFrame_ && windowHandle())
         windowHandle()->installEventFilter(this);
     if (!activationRun_ && !activationPending_) {

@@ -147,6 +147,9 @@ class Form : public QDialog {
     virtual bool FormCloseQuery() { return true; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab go through the controls in reading order
+    // (reading_order.h), whatever order they were made in.
+    bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -248,6 +248,7 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         for (const char* name : {"P2", "P5", "P8", "P3", "P7", "P6", "P9", "P4"}) {
             QTest::keyClick(testsupport::Focused(), Qt::Key_Tab);
             QCOMPARE(testsupport::Focused(), control(QLatin1String(name)));
+            visited.append(testsupport::Focused());
         }
         QVERIFY(testsupport::TabTo(window, control(QStringLiteral("P5")), &visited));
         for (const char* name : {"P1", "P2", "P3", "P4", "P6", "P7", "P8", "P9", "Print", "Vuil",

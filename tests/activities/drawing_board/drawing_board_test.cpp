@@ -6,8 +6,10 @@
 #include "language/catalogue.h"
 #include "platform/audio/beep.h"
 #include "platform/widgets/controls/image_control.h"
+#include "platform/widgets/controls/keyboard_pointer.h"
 #include "platform/widgets/controls/pro_panel.h"
 #include "support/activity_harness.h"
+#include "support/keyboard_play.h"
 #include "support/printed_pdf.h"
 #include "support/test_main.h"
 #include "support/window_clicks.h"
@@ -190,6 +192,64 @@ class DrawingBoardTest : public QObject, testsupport::ActivityHarness {
         QCOMPARE(sheet(), done);
     }
 
+    // A shape starts where it was pressed, also when the next move lies far
+    // off: by the keyboard (the pointer's next step is a whole grid cell
+    // away) as by the mouse. The keyboard alone chooses the tool and the
+    // colour and draws on the sheet.
+    void shapeStartsAtThePress_data() {
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::addColumn<QPoint>("probe"); // from the press point, in design pixels
+        QTest::addColumn<Tool>("tool");
+        for (const bool keys : {true, false}) {
+            const char* by = keys ? "keyboard" : "mouse";
+            QTest::addRow("filled rect, %s", by)
+                << "ImgVierkantZ" << keys << QPoint(2, 2) << Tool::FilledRect;
+            QTest::addRow("empty rect, %s", by)
+                << "ImgVierkantw" << keys << QPoint(0, 6) << Tool::EmptyRect;
+            QTest::addRow("line, %s", by) << "ImgLijn" << keys << QPoint(1, 1) << Tool::Line;
+            QTest::addRow("freehand, %s", by)
+                << "ImgStreep" << keys << QPoint(1, 1) << Tool::Freehand;
+        }
+    }
+    void shapeStartsAtThePress() {
+        QFETCH(QString, icon);
+        QFETCH(bool, byKeyboard);
+        QFETCH(QPoint, probe);
+        QFETCH(Tool, tool);
+        open();
+        QPoint pressed;
+        if (byKeyboard) {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QVERIFY(testsupport::TabTo(window, control(icon)));
+            QTest::keyClick(testsupport::Focused(), Qt::Key_Space);
+            QVERIFY(testsupport::TabTo(window, control(QStringLiteral("btn3"))));
+            QTest::keyClick(testsupport::Focused(), Qt::Key_Space);
+            QVERIFY(testsupport::TabTo(window, plaat()));
+            KeyboardPointer* pointer = KeyboardPointer::Of(plaat());
+            QVERIFY(pointer);
+            pressed = pointer->Position();
+            QTest::keyClick(plaat(), Qt::Key_Space);
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(plaat(), Qt::Key_Right, Qt::ShiftModifier);
+                QTest::keyClick(plaat(), Qt::Key_Down, Qt::ShiftModifier);
+            }
+            QTest::keyClick(plaat(), Qt::Key_Space);
+        } else {
+            click(icon);
+            choose(3);
+            pressed = sheetPoint(100, 100);
+            press(pressed);
+            move(sheetPoint(150, 150));
+            move(sheetPoint(250, 250));
+            press(sheetPoint(250, 250));
+        }
+        QCOMPARE(window->SelectedTool(), tool);
+        QCOMPARE(window->ChosenColour(), clBlue);
+        QCOMPARE(at(window->Sheet(), pressed + sheetPoint(probe.x(), probe.y())), clBlue);
+    }
+
     // The preview follows the mouse and leaves nothing behind where it was.
     void previewFollowsTheMouse() {
         open();
@@ -253,20 +313,21 @@ class DrawingBoardTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(!window->InProgress(TFOptie3::LineShape));
     }
 
-    // A freehand line draws from the second move after its starting click
-    // until the ending click.
+    // A freehand line draws from its starting click, along every move, until
+    // the ending click.
     void freehandLine() {
         open();
         click("ImgStreep");
         choose(11);
         const QImage blank = sheet();
         press(sheetPoint(40, 40));
-        move(sheetPoint(60, 60));
         QCOMPARE(sheet(), blank);
+        move(sheetPoint(60, 60));
+        QCOMPARE(at(window->Sheet(), sheetPoint(40, 40)), clNavy);
+        QCOMPARE(at(window->Sheet(), sheetPoint(50, 50)), clNavy);
         move(sheetPoint(160, 60));
         QCOMPARE(at(window->Sheet(), sheetPoint(60, 60)), clNavy);
         QCOMPARE(at(window->Sheet(), sheetPoint(120, 60)), clNavy);
-        QCOMPARE(at(window->Sheet(), sheetPoint(40, 40)), clWhite);
         move(sheetPoint(160, 160));
         QCOMPARE(at(window->Sheet(), sheetPoint(160, 120)), clNavy);
         press(sheetPoint(160, 160));

@@ -80,6 +80,15 @@ class KeyboardTest : public QObject {
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.levels[0]->setFocus(Qt::TabFocusReason);
+        // The first key shows the ring where the focus is: the first Tab
+        // leaves the focus there, so the control that had it is seen.
+        QVERIFY(!FocusMarkShowing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.levels[0]));
+        QVERIFY(FocusMarkShowing());
+        QWidget* mark = form.findChild<QWidget*>(QStringLiteral("FocusMark"));
+        QVERIFY(mark && mark->isVisible());
+        QVERIFY(mark->geometry().contains(form.levels[0]->geometry()));
         const QList<QWidget*> order = {form.levels[1], form.levels[2], form.pot,      form.bar,
                                        form.picture,   form.stop,      form.levels[0]};
         for (QWidget* next : order) {
@@ -269,9 +278,11 @@ class KeyboardTest : public QObject {
         QCOMPARE(access(form.stop)->text(QAccessible::Name), QStringLiteral("Stoppen"));
     }
 
-    // A touch that stays half a second shows the hint and presses nothing; a
-    // tap presses.
-    void longPressShowsTheHintAndPressesNothing() {
+    // A touch that stays half a second shows the hint (when the window shows
+    // hints) and presses on its release where it did not move: a young
+    // child's slow tap is a press. A long press that moves away after the
+    // hint presses nothing; with hints off it is an ordinary press.
+    void longPressShowsTheHintAndStillPresses() {
         KeysForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -279,26 +290,37 @@ class KeyboardTest : public QObject {
         const std::unique_ptr<QPointingDevice> touch(QTest::createTouchDevice());
         QPointingDevice* screen = touch.get();
         const QPoint middle = form.stop->mapTo(&form, form.stop->rect().center());
-        QTest::touchEvent(&form, screen).press(0, middle, &form);
-        QTest::qWait(kLongPressMs + 150);
-        QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), QStringLiteral("Stop"));
-        QTest::touchEvent(&form, screen).release(0, middle, &form);
-        QTest::qWait(20);
-        QVERIFY(form.pressed.isEmpty());
-        QVERIFY(!form.stop->isDown());
-        QToolTip::hideText();
-
-        // With hints off the long press shows nothing and still presses nothing.
-        form.SetShowHint(false);
-        QTest::touchEvent(&form, screen).press(0, middle, &form);
-        QTest::qWait(kLongPressMs + 150);
-        QVERIFY(!QToolTip::isVisible());
-        QTest::touchEvent(&form, screen).release(0, middle, &form);
-        QTest::qWait(20);
-        QVERIFY(form.pressed.isEmpty());
+        const QPoint away = middle + QPoint(0, form.stop->height() * 2);
+        struct Case {
+            bool hints;
+            bool movesAway;
+            bool hintShown;
+            bool presses;
+        };
+        for (const Case& c : {Case{true, false, true, true}, Case{true, true, true, false},
+                              Case{false, false, false, true}}) {
+            form.pressed.clear();
+            form.SetShowHint(c.hints);
+            QTest::touchEvent(&form, screen).press(0, middle, &form);
+            QTest::qWait(kLongPressMs + 150);
+            if (c.hintShown) {
+                QTRY_VERIFY(QToolTip::isVisible());
+                QCOMPARE(QToolTip::text(), QStringLiteral("Stop"));
+            } else {
+                QVERIFY(!QToolTip::isVisible());
+            }
+            if (c.movesAway)
+                QTest::touchEvent(&form, screen).move(0, away, &form);
+            QTest::touchEvent(&form, screen).release(0, c.movesAway ? away : middle, &form);
+            QTest::qWait(20);
+            QCOMPARE(form.pressed, c.presses ? QStringList{QStringLiteral("stop")} : QStringList{});
+            QVERIFY(!form.stop->isDown());
+            QToolTip::hideText();
+        }
 
         // A tap is a click.
+        form.pressed.clear();
+        form.SetShowHint(true);
         QTest::touchEvent(&form, screen).press(0, middle, &form);
         QTest::touchEvent(&form, screen).release(0, middle, &form);
         QTRY_COMPARE(form.pressed, QStringList{QStringLiteral("stop")});

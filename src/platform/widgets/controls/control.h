@@ -72,6 +72,13 @@ template <class QtBase> class Control : public QtBase, public AccessibleControl 
     // A picture that is clicked into: pressed at a point, by a pointer.
     bool PointedInto() const { return !kIsButton && !OnClick && OnMouseDown; }
 
+    // Whether Tab stops at the control (a click area that shows nothing of
+    // its own, doubling another control, does not).
+    void SetTabStop(bool stop) {
+        tabStop_ = stop;
+        this->setFocusPolicy(stop && Pressable() ? Qt::TabFocus : Qt::NoFocus);
+    }
+
     // What a screen reader says the control is and what it is called.
     void SetAccessibleRole(QAccessible::Role role) { role_ = role; }
     void SetAccessibleName(const QString& name) { this->setAccessibleName(name); }
@@ -110,7 +117,8 @@ template <class QtBase> class Control : public QtBase, public AccessibleControl 
     }
 
     bool event(QEvent* event) override {
-        if (event->type() == QEvent::Polish && Pressable() && this->focusPolicy() == Qt::NoFocus)
+        if (event->type() == QEvent::Polish && tabStop_ && Pressable() &&
+            this->focusPolicy() == Qt::NoFocus)
             this->setFocusPolicy(Qt::TabFocus);
         if (event->type() == QEvent::Polish && PointedInto())
             AttachKeyboardPointer(this);
@@ -203,5 +211,6 @@ template <class QtBase> class Control : public QtBase, public AccessibleControl 
 
   private:
     bool leftPressed_ = false;
+    bool tabStop_ = true;
     QAccessible::Role role_ = QAccessible::NoRole;
 };

@@ -2,6 +2,7 @@
 // The focus mark: a ring around the control with the keyboard focus, shown
 // once the keyboard is used and gone at the next mouse press.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -69,6 +70,13 @@ class FocusMarkWatcher : public QObject {
         case QEvent::KeyPress:
             if (!keyboardUsed) {
                 keyboardUsed = true;
+                // The first Tab shows where the focus is instead of moving
+                // it on, so the control that had it is not passed unseen.
+                const int key = static_cast<QKeyEvent*>(event)->key();
+                if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && markable()) {
+                    updateMark();
+                    return true;
+                }
                 QTimer::singleShot(0, this, [this] { updateMark(); });
             }
             break;
@@ -92,15 +100,19 @@ class FocusMarkWatcher : public QObject {
     }
 
   private:
+    // Whether the focus is on a control of one of our windows.
+    static bool markable() {
+        const QWidget* w = QApplication::focusWidget();
+        return w && w->isVisible() && w->parentWidget() && qobject_cast<Form*>(w->window()) &&
+               !qobject_cast<const QMenuBar*>(w) && !qobject_cast<const QMenu*>(w);
+    }
+
     void updateMark() {
         QWidget* w = QApplication::focusWidget();
-        const bool markable = keyboardUsed && w && w->isVisible() && w->parentWidget() &&
-                              qobject_cast<Form*>(w->window()) && !qobject_cast<QMenuBar*>(w) &&
-                              !qobject_cast<QMenu*>(w);
         // A picture's keyboard pointer shows and goes with the mark.
         if (KeyboardPointer* pointer = w ? KeyboardPointer::Of(w) : nullptr)
             pointer->UpdateMark();
-        if (!markable) {
+        if (!keyboardUsed || !markable()) {
             if (mark_)
                 mark_->hide();
             return;

@@ -10,9 +10,10 @@
 // - The accessibility factory (control_accessibility.cpp) that hands
 //   assistive tools our controls' roles, names and values (accessible.h).
 // - A long press (long_press.cpp) of half a second by touch on a control
-//   with a hint shows the hint (when the window shows hints) and never
-//   presses the control. A shorter tap, or a press that moves, reaches the
-//   control as a click or a drag.
+//   with a hint shows the hint (when the window shows hints) and presses
+//   the control on its release, unless it moved off after the hint. A
+//   shorter tap, or a press that moves before, reaches the control as a
+//   click or a drag; without hints every press is an ordinary one.
 // - The arrow keys within a group of controls (arrow_focus.cpp).
 #include <QAccessible>
 

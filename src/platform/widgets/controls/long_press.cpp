@@ -21,7 +21,8 @@ struct TouchPress {
     const QPointingDevice* device = nullptr;
     bool replaying = false; // the press is being handed on now
     bool held = false;      // the press was kept back, waiting
-    bool hinted = false;    // the press became a long press: swallow to the release
+    bool hinted = false;    // the press became a long press: its hint shows
+    bool movedOff = false;  // it moved after the hint: swallowed to the release
 };
 
 class LongPress : public QObject {
@@ -52,19 +53,27 @@ class LongPress : public QObject {
         auto* w = static_cast<QWidget*>(watched);
         switch (e->type()) {
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            if (w->toolTip().isEmpty() || !qobject_cast<Form*>(w->window()))
+        case QEvent::MouseButtonDblClick: {
+            // Without hints a long press is a press like any other.
+            const auto* form = qobject_cast<Form*>(w->window());
+            if (w->toolTip().isEmpty() || !form || !form->ShowHint())
                 return false;
             press_ = TouchPress{w, e->position(), e->scenePosition(), e->globalPosition(),
                                 e->pointingDevice()};
             press_.held = true;
             timer_.start();
             return true;
+        }
         case QEvent::MouseMove:
             if (w != press_.widget)
                 return false;
-            if (press_.hinted)
+            if (press_.hinted) {
+                // Moved off after the hint: the press is given up.
+                if ((e->globalPosition() - press_.global).manhattanLength() >=
+                    QApplication::startDragDistance())
+                    press_.movedOff = true;
                 return true;
+            }
             if (press_.held && (e->globalPosition() - press_.global).manhattanLength() >=
                                    QApplication::startDragDistance())
                 handOn();
@@ -73,11 +82,12 @@ class LongPress : public QObject {
             if (w != press_.widget)
                 return false;
             timer_.stop();
-            if (press_.hinted) {
+            if (press_.hinted && press_.movedOff) {
                 press_ = {};
                 return true;
             }
-            if (press_.held)
+            // The press kept back reaches the control, and this release after it.
+            if (press_.held || press_.hinted)
                 handOn();
             press_ = {};
             return false;
@@ -104,9 +114,7 @@ class LongPress : public QObject {
             return;
         press_.held = false;
         press_.hinted = true;
-        auto* form = qobject_cast<Form*>(press_.widget->window());
-        if (form && form->ShowHint())
-            QToolTip::showText(press_.global.toPoint(), press_.widget->toolTip(), press_.widget);
+        QToolTip::showText(press_.global.toPoint(), press_.widget->toolTip(), press_.widget);
     }
 
     TouchPress press_;
