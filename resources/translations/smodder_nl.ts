@@ -19,6 +19,16 @@
         <extracomment>The help file opened from the main menu.</extracomment>
         <translation>SM-NED.html</translation>
     </message>
+    <message id="language.previous">
+        <source>Vorige taal</source>
+        <extracomment>The up arrow of the language switch on the main menu, as a screen reader names it.</extracomment>
+        <translation>Vorige taal</translation>
+    </message>
+    <message id="language.next">
+        <source>Volgende taal</source>
+        <extracomment>The down arrow of the language switch on the main menu, as a screen reader names it.</extracomment>
+        <translation>Volgende taal</translation>
+    </message>
     <message id="language.name">
         <source>Nederlands</source>
         <extracomment>The language's own name, as a screen reader speaks it for the flag on the main menu.</extracomment>
@@ -391,6 +401,11 @@
 <!-- Activities -->
 <context>
     <name></name>
+    <message id="activity.success">
+        <source>Goed zo!</source>
+        <extracomment>Said by a screen reader when an activity is won (the clown or the logo shows). At most 40 characters.</extracomment>
+        <translation>Goed zo!</translation>
+    </message>
     <message id="activity.stop">
         <source>Stop en ga terug naar het menu.</source>
         <extracomment>Hint of the stop button of an activity.</extracomment>

@@ -66,6 +66,7 @@ TSmodMenu::TSmodMenu() : Form(nullptr, 640, 442) {
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    SetMainWindow(true);
     SetColor(0x808080); // 128,128,128 until the first activation
     setWindowTitle(Tekst("menu.title"));
     buildMenuBar();
@@ -274,12 +275,14 @@ void TSmodMenu::SpnTaalDownClick() {
     klik();
     Taal = static_cast<qint8>(NextLanguage(Taal));
     DoeTaal();
+    Announce(Tekst("language.name"));
 }
 
 void TSmodMenu::SpnTaalUpClick() {
     klik();
     Taal = static_cast<qint8>(PreviousLanguage(Taal));
     DoeTaal();
+    Announce(Tekst("language.name"));
 }
 
 void TSmodMenu::DoeTaal() {
@@ -328,6 +331,10 @@ void TSmodMenu::DoeTaal() {
     // activity of each progress bar.
     SetAccelerators(MainMenu1);
     ImgVlag->SetAccessibleName(Tekst("language.name"));
+    // The switch says the language that is on; its hint says what it does.
+    SpnTaal->SetAccessibleName(Tekst("language.name"));
+    SpnTaal->UpButton()->setAccessibleName(Tekst("language.previous"));
+    SpnTaal->DownButton()->setAccessibleName(Tekst("language.next"));
     for (auto [panel, bar, colour] :
          {std::tuple{PnlBlue, SBBlauw, clBlue}, std::tuple{PnlLime, SBLime, clLime},
           std::tuple{PnlRed, SBRed, clRed}}) {

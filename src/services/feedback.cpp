@@ -2,7 +2,9 @@
 #include "services/feedback.h"
 
 #include "language/catalogue.h"
+#include "language/colour_names.h"
 #include "platform/audio/beep.h"
+#include "platform/widgets/controls/keyboard_support.h"
 #include "services/melodies.h"
 #include "services/sound_feedback.h"
 #include "services/spoken_words.h"
@@ -17,6 +19,9 @@ void Feedback::ClickBeep() const {
 }
 
 void Feedback::PlayMelody(const QString& melody) const {
+    // A success is said to a screen reader, sound or no sound.
+    if (melody == kSuccessTune)
+        Announce(Tekst("activity.success"));
     sound_.Speel(melody);
 }
 
@@ -26,6 +31,7 @@ void Feedback::SayWord(const QString& name) const {
 
 void Feedback::SayColour(TColor colour) const {
     SayWord(ColourWord(colour));
+    Announce(ColourName(colour));
 }
 
 void Feedback::RoundWon(const QString& praise) const {

@@ -26,11 +26,12 @@ class Feedback {
     // The click beep, when sound is on.
     void ClickBeep() const;
     // Plays `melody` (kSuccessTune or kFailureTone) with its wave file, when
-    // sound is on.
+    // sound is on; a success is said to a screen reader all the same.
     void PlayMelody(const QString& melody) const;
     // Says word `name` of the voice in the current language, when sound is on.
     void SayWord(const QString& name) const;
-    // Says the name of the colour the child has just chosen.
+    // Says the name of the colour the child has just chosen (and has a
+    // screen reader say it, sound or no sound).
     void SayColour(TColor colour) const;
     // The end of a round: a win plays the success tune and says `praise`; a
     // failure plays the failure tone and says kTryAgain.

@@ -37,6 +37,7 @@ class AccessibleWindowsTest : public QObject, testsupport::ActivityHarness {
             const QAccessible::Role role = a ? a->role() : QAccessible::NoRole;
             const bool known = role == QAccessible::Button || role == QAccessible::Graphic ||
                                role == QAccessible::CheckBox || role == QAccessible::Slider ||
+                               role == QAccessible::RadioButton ||
                                role == QAccessible::SpinBox;
             out << (name.isEmpty() || !known ? QStringLiteral("? %1 %2").arg(
                                                    w->metaObject()->className(), w->objectName())

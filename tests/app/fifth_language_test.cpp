@@ -59,13 +59,13 @@ class FifthLanguageTest : public QObject {
         QTest::mouseClick(menu->SpnTaal->UpButton(), Qt::LeftButton);
         QCOMPARE(int(Taal), 14);
         QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()),
-                 QStringLiteral("Tiedosto          "));
+                 QStringLiteral("Tiedosto"));
         QCOMPARE(testsupport::Unmarked(menu->Stoppen2->text()), QStringLiteral("Lopeta ohjelma"));
         QCOMPARE(testsupport::Unmarked(menu->Opties1->title()),
-                 QStringLiteral("Asetukset           "));
+                 QStringLiteral("Asetukset"));
         QCOMPARE(testsupport::Unmarked(menu->MNivo1->text()), QStringLiteral("Taso 1"));
         QCOMPARE(testsupport::Unmarked(menu->Help1->title()),
-                 QStringLiteral("Ohje") + QString(14, QLatin1Char(' ')));
+                 QStringLiteral("Ohje"));
         QCOMPARE(testsupport::Unmarked(menu->Over1->text()), QStringLiteral("Tietoja"));
         QCOMPARE(testsupport::Unmarked(menu->Stoppen1->text()), QStringLiteral("Uusi"));
         QCOMPARE(menu->Optie1->Hint(), QStringLiteral("Väritä kuva!"));
@@ -79,7 +79,7 @@ class FifthLanguageTest : public QObject {
         QTest::mouseClick(menu->SpnTaal->DownButton(), Qt::LeftButton);
         QCOMPARE(int(Taal), 0);
         QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()),
-                 QStringLiteral("Bestand           "));
+                 QStringLiteral("Bestand"));
     }
 
     void stopQuestionInTheFifthLanguage() {
@@ -103,7 +103,7 @@ class FifthLanguageTest : public QObject {
         start();
         QCOMPARE(int(Taal), 14);
         QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()),
-                 QStringLiteral("Tiedosto          "));
+                 QStringLiteral("Tiedosto"));
         stop();
 
         QFile::remove(iniPath());

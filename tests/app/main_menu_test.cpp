@@ -15,6 +15,7 @@
 #include "app/activity_frame.h"
 #include "app/help_viewer.h"
 #include "app/main_menu.h"
+#include "platform/widgets/controls/classic_style.h"
 #include "app/resources_check.h"
 #include "language/catalogue.h"
 #include "platform/audio/audio_mixer.h"
@@ -493,11 +494,11 @@ class MainMenuTest : public QObject {
                 Resources::LoadBitmap(QLatin1String(expected.flag), menu->ImgVlag->size()).Image());
             QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"),
                      QString::fromUtf16(expected.print));
-            QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()), TaalTekst(10));
+            QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()), TaalTekst(10).trimmed());
         }
         QTest::mouseClick(menu->SpnTaal->UpButton(), Qt::LeftButton);
         QCOMPARE(int(Taal), count - 1);
-        QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()), TaalTekst(10));
+        QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()), TaalTekst(10).trimmed());
         QCOMPARE(testsupport::Unmarked(menu->Stoppen2->text()), QStringLiteral("Вийти з програми"));
     }
 
@@ -557,9 +558,14 @@ class MainMenuTest : public QObject {
         QFETCH(QString, restart);
         for (int i = 0; i < language; ++i)
             clickDown();
-        // Exactly 14 blanks after the Help menu's caption; every caption
-        // carries one underlined letter.
-        QCOMPARE(testsupport::Unmarked(menu->Help1->title()), help + QString(14, QLatin1Char(' ')));
+        // The Help menu's caption is its word; the 14 blanks after it are
+        // room in the bar, not part of the title a screen reader speaks.
+        // Every caption carries one underlined letter.
+        QCOMPARE(testsupport::Unmarked(menu->Help1->title()), help);
+        QCOMPARE(menu->MainMenu1->property(kMenuTitleBlanks).toMap().value(help), QVariant(14));
+        const QFontMetrics metrics(menu->MainMenu1->font());
+        QVERIFY(menu->MainMenu1->actionGeometry(menu->Help1->menuAction()).width() >
+                metrics.horizontalAdvance(help + QString(14, QLatin1Char(' '))));
         QCOMPARE(testsupport::Unmarked(menu->WindowsHelp1->text()), index);
         QCOMPARE(testsupport::Unmarked(menu->Stoppen1->text()), restart);
         QCOMPARE(menu->gauge8->Hint(), TaalTekst(31));
@@ -679,7 +685,11 @@ class MainMenuTest : public QObject {
             QCOMPARE(a(menu->ActivityGauge(n))->role(), QAccessible::ProgressBar);
             QCOMPARE(name(menu->ActivityGauge(n)), Tekst(Activity(n).titleKey));
         }
-        QCOMPARE(a(menu->Gauge2)->valueInterface()->currentValue().toInt(), 30);
+        // A bar that only shows its value says it, and offers no way to change it.
+        QVERIFY(!a(menu->Gauge2)->valueInterface());
+        QVERIFY(a(menu->Gauge2)->text(QAccessible::Description).endsWith(QStringLiteral("30 %")));
+        // The main window is the program's frame, not a dialog.
+        QCOMPARE(a(menu)->role(), QAccessible::Window);
         QCOMPARE(a(menu->ImgVlag)->role(), QAccessible::Button);
         QCOMPARE(name(menu->ImgVlag), flag);
         QCOMPARE(name(menu->PnlBlue), blue);
@@ -688,14 +698,31 @@ class MainMenuTest : public QObject {
         QCOMPARE(a(menu->SBBlauw)->role(), QAccessible::Slider);
         QCOMPARE(a(menu->SBBlauw)->valueInterface()->currentValue().toInt(), 127);
         QCOMPARE(a(menu->SpnTimer)->role(), QAccessible::SpinBox);
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 menu->SpnTaal, menu->BtnNivo1, menu->BtnNivo2, menu->BtnNivo3, menu->BtnHint,
-                 menu->BtnMuziek, menu->BtnVuil, menu->BtnStop}) {
-            QCOMPARE(a(w)->role(), QAccessible::Button);
+        // On/off buttons are toggles: the levels a group of radio buttons,
+        // hints and music check boxes.
+        for (auto [w, role] : std::initializer_list<std::pair<QWidget*, QAccessible::Role>>{
+                 {menu->BtnNivo1, QAccessible::RadioButton},
+                 {menu->BtnNivo2, QAccessible::RadioButton},
+                 {menu->BtnNivo3, QAccessible::RadioButton},
+                 {menu->BtnHint, QAccessible::CheckBox},
+                 {menu->BtnMuziek, QAccessible::CheckBox},
+                 {menu->BtnVuil, QAccessible::Button},
+                 {menu->BtnStop, QAccessible::Button}}) {
+            QCOMPARE(a(w)->role(), role);
             QCOMPARE(name(w), w->toolTip().trimmed());
             QVERIFY(!name(w).isEmpty());
         }
         QCOMPARE(name(menu->BtnStop), TaalTekst(5));
+        // The language switch says the language that is on, its arrows where
+        // they go; what it does is its description.
+        QCOMPARE(a(menu->SpnTaal)->role(), QAccessible::Button);
+        QCOMPARE(name(menu->SpnTaal), flag);
+        QCOMPARE(a(menu->SpnTaal)->text(QAccessible::Description), menu->SpnTaal->toolTip().trimmed());
+        QCOMPARE(name(menu->SpnTaal->UpButton()), Tekst("language.previous"));
+        QCOMPARE(name(menu->SpnTaal->DownButton()), Tekst("language.next"));
+        QVERIFY(name(menu->SpnTaal->DownButton()) != name(menu->SpnTaal->UpButton()));
+        // A change of language is announced in the new language.
+        QCOMPARE(LastAnnouncement(menu), language ? flag : QString());
         QVERIFY(a(menu->BtnNivo1)->state().checked);
     }
 

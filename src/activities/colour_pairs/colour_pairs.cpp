@@ -49,6 +49,8 @@ TFOptie8::TFOptie8(QWidget* owner, const Environment& env) : ActivityForm(owner,
             Add<ProPanel>(PnlBack, 5 + kFrameSize * column, kRowTop[row], kFrameSize, kFrameSize);
         frame->SetSingleBorder(true);
         frame->setVisible(k <= 12);
+        // Its hint is for the mouse; a screen reader hears the card alone.
+        frame->SetAccessibleRole(QAccessible::Pane);
         ImageControl* card = Add<ImageControl>(frame, 1, 1, pairs::kCardSize, pairs::kCardSize);
         card->Tag = k;
         card->SetStretch(true);
@@ -271,6 +273,8 @@ void TFOptie8::KlikButton(int k) {
             }
         } else {
             showFace(k);
+            // The card the child turned is said as it shows.
+            Announce(Card(k)->AccessibleText());
         }
     }
     if (clicks_ != 2)
@@ -317,8 +321,10 @@ void TFOptie8::Timer1Timer() {
 }
 
 void TFOptie8::gameOver() {
-    if (!Env().feedback.SoundOn())
+    if (!Env().feedback.SoundOn()) {
+        Announce(Tekst("activity.success")); // said to a screen reader all the same
         return;
+    }
     // Two players hear who won, or that it is a draw.
     QString words = kPraiseNewGame;
     if (players_ == 2)

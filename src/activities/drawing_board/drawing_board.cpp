@@ -127,6 +127,9 @@ TFOptie3::TFOptie3(QWidget* owner, const Environment& env) : ActivityForm(owner,
         icon->LoadPicture(QLatin1String(t.icon));
         const Tool tool = Tool(int(Tool::Line) + i);
         icon->OnClick = [this, tool] { selectTool(tool); };
+        // The tools are a group of which one is chosen.
+        icon->SetAccessibleRole(QAccessible::RadioButton);
+        icon->SetAccessibleChecked(tool == Tool::FilledRect);
         frames_[i] = frame;
         icons_[i] = icon;
     }
@@ -181,7 +184,7 @@ void TFOptie3::FormActivate() {
         colours_[i] = kColourButtons[i].colour;
     DoeResetVorm();
     board_->Begin();
-    frames_[toolIndex(Tool::FilledRect)]->SetBevelOuter(Bevel::Lowered);
+    showChosenTool(Tool::FilledRect);
     setWindowTitle(Tekst("drawing.title"));
 }
 
@@ -189,12 +192,19 @@ void TFOptie3::DoeResetVorm() {
     for (ProPanel* frame : frames_)
         if (frame->BevelOuter() == Bevel::Lowered)
             frame->SetBevelOuter(Bevel::Raised);
+    for (ImageControl* icon : icons_)
+        icon->SetAccessibleChecked(false);
+}
+
+void TFOptie3::showChosenTool(Tool tool) {
+    frames_[toolIndex(tool)]->SetBevelOuter(Bevel::Lowered);
+    icons_[toolIndex(tool)]->SetAccessibleChecked(true);
 }
 
 void TFOptie3::selectTool(Tool tool) {
     Env().feedback.ClickBeep();
     DoeResetVorm();
-    frames_[toolIndex(tool)]->SetBevelOuter(Bevel::Lowered);
+    showChosenTool(tool);
     board_->SelectTool(tool);
 }
 

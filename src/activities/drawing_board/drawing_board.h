@@ -52,6 +52,8 @@ class TFOptie3 : public ActivityForm {
 
   private:
     void DoeResetVorm();
+    // The frame of `tool` lowered, and the tool checked for a screen reader.
+    void showChosenTool(Tool tool);
     void selectTool(Tool tool);
     void btn1Click(int tag);
     void PlaatMouseDown(int px, int py);

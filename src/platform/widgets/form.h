@@ -121,6 +121,10 @@ class Form : public QDialog {
     void SetMenuBar(QMenuBar* bar);
     QMenuBar* MenuBar() const { return menuBar_; }
 
+    // The program's main window: a frame to a screen reader, not a dialog.
+    void SetMainWindow(bool main) { mainWindow_ = main; }
+    bool MainWindow() const { return mainWindow_; }
+
     // Escape presses this button (its click handler runs).
     void SetCancelButton(QAbstractButton* button);
     QAbstractButton* CancelButton() const { return cancel_; }
@@ -191,6 +195,7 @@ class Form : public QDialog {
     // Frees the window (deleteLater) now or, while it is in use, later.
     void free();
     friend class WindowInUse;
+    bool mainWindow_ = false;
     QAbstractButton* cancel_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
 };

@@ -5,6 +5,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QVariantMap>
+#include <utility>
+
+#include "platform/widgets/controls/classic_style.h"
 
 namespace {
 
@@ -57,5 +61,24 @@ void markRow(const QList<QAction*>& actions) {
 } // namespace
 
 void SetAccelerators(QMenuBar* bar) {
+    // Blanks at the end of a title space out the bar: they become room in
+    // the bar (known before the titles change, so the bar is laid out with
+    // it), and the title a screen reader speaks is its words alone.
+    QVariantMap blanks;
+    for (QAction* a : bar->actions()) {
+        const QString text = withoutMarks(a->text());
+        qsizetype end = text.size();
+        while (end > 0 && text[end - 1] == QLatin1Char(' '))
+            --end;
+        if (end < text.size())
+            blanks.insert(text.left(end), int(text.size() - end));
+    }
+    bar->setProperty(kMenuTitleBlanks, blanks);
+    for (QAction* a : bar->actions()) {
+        QString text = a->text();
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        a->setText(text);
+    }
     markRow(bar->actions());
 }

@@ -5,7 +5,8 @@
 // alone chooses the item in an open menu), unique within its row. The first
 // letter of a word is taken where it is free, else any free letter or digit.
 // Run again after every change of the texts: a text is taken as it stands,
-// without its old marks, blanks and all.
+// without its old marks; the blanks at the end of a menu title become room
+// in the bar (classic_style.h) instead of part of the title.
 class QMenuBar;
 
 void SetAccelerators(QMenuBar* bar);

@@ -440,6 +440,10 @@ class ColourPairsTest : public QObject {
                 QVERIFY(testsupport::ArrowTo(w->Card(k)));
                 QTest::keyClick(w->Card(k), Qt::Key_Space);
                 QVERIFY(showsFace(k));
+                // The turned card is said to a screen reader by what it shows.
+                if (unfound() != 0)
+                    QCOMPARE(LastAnnouncement(w), QAccessible::queryAccessibleInterface(w->Card(k))
+                                                      ->text(QAccessible::Name));
                 ++turned;
             }
             tick();
@@ -447,6 +451,8 @@ class ColourPairsTest : public QObject {
         QCOMPARE(turned, 2 * w->Pairs());
         QCOMPARE(soundsOf("bingo.wav"), 1);
         QCOMPARE((*hub)->Sound.Melody(), kSuccessTune);
+        // So is the success.
+        QCOMPARE(LastAnnouncement(w), Tekst("activity.success"));
     }
 
     void successTuneOnlyWithTheLastPair() {

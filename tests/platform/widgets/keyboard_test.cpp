@@ -247,7 +247,7 @@ class KeyboardTest : public QObject {
             QString name;
         };
         const QList<Case> cases = {
-            {form.levels[1], QAccessible::Button, "Level 2"},
+            {form.levels[1], QAccessible::RadioButton, "Level 2"},
             {form.pot, QAccessible::Button, "red"},
             {form.bar, QAccessible::Slider, "Background"},
             {form.gauge, QAccessible::ProgressBar, "Score"},
@@ -260,19 +260,29 @@ class KeyboardTest : public QObject {
             QCOMPARE(a->role(), c.role);
             QCOMPARE(a->text(QAccessible::Name), c.name);
         }
-        QCOMPARE(access(form.gauge)->valueInterface()->currentValue().toInt(), 30);
+        // A bar that only shows its value gives it in its description and
+        // offers no value to set (nor actions that would raise it).
+        QVERIFY(!access(form.gauge)->valueInterface());
+        QCOMPARE(access(form.gauge)->text(QAccessible::Description), QStringLiteral("30 %"));
         QCOMPARE(access(form.bar)->valueInterface()->currentValue().toInt(), 127);
         QCOMPARE(access(form.bar)->valueInterface()->maximumValue().toInt(), 255);
         access(form.bar)->valueInterface()->setCurrentValue(200);
         QCOMPARE(form.bar->Position(), 200);
-        // A level button that stays down is checked; a press from the tool clicks.
+        // A level button that stays down is checked; Space or a press from
+        // the tool clicks it (the state change event that tells the screen
+        // reader is read through the real bus by the screen reader test).
+        QVERIFY(access(form.levels[0])->state().checkable);
         QVERIFY(access(form.levels[0])->state().checked);
         QVERIFY(!access(form.levels[1])->state().checked);
-        access(form.levels[1])
-            ->actionInterface()
-            ->doAction(QAccessibleActionInterface::pressAction());
+        QTest::keyClick(form.levels[1], Qt::Key_Space);
         QCOMPARE(form.pressed, QStringList{QStringLiteral("level2")});
         QVERIFY(access(form.levels[1])->state().checked);
+        QVERIFY(!access(form.levels[0])->state().checked);
+        access(form.levels[2])
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(form.pressed.last(), QStringLiteral("level3"));
+        QVERIFY(access(form.levels[2])->state().checked);
         // A new hint is the new name.
         form.stop->SetHint(QStringLiteral("Stoppen"));
         QCOMPARE(access(form.stop)->text(QAccessible::Name), QStringLiteral("Stoppen"));

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 
 namespace {
 
@@ -23,6 +24,19 @@ class HintTimingStyle : public QProxyStyle {
         if (hint == SH_MenuBar_AltKeyNavigation) // Alt alone opens the menu bar
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+    // A menu title keeps the room of the blanks that spaced out the bar
+    // (menu_accelerators.h takes them off the title itself).
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_MenuBarItem && widget)
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                const QString title = QString(item->text).remove(QLatin1Char('&'));
+                const int blanks = widget->property(kMenuTitleBlanks).toMap().value(title).toInt();
+                s.rwidth() += blanks * item->fontMetrics.horizontalAdvance(QLatin1Char(' '));
+            }
+        return s;
     }
 };
 

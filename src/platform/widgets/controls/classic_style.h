@@ -15,3 +15,7 @@ QStyle* NewHintTimingStyle(QStyle* base);
 // The tooltip wake-up delay in ms (the platform's 700 until changed).
 void SetHintDelay(int ms);
 int HintDelay();
+
+// The property of a menu bar that maps each title (without its marks) to
+// the number of blanks it is widened by.
+inline constexpr const char* kMenuTitleBlanks = "smodderMenuTitleBlanks";

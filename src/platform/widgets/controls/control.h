@@ -79,6 +79,15 @@ template <class QtBase> class Control : public QtBase, public AccessibleControl 
         this->setFocusPolicy(stop && Pressable() ? Qt::TabFocus : Qt::NoFocus);
     }
 
+    // A control that stands for a choice (the chosen tool): checked when
+    // chosen, and assistive tools are told when that changes.
+    void SetAccessibleChecked(bool checked) {
+        const bool changed = checked_ != int(checked);
+        checked_ = checked;
+        if (changed)
+            TellCheckedChanged(this);
+    }
+
     // What a screen reader says the control is and what it is called.
     void SetAccessibleRole(QAccessible::Role role) { role_ = role; }
     void SetAccessibleName(const QString& name) { this->setAccessibleName(name); }
@@ -93,6 +102,8 @@ template <class QtBase> class Control : public QtBase, public AccessibleControl 
         const QString name = this->accessibleName();
         return name.isEmpty() ? Hint().trimmed() : name;
     }
+    bool AccessibleCheckable() const override { return checked_ >= 0; }
+    bool AccessibleChecked() const override { return checked_ > 0; }
     bool AccessiblePress() override {
         if (!Pressable() || PointedInto() || !this->isEnabled())
             return false;
@@ -212,5 +223,6 @@ template <class QtBase> class Control : public QtBase, public AccessibleControl 
   private:
     bool leftPressed_ = false;
     bool tabStop_ = true;
+    int checked_ = -1; // -1: no choice, 0 not chosen, 1 chosen
     QAccessible::Role role_ = QAccessible::NoRole;
 };

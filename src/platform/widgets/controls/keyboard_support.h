@@ -16,6 +16,7 @@
 //   click or a drag; without hints every press is an ordinary one.
 // - The arrow keys within a group of controls (arrow_focus.cpp).
 #include <QAccessible>
+#include <QString>
 
 class QMouseEvent;
 class QWidget;
@@ -35,6 +36,15 @@ void AttachKeyboardPointer(QWidget* picture, QWidget* receiver = nullptr);
 
 // Tells assistive tools that the name (or the value) of `control` changed.
 void TellNameChanged(QWidget* control);
+// Has a screen reader speak `text` now: a notification on the active window
+// (the window's name changes are not spoken by every reader; a notification
+// that shows is).
+void Announce(const QString& text);
+// The text last announced on `window` (empty when none).
+QString LastAnnouncement(const QWidget* window);
+
+// Tells assistive tools that `control` was checked or unchecked.
+void TellCheckedChanged(QWidget* control);
 void TellValueChanged(QWidget* control, int value);
 
 // Whether a mouse event comes from a finger on a touch screen.

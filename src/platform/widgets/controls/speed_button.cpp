@@ -63,8 +63,18 @@ void SpeedButton::SetDown(bool down) {
             if (b != this && b->group_ == group_ && b->down_) {
                 b->down_ = false;
                 b->update();
+                TellCheckedChanged(b);
             }
     update();
+    TellCheckedChanged(this);
+}
+
+QAccessible::Role SpeedButton::AccessibleRole() const {
+    // A button that stays down is a toggle: alone, a check box; one of a
+    // group of which exactly one is down, a radio button.
+    if (group_ == 0)
+        return Control::AccessibleRole();
+    return allowAllUp_ ? QAccessible::CheckBox : QAccessible::RadioButton;
 }
 
 void SpeedButton::SetFlat(bool flat) {

@@ -38,6 +38,7 @@ class SpeedButton : public Control<QAbstractButton> {
     // Flat: no frame until the mouse is over the button or it is down.
     void SetFlat(bool flat);
 
+    QAccessible::Role AccessibleRole() const override;
     bool AccessibleCheckable() const override { return group_ != 0; }
     bool AccessibleChecked() const override { return down_; }
 
