@@ -651,6 +651,16 @@
         <extracomment>Hint of the check button.</extracomment>
         <translation>Controleer de kleuren.</translation>
     </message>
+    <message id="cards.card.name">
+        <source>Kaartje: %1</source>
+        <extracomment>The card under the keyboard's pointer on the cards' board, as a screen reader says it; %1 is the card's colour.</extracomment>
+        <translation>Kaartje: %1</translation>
+    </message>
+    <message id="cards.square.name">
+        <source>Vak: %1</source>
+        <extracomment>The square of the board under the keyboard's pointer, as a screen reader says it; %1 is its colour.</extracomment>
+        <translation>Vak: %1</translation>
+    </message>
     <message id="cards.Surface.name">
         <source>Speelbord met kaartjes</source>
         <extracomment>The board with the cards and the coloured squares, as a screen reader names it.</extracomment>

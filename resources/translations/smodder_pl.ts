@@ -19,6 +19,16 @@
         <extracomment>The help file opened from the main menu.</extracomment>
         <translation>SM-PLK.html</translation>
     </message>
+    <message id="language.previous">
+        <source>Vorige taal</source>
+        <extracomment>The up arrow of the language switch on the main menu, as a screen reader names it.</extracomment>
+        <translation>Poprzedni język</translation>
+    </message>
+    <message id="language.next">
+        <source>Volgende taal</source>
+        <extracomment>The down arrow of the language switch on the main menu, as a screen reader names it.</extracomment>
+        <translation>Następny język</translation>
+    </message>
     <message id="language.name">
         <source>Nederlands</source>
         <extracomment>The language's own name, as a screen reader speaks it for the flag on the main menu.</extracomment>
@@ -391,6 +401,11 @@
 <!-- Activities -->
 <context>
     <name></name>
+    <message id="activity.success">
+        <source>Goed zo!</source>
+        <extracomment>Said by a screen reader when an activity is won (the clown or the logo shows). At most 40 characters.</extracomment>
+        <translation>Brawo!</translation>
+    </message>
     <message id="activity.stop">
         <source>Stop en ga terug naar het menu.</source>
         <extracomment>Hint of the stop button of an activity.</extracomment>
@@ -635,6 +650,16 @@
         <source>Controleer de kleuren.</source>
         <extracomment>Hint of the check button.</extracomment>
         <translation>Sprawdź kolory.</translation>
+    </message>
+    <message id="cards.card.name">
+        <source>Kaartje: %1</source>
+        <extracomment>The card under the keyboard's pointer on the cards' board, as a screen reader says it; %1 is the card's colour.</extracomment>
+        <translation>Karta: %1</translation>
+    </message>
+    <message id="cards.square.name">
+        <source>Vak: %1</source>
+        <extracomment>The square of the board under the keyboard's pointer, as a screen reader says it; %1 is its colour.</extracomment>
+        <translation>Pole: %1</translation>
     </message>
     <message id="cards.Surface.name">
         <source>Speelbord met kaartjes</source>

@@ -29,46 +29,63 @@ class HelpViewerTest : public QObject {
 
     // Each help file is there beside the program, in its own language, and
     // tells the adult how to set the print password and where the settings
-    // file lives.
+    // file lives, and how to play by keyboard (the keys by their names on a
+    // keyboard of that language).
     void showsTheHelpFileOfEachLanguage_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("ownWord");
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("printsEmpty"); // games 1, 2 and 6 print the empty drawing
+        QTest::addColumn<QStringList>("keys");
         QTest::newRow("nl") << "SM-NED.html"
-                            << "wachtwoord" << 0 << "Spel 1, 2 en 6 drukken de lege tekening af";
+                            << "wachtwoord" << 0 << "Spel 1, 2 en 6 drukken de lege tekening af"
+                            << QStringList{"Spelen met het toetsenbord", "Tab", "pijltjes", "Shift", "Spatie", "Enter", "Escape", "Alt"};
         QTest::newRow("de") << "SM-DTS.html"
-                            << "Kennwort" << 1 << "Die Spiele 1, 2 und 6 drucken die leere Zeichnung";
+                            << "Kennwort" << 1 << "Die Spiele 1, 2 und 6 drucken die leere Zeichnung"
+                            << QStringList{"Mit der Tastatur spielen", "Tab", "Pfeiltasten", "Umschalt", "Leertaste", "Enter", "Escape", "Alt"};
         QTest::newRow("en") << "SM-ENG.html"
-                            << "password" << 2 << "Games 1, 2 and 6 print the empty drawing";
+                            << "password" << 2 << "Games 1, 2 and 6 print the empty drawing"
+                            << QStringList{"Playing with the keyboard", "Tab", "arrow keys", "Shift", "Space", "Enter", "Escape", "Alt"};
         QTest::newRow("fr") << "SM-FRS.html"
-                            << "mot de passe" << 3 << "Les jeux 1, 2 et 6 impriment le dessin vide";
+                            << "mot de passe" << 3 << "Les jeux 1, 2 et 6 impriment le dessin vide"
+                            << QStringList{"Jouer avec le clavier", "Tab", "flèches", "Maj", "Espace", "Entrée", "Échap", "Alt"};
         const struct {
             const char *code, *file, *password;
             int language;
-            const char* printsEmpty;
+            const char *printsEmpty, *keyboard;
         } others[] = {
-            {"cs", "SM-CSY.html", "heslo", 4, "Hry 1, 2 a 6 tisknou prázdnou kresbu"},
-            {"da", "SM-DAN.html", "adgangskode", 5, "Spil 1, 2 og 6 udskriver den tomme tegning"},
-            {"es", "SM-ESP.html", "contraseña", 6, "Los juegos 1, 2 y 6 imprimen el dibujo vacío"},
+            {"cs", "SM-CSY.html", "heslo", 4, "Hry 1, 2 a 6 tisknou prázdnou kresbu",
+             "Hraní s klávesnicí"},
+            {"da", "SM-DAN.html", "adgangskode", 5, "Spil 1, 2 og 6 udskriver den tomme tegning",
+             "At spille med tastaturet"},
+            {"es", "SM-ESP.html", "contraseña", 6, "Los juegos 1, 2 y 6 imprimen el dibujo vacío",
+             "Jugar con el teclado"},
             {"it", "SM-ITA.html", "password di stampa", 7,
-             "I giochi 1, 2 e 6 stampano il disegno vuoto"},
-            {"nb", "SM-NOR.html", "passord", 8, "Spill 1, 2 og 6 skriver ut den tomme tegningen"},
-            {"pl", "SM-PLK.html", "hasło", 9, "Gry 1, 2 i 6 drukują pusty rysunek"},
-            {"pt_BR", "SM-PTB.html", "senha", 10, "Os jogos 1, 2 e 6 imprimem o desenho vazio"},
-            {"sv", "SM-SVE.html", "lösenord", 11, "Spel 1, 2 och 6 skriver ut den tomma teckningen"},
-            {"tr", "SM-TRK.html", "şifre", 12, "1, 2 ve 6. oyunlar boş çizimi yazdırır"},
-            {"uk", "SM-UKR.html", "пароль", 13, "Ігри 1, 2 і 6 друкують порожній малюнок"},
+             "I giochi 1, 2 e 6 stampano il disegno vuoto", "Giocare con la tastiera"},
+            {"nb", "SM-NOR.html", "passord", 8, "Spill 1, 2 og 6 skriver ut den tomme tegningen",
+             "Spille med tastaturet"},
+            {"pl", "SM-PLK.html", "hasło", 9, "Gry 1, 2 i 6 drukują pusty rysunek",
+             "Gra z klawiaturą"},
+            {"pt_BR", "SM-PTB.html", "senha", 10, "Os jogos 1, 2 e 6 imprimem o desenho vazio",
+             "Jogar com o teclado"},
+            {"sv", "SM-SVE.html", "lösenord", 11, "Spel 1, 2 och 6 skriver ut den tomma teckningen",
+             "Spela med tangentbordet"},
+            {"tr", "SM-TRK.html", "şifre", 12, "1, 2 ve 6. oyunlar boş çizimi yazdırır",
+             "Klavyeyle oynamak"},
+            {"uk", "SM-UKR.html", "пароль", 13, "Ігри 1, 2 і 6 друкують порожній малюнок",
+             "Гра з клавіатурою"},
         };
         for (const auto& o : others)
             QTest::newRow(o.code) << o.file << QString::fromUtf8(o.password) << o.language
-                                  << QString::fromUtf8(o.printsEmpty);
+                                  << QString::fromUtf8(o.printsEmpty)
+                                  << QStringList{QString::fromUtf8(o.keyboard), "Tab", "Alt"};
     }
     void showsTheHelpFileOfEachLanguage() {
         QFETCH(QString, file);
         QFETCH(QString, ownWord);
         QFETCH(int, language);
         QFETCH(QString, printsEmpty);
+        QFETCH(QStringList, keys);
         SetHelpFile(file);
         HelpViewer* viewer = HelpViewer::ShowContents();
         QVERIFY(viewer->isVisible());
@@ -95,6 +112,8 @@ class HelpViewerTest : public QObject {
         }
         QVERIFY2(text.simplified().contains(printsEmpty), qPrintable(file));
         QVERIFY(viewer->windowTitle().startsWith(QStringLiteral("Smodder")));
+        for (const QString& key : keys)
+            QVERIFY2(text.contains(key), qPrintable(file + QLatin1Char(' ') + key));
     }
 
     // Every language's help has the sections of the Dutch help,

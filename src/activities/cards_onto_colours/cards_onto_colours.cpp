@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "language/catalogue.h"
+#include "language/colour_names.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/keyboard_support.h"
@@ -69,6 +70,7 @@ TFOptie5::TFOptie5(QWidget* owner, const Environment& env)
     Surface->OnMouseMove = [this](int x, int y) {
         const QPoint p = ToDesign(Surface->mapTo(this, QPoint(x, y)));
         MouseMoveAt(p.x(), p.y());
+        tellWhatIsAt(p);
     };
     Surface->installEventFilter(this);
 
@@ -78,10 +80,14 @@ TFOptie5::TFOptie5(QWidget* owner, const Environment& env)
             Add<Control<QWidget>>(nullptr, kMarkLeft[k - 1], kMarkTop[k - 1], kMarkSize, kMarkSize);
         mark->setObjectName(QStringLiteral("Start%1").arg(k));
         mark->SetEnabled(false);
+        // The card over it is what a screen reader tells of (tellWhatIsAt).
+        mark->SetAccessibleRole(QAccessible::Pane);
         Start[k - 1] = mark;
     }
 
     Zapla = Add<ImageControl>(nullptr, 474, 298, 128, 82);
+    // The success picture, as a screen reader names it.
+    Zapla->SetAccessibleName(Tekst("activity.success"));
     Zapla->setObjectName(QStringLiteral("Zapla"));
     Zapla->SetStretch(true);
     if (Resources::Exists(QStringLiteral("clown")))
@@ -114,6 +120,26 @@ void TFOptie5::DoeTaal() {
     OK->SetHint(Tekst("cards.OK.hint"));
     Stoppen->SetHint(Tekst("activity.stop"));
     Surface->SetAccessibleName(Tekst("cards.Surface.name"));
+}
+
+void TFOptie5::tellWhatIsAt(QPoint p) {
+    // Only for the keyboard's pointer: a mouse that passes tells nothing.
+    if (!Surface->hasFocus())
+        return;
+    QString what;
+    for (int k = 1; !game_.Holding() && k <= game_.CardCount() && what.isEmpty(); ++k)
+        if (game_.Card(k).Contains(p.x(), p.y()))
+            what = Tekst("cards.card.name").arg(ColourName(cards::CodeColour(game_.CardCode(k))));
+    if (what.isEmpty())
+        if (const int j = cards::CardsGame::SquareAt(p))
+            what = Tekst("cards.square.name")
+                       .arg(ColourName(cards::CodeColour(game_.SquareCode(j))));
+    if (what == pointed_)
+        return;
+    pointed_ = what;
+    const QString board = Tekst("cards.Surface.name");
+    Surface->SetAccessibleName(what.isEmpty() ? board : board + QStringLiteral(": ") + what);
+    Announce(what);
 }
 
 void TFOptie5::FormActivate() {

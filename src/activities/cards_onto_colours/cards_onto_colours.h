@@ -103,6 +103,9 @@ class TFOptie5 : public ActivityForm {
     bool carried_ = false; // it has moved since
     cards::CardsGame game_;
     bool dealt_ = false;
+    // What the keyboard pointer is over, as a screen reader was told.
+    QString pointed_;
+    void tellWhatIsAt(QPoint p);
 
     Bitmap Initial; // the board and the tray without cards
     Bitmap Kopie;   // the board with every card that lies still

@@ -61,6 +61,8 @@ TFOptie1::TFOptie1(QWidget* owner, const Environment& env) : ColouringWindow(own
     // Seven pixels right of its design place, clear of the colour panel, and
     // four up, clear of the pots' pyramid under it and of the clock above.
     Zapla = Add<ImageControl>(nullptr, 425, 51, 128, 82);
+    // The success picture, as a screen reader names it.
+    Zapla->SetAccessibleName(Tekst("activity.success"));
     Zapla->setObjectName(QStringLiteral("Zapla"));
     Zapla->SetStretch(true);
     Zapla->LoadPicture(QStringLiteral("zapla"));
@@ -143,6 +145,8 @@ void TFOptie1::loadPlate() {
 void TFOptie1::setColour(TColor colour) {
     Plaat->Picture().GetCanvas().BrushColor = colour;
     Teller->SetColor(colour);
+    // The panel shows the chosen colour: a screen reader names it so.
+    Teller->SetAccessibleName(ColourName(colour));
 }
 
 void TFOptie1::Opnieuw() {
@@ -246,7 +250,7 @@ void TFOptie1::VuilClick() {
     if (Level() == 3)
         resetClock();
     Env().feedback.ClickBeep();
-    Teller->SetColor(CurrentColour());
+    setColour(CurrentColour());
     loadPlate();
     Zapla->SetVisible(false);
 }

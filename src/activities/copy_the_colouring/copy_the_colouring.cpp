@@ -76,6 +76,8 @@ TFOptie2::TFOptie2(QWidget* owner, const Environment& env) : ColouringWindow(own
 
     // Over the row of pots, which a match hides.
     Zapla = Add<ImageControl>(nullptr, 0, 371, 361, 90);
+    // The success picture, as a screen reader names it.
+    Zapla->SetAccessibleName(Tekst("activity.success"));
     Zapla->setObjectName(QStringLiteral("Zapla"));
     Zapla->SetStretch(true);
     Zapla->LoadPicture(QStringLiteral("zaplarij"));

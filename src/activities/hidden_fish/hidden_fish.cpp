@@ -99,6 +99,8 @@ TFOptie4::TFOptie4(QWidget* owner, const Environment& env) : ActivityForm(owner,
     }
 
     Zapla = image(QStringLiteral("Zapla"), 442, 66, 128, 82);
+    // The success picture, as a screen reader names it.
+    Zapla->SetAccessibleName(Tekst("activity.success"));
     if (Resources::Exists(QStringLiteral("clown")))
         Zapla->LoadPicture(QStringLiteral("clown"));
     Zapla->SetVisible(false);

@@ -88,6 +88,8 @@ TFOptie6::TFOptie6(QWidget* owner, const Environment& env) : ColouringWindow(own
     }
 
     Zapla = Add<ImageControl>(nullptr, 413, 368, 128, 82);
+    // The success picture, as a screen reader names it.
+    Zapla->SetAccessibleName(Tekst("activity.success"));
     Zapla->setObjectName(QStringLiteral("Zapla"));
     Zapla->SetStretch(true);
     Zapla->LoadPicture(QStringLiteral("zapla"));

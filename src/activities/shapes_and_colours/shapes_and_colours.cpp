@@ -124,6 +124,8 @@ TFOptie7::TFOptie7(QWidget* owner, const Environment& env) : ActivityForm(owner,
     // smaller than in the other windows (in its own proportions), so that a
     // finished picture can still be printed.
     Zapla = Add<ImageControl>(nullptr, 510, 341, 104, 66);
+    // The success picture, as a screen reader names it.
+    Zapla->SetAccessibleName(Tekst("activity.success"));
     Zapla->SetStretch(true);
     Zapla->LoadPicture(QStringLiteral("zapla"));
     Zapla->hide();
@@ -196,6 +198,8 @@ void TFOptie7::drawLegend() {
     for (int slot : kLegendOrder) {
         shapes::DrawLegendSample(Legend(slot)->Picture(), slot, slots_[slot - 1], Scale());
         Legend(slot)->update();
+        // Named by the colour it shows; its hint says which shapes get it.
+        Legend(slot)->SetAccessibleName(ColourName(slots_[slot - 1]));
     }
 }
 

@@ -10,10 +10,12 @@
 
 #include "activities/cards_onto_colours/cards_onto_colours.h"
 #include "language/catalogue.h"
+#include "language/colour_names.h"
 #include "platform/audio/beep.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/keyboard_pointer.h"
+#include "platform/widgets/controls/keyboard_support.h"
 #include "platform/base/random.h"
 #include "platform/graphics/resources.h"
 #include "services/melodies.h"
@@ -201,9 +203,14 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
             const int j = squareOf(window->CardCode(k), QSet<int>(used.begin(), used.end()));
             used << j;
             walkTo(window->Card(k).Centre());
+            // A screen reader hears what the pointer is over: the card by
+            // its colour, then the square it is carried over.
+            const QString colour = ColourName(cards::CodeColour(window->CardCode(k)));
+            QCOMPARE(LastAnnouncement(window), Tekst("cards.card.name").arg(colour));
             QTest::keyClick(window->Surface, Qt::Key_Space);
             QCOMPARE(window->HeldCard(), k);
             walkTo(TFOptie5::SquareRect(j).center());
+            QCOMPARE(LastAnnouncement(window), Tekst("cards.square.name").arg(colour));
             QTest::keyClick(window->Surface, Qt::Key_Space);
             QVERIFY(!window->Holding());
             QCOMPARE(window->RecordedCard(j), k);
@@ -212,6 +219,12 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(testsupport::TabTo(window, window->OK));
         QTest::keyClick(window->OK, Qt::Key_Return);
         QVERIFY(window->Zapla->Visible());
+        QCOMPARE(LastAnnouncement(window), Tekst("activity.success"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(window->Zapla)->text(QAccessible::Name),
+                 Tekst("activity.success"));
+        // The tray's marks under the cards say nothing of their own.
+        for (QWidget* mark : window->findChildren<QWidget*>(QRegularExpression("^Start\\d$")))
+            QVERIFY(QAccessible::queryAccessibleInterface(mark)->text(QAccessible::Name).isEmpty());
     }
 
     void init() { Init(); }

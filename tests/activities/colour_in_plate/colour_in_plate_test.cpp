@@ -256,6 +256,9 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
             QVERIFY2(visited.contains(control(QLatin1String(name))), name);
         QTest::keyClick(testsupport::Focused(), Qt::Key_Space);
         QCOMPARE(teller()->Color(), clLime);
+        // The panel of the chosen colour is named by it.
+        QCOMPARE(QAccessible::queryAccessibleInterface(teller())->text(QAccessible::Name),
+                 QStringLiteral("lichtgroen"));
         QCOMPARE(QAccessible::queryAccessibleInterface(control(QStringLiteral("P5")))
                      ->text(QAccessible::Name),
                  QStringLiteral("lichtgroen"));

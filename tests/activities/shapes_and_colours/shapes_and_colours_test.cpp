@@ -132,6 +132,11 @@ class ShapesAndColoursTest : public QObject {
             const Bitmap& sample = w->Legend(slot)->Picture();
             QCOMPARE(sample.GetCanvas().Pixel(sample.Width() * 45 / 100, sample.Height() * 3 / 4),
                      slotColour(slot));
+            // A screen reader names the sample by that colour, its hint says
+            // which shapes get it.
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->Legend(slot));
+            QCOMPARE(a->text(QAccessible::Name), ColourName(slotColour(slot)));
+            QCOMPARE(a->text(QAccessible::Description), w->Legend(slot)->Hint().trimmed());
         }
         // Ten different colours, red and yellow twice.
         QMultiMap<TColor, int> uses;
