@@ -767,6 +767,13 @@ class MainMenuTest : public QObject {
         QCOMPARE(r.top(), top);
         // Centred on the panel.
         QCOMPARE(r.left() + r.right() + 1, box.DesignRect(box.Panel1).width());
+        // A screen reader reads what it shows (its texts are set as it shows).
+        box.show();
+        QTRY_VERIFY(!box.LblFax->Caption().isEmpty());
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(labels.at(label));
+        QCOMPARE(a->role(), QAccessible::StaticText);
+        QVERIFY(!a->text(QAccessible::Name).isEmpty());
+        QCOMPARE(a->text(QAccessible::Name), labels.at(label)->Caption().trimmed());
     }
 
     // The click beep sounds, with the music button down, for the activity

@@ -278,6 +278,17 @@ def play(stack, reader, program):
     acts = [b.get_action_iface().get_n_actions() if b.get_action_iface() else 0 for b in bars]
     check(all(n == 0 for n in acts), "progress bars have no actions: %r" % acts)
 
+    # Without a window manager (a kiosk: nobody gives the window the focus)
+    # the menu bar's keys work: Alt+H opens Help.
+    reader.pump(0.5)
+    key(stack, "alt+h")
+    about = reader.wait_for(lambda e: e["type"] == "object:state-changed:focused" and
+                            e["detail1"] == 1 and e["role"] == "menu item", 5)
+    check(bool(about), "Alt+H opens the Help menu without a window manager: " +
+          repr([(e["type"], e["role"], e["name"]) for e in reader.events][-5:]))
+    key(stack, "Escape")
+    reader.pump(0.5)
+
     # The level buttons are radio buttons, hints and music check boxes; a
     # key press on one fires the state change a screen reader speaks.
     levels = reader.find(menu, "radio button")

@@ -415,6 +415,10 @@ bool Form::focusNextPrevChild(bool next) {
 
 void Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // A window shown asks for the keyboard: without a window manager (a
+    // kiosk on bare X) nothing else gives it, and Qt then takes no window
+    // active, so the menu bar's Alt keys and the shortcuts would not work.
+    activateWindow();
     // The first focus, unless the window chose one: the first control read.
     if (!focusWidget())
         if (QWidget* first = NextInReadingOrder(this, nullptr, true))

@@ -22,6 +22,14 @@ class Label : public Control<QWidget> {
     void SetAlignment(Qt::Alignment alignment);
     void SetWordWrap(bool wrap);
 
+    // A screen reader reads the name set for it, else what it shows, else
+    // its hint.
+    QString AccessibleText() const override {
+        if (!accessibleName().isEmpty() || caption_.trimmed().isEmpty())
+            return Control::AccessibleText();
+        return caption_.trimmed();
+    }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
