@@ -3,6 +3,8 @@
 // Playing a window with the keyboard alone: Tab to a control, the arrows to
 // a control of the same row, the keyboard pointer over a picture.
 #include <QApplication>
+#include <QEvent>
+#include <QObject>
 #include <QList>
 #include <QTest>
 #include <QWidget>
@@ -40,5 +42,22 @@ inline bool ArrowTo(const QWidget* target) {
     }
     return Focused() == target;
 }
+
+// Counts the keys pressed while it lives, each once (as the control with the
+// focus gets it, not again as it goes on to the window).
+class KeyCount : public QObject {
+  public:
+    KeyCount() { qApp->installEventFilter(this); }
+    int presses = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            (watched == QApplication::focusWidget() ||
+             (!QApplication::focusWidget() && watched == QApplication::activeWindow())))
+            ++presses;
+        return false;
+    }
+};
 
 } // namespace testsupport

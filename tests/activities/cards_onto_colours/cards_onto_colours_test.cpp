@@ -183,6 +183,7 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
     // it down; the whole game ends with the clown.
     void keyboardPlaysAWholeGame() {
         open(2);
+        const testsupport::KeyCount keys;
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QVERIFY(testsupport::TabTo(window, window->Surface));
@@ -218,6 +219,7 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(window->OK->Visible());
         QVERIFY(testsupport::TabTo(window, window->OK));
         QTest::keyClick(window->OK, Qt::Key_Return);
+        qInfo("keys pressed for the whole game: %d", keys.presses);
         QVERIFY(window->Zapla->Visible());
         QCOMPARE(LastAnnouncement(window), Tekst("activity.success"));
         QCOMPARE(QAccessible::queryAccessibleInterface(window->Zapla)->text(QAccessible::Name),

@@ -239,6 +239,7 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
     // plate's grid and Space fills each white area it meets; Escape closes.
     void wholeGameByTheKeyboard() {
         open(2);
+        const testsupport::KeyCount keys;
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QList<QWidget*> visited;
@@ -289,6 +290,7 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         QCOMPARE(hub->Sound.Melody(), kSuccessTune);
         QTest::keyClick(plaat(), Qt::Key_Escape);
         QTRY_VERIFY(!window || !window->isVisible());
+        qInfo("keys pressed for the whole game: %d", keys.presses);
     }
 
     void finishingAPlate() {

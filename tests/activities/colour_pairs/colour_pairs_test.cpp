@@ -425,6 +425,7 @@ class ColourPairsTest : public QObject {
     // button, the arrows walk the board from card to card, Space turns a card.
     void wholeGameByTheKeyboard() {
         open(2, 1);
+        const testsupport::KeyCount keys;
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         QList<QWidget*> visited;
@@ -449,6 +450,7 @@ class ColourPairsTest : public QObject {
             tick();
         }
         QCOMPARE(turned, 2 * w->Pairs());
+        qInfo("keys pressed for the whole game: %d", keys.presses);
         QCOMPARE(soundsOf("bingo.wav"), 1);
         QCOMPARE((*hub)->Sound.Melody(), kSuccessTune);
         // So is the success.
