@@ -518,7 +518,7 @@ class MainMenuTest : public QObject {
             else
                 QTest::mouseClick(menu->ImgVlag, Qt::LeftButton, {}, centre(menu->ImgVlag));
             QCOMPARE(int(Taal), next);
-            QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()), TaalTekst(10));
+            QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()), TaalTekst(10).trimmed());
         }
     }
 

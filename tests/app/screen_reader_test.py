@@ -311,8 +311,9 @@ def play(stack, reader, program):
 
     # The language: the switch says which language is on, and a change is
     # said by a notification (a name change alone is not spoken).
+    # (the switch with its two arrows; the flag beside it bears the name too)
     switch = [n for n in reader.all(menu) if n.get_role_name() == "push button" and
-              "Nederlands" in (n.get_name() or "")]
+              "Nederlands" in (n.get_name() or "") and n.get_child_count() == 2]
     check(bool(switch), "the language switch names the language on")
     if switch:
         reader.focus(switch[0])
