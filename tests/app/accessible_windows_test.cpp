@@ -37,8 +37,7 @@ class AccessibleWindowsTest : public QObject, testsupport::ActivityHarness {
             const QAccessible::Role role = a ? a->role() : QAccessible::NoRole;
             const bool known = role == QAccessible::Button || role == QAccessible::Graphic ||
                                role == QAccessible::CheckBox || role == QAccessible::Slider ||
-                               role == QAccessible::RadioButton ||
-                               role == QAccessible::SpinBox;
+                               role == QAccessible::RadioButton || role == QAccessible::SpinBox;
             out << (name.isEmpty() || !known ? QStringLiteral("? %1 %2").arg(
                                                    w->metaObject()->className(), w->objectName())
                                              : name);
@@ -78,8 +77,8 @@ class AccessibleWindowsTest : public QObject, testsupport::ActivityHarness {
     static QString outOfOrder(const QRect& earlier, const QRect& later) {
         if (later.bottom() < earlier.top())
             return QStringLiteral("above");
-        const int shared = std::min(earlier.bottom(), later.bottom()) -
-                           std::max(earlier.top(), later.top()) + 1;
+        const int shared =
+            std::min(earlier.bottom(), later.bottom()) - std::max(earlier.top(), later.top()) + 1;
         if (shared * 4 >= 3 * std::min(earlier.height(), later.height()) &&
             later.center().x() < earlier.left())
             return QStringLiteral("left in the same row");
@@ -167,7 +166,8 @@ class AccessibleWindowsTest : public QObject, testsupport::ActivityHarness {
             round << testsupport::Focused();
         }
         QCOMPARE(testsupport::Focused(), first);
-        QCOMPARE(QSet<QWidget*>(round.begin(), round.end()), QSet<QWidget*>(all.begin(), all.end()));
+        QCOMPARE(QSet<QWidget*>(round.begin(), round.end()),
+                 QSet<QWidget*>(all.begin(), all.end()));
         QCOMPARE(round.size(), all.size());
         // The first control read has the focus when the window opens.
         QCOMPARE(round.first(), first);
@@ -179,8 +179,7 @@ class AccessibleWindowsTest : public QObject, testsupport::ActivityHarness {
         };
         QList<QList<QWidget*>> groups;
         for (QWidget* w : round) {
-            if (!groups.isEmpty() &&
-                groups.last().first()->metaObject() == w->metaObject() &&
+            if (!groups.isEmpty() && groups.last().first()->metaObject() == w->metaObject() &&
                 alike(groups.last().first()->size(), w->size()))
                 groups.last() << w;
             else
@@ -194,8 +193,10 @@ class AccessibleWindowsTest : public QObject, testsupport::ActivityHarness {
                 block |= placeOf(g[i]);
                 for (qsizetype j = i + 1; j < g.size(); ++j) {
                     const QString why = outOfOrder(placeOf(g[i]), placeOf(g[j]));
-                    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("%1 after %2: %3")
-                                                           .arg(name(g[j]), name(g[i]), why)));
+                    QVERIFY2(
+                        why.isEmpty(),
+                        qPrintable(
+                            QStringLiteral("%1 after %2: %3").arg(name(g[j]), name(g[i]), why)));
                 }
             }
             blocks << block;
@@ -203,9 +204,9 @@ class AccessibleWindowsTest : public QObject, testsupport::ActivityHarness {
         for (qsizetype i = 0; i < blocks.size(); ++i)
             for (qsizetype j = i + 1; j < blocks.size(); ++j) {
                 const QString why = outOfOrder(blocks[i], blocks[j]);
-                QVERIFY2(why.isEmpty(),
-                         qPrintable(QStringLiteral("%1.. after %2..: %3")
-                                        .arg(name(groups[j].first()), name(groups[i].first()), why)));
+                QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("%1.. after %2..: %3")
+                                                       .arg(name(groups[j].first()),
+                                                            name(groups[i].first()), why)));
             }
         Cleanup(window);
     }

@@ -58,14 +58,11 @@ class FifthLanguageTest : public QObject {
         // Up from Dutch: the last language, the new one.
         QTest::mouseClick(menu->SpnTaal->UpButton(), Qt::LeftButton);
         QCOMPARE(int(Taal), 14);
-        QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()),
-                 QStringLiteral("Tiedosto"));
+        QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()), QStringLiteral("Tiedosto"));
         QCOMPARE(testsupport::Unmarked(menu->Stoppen2->text()), QStringLiteral("Lopeta ohjelma"));
-        QCOMPARE(testsupport::Unmarked(menu->Opties1->title()),
-                 QStringLiteral("Asetukset"));
+        QCOMPARE(testsupport::Unmarked(menu->Opties1->title()), QStringLiteral("Asetukset"));
         QCOMPARE(testsupport::Unmarked(menu->MNivo1->text()), QStringLiteral("Taso 1"));
-        QCOMPARE(testsupport::Unmarked(menu->Help1->title()),
-                 QStringLiteral("Ohje"));
+        QCOMPARE(testsupport::Unmarked(menu->Help1->title()), QStringLiteral("Ohje"));
         QCOMPARE(testsupport::Unmarked(menu->Over1->text()), QStringLiteral("Tietoja"));
         QCOMPARE(testsupport::Unmarked(menu->Stoppen1->text()), QStringLiteral("Uusi"));
         QCOMPARE(menu->Optie1->Hint(), QStringLiteral("Väritä kuva!"));
@@ -78,8 +75,7 @@ class FifthLanguageTest : public QObject {
         // Down from the new language: round to Dutch.
         QTest::mouseClick(menu->SpnTaal->DownButton(), Qt::LeftButton);
         QCOMPARE(int(Taal), 0);
-        QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()),
-                 QStringLiteral("Bestand"));
+        QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()), QStringLiteral("Bestand"));
     }
 
     void stopQuestionInTheFifthLanguage() {
@@ -102,8 +98,7 @@ class FifthLanguageTest : public QObject {
         }
         start();
         QCOMPARE(int(Taal), 14);
-        QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()),
-                 QStringLiteral("Tiedosto"));
+        QCOMPARE(testsupport::Unmarked(menu->Bestand1->title()), QStringLiteral("Tiedosto"));
         stop();
 
         QFile::remove(iniPath());

@@ -39,16 +39,45 @@ class HelpViewerTest : public QObject {
         QTest::addColumn<QStringList>("keys");
         QTest::newRow("nl") << "SM-NED.html"
                             << "wachtwoord" << 0 << "Spel 1, 2 en 6 drukken de lege tekening af"
-                            << QStringList{"Spelen met het toetsenbord", "Tab", "pijltjes", "Shift", "Spatie", "Enter", "Escape", "Alt"};
+                            << QStringList{"Spelen met het toetsenbord",
+                                           "Tab",
+                                           "pijltjes",
+                                           "Shift",
+                                           "Spatie",
+                                           "Enter",
+                                           "Escape",
+                                           "Alt"};
         QTest::newRow("de") << "SM-DTS.html"
-                            << "Kennwort" << 1 << "Die Spiele 1, 2 und 6 drucken die leere Zeichnung"
-                            << QStringList{"Mit der Tastatur spielen", "Tab", "Pfeiltasten", "Umschalt", "Leertaste", "Enter", "Escape", "Alt"};
+                            << "Kennwort" << 1
+                            << "Die Spiele 1, 2 und 6 drucken die leere Zeichnung"
+                            << QStringList{"Mit der Tastatur spielen",
+                                           "Tab",
+                                           "Pfeiltasten",
+                                           "Umschalt",
+                                           "Leertaste",
+                                           "Enter",
+                                           "Escape",
+                                           "Alt"};
         QTest::newRow("en") << "SM-ENG.html"
                             << "password" << 2 << "Games 1, 2 and 6 print the empty drawing"
-                            << QStringList{"Playing with the keyboard", "Tab", "arrow keys", "Shift", "Space", "Enter", "Escape", "Alt"};
+                            << QStringList{"Playing with the keyboard",
+                                           "Tab",
+                                           "arrow keys",
+                                           "Shift",
+                                           "Space",
+                                           "Enter",
+                                           "Escape",
+                                           "Alt"};
         QTest::newRow("fr") << "SM-FRS.html"
                             << "mot de passe" << 3 << "Les jeux 1, 2 et 6 impriment le dessin vide"
-                            << QStringList{"Jouer avec le clavier", "Tab", "flèches", "Maj", "Espace", "Entrée", "Échap", "Alt"};
+                            << QStringList{"Jouer avec le clavier",
+                                           "Tab",
+                                           "flèches",
+                                           "Maj",
+                                           "Espace",
+                                           "Entrée",
+                                           "Échap",
+                                           "Alt"};
         const struct {
             const char *code, *file, *password;
             int language;

@@ -15,11 +15,15 @@
 #include "app/activity_frame.h"
 #include "app/help_viewer.h"
 #include "app/main_menu.h"
-#include "platform/widgets/controls/classic_style.h"
 #include "app/resources_check.h"
 #include "language/catalogue.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/beep.h"
+#include "platform/audio/sound_driver.h"
+#include "platform/base/file_writing.h"
+#include "platform/base/paths.h"
+#include "platform/graphics/resources.h"
+#include "platform/widgets/controls/classic_style.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/label.h"
@@ -29,12 +33,8 @@
 #include "platform/widgets/controls/speed_button.h"
 #include "platform/widgets/controls/spin_button.h"
 #include "platform/widgets/controls/spin_edit.h"
-#include "platform/base/file_writing.h"
 #include "platform/widgets/message_box.h"
-#include "platform/base/paths.h"
-#include "platform/graphics/resources.h"
 #include "platform/widgets/screen.h"
-#include "platform/audio/sound_driver.h"
 #include "services/hub.h"
 #include "support/menu_text.h"
 #include "support/test_main.h"
@@ -717,7 +717,8 @@ class MainMenuTest : public QObject {
         // they go; what it does is its description.
         QCOMPARE(a(menu->SpnTaal)->role(), QAccessible::Button);
         QCOMPARE(name(menu->SpnTaal), flag);
-        QCOMPARE(a(menu->SpnTaal)->text(QAccessible::Description), menu->SpnTaal->toolTip().trimmed());
+        QCOMPARE(a(menu->SpnTaal)->text(QAccessible::Description),
+                 menu->SpnTaal->toolTip().trimmed());
         QCOMPARE(name(menu->SpnTaal->UpButton()), Tekst("language.previous"));
         QCOMPARE(name(menu->SpnTaal->DownButton()), Tekst("language.next"));
         QVERIFY(name(menu->SpnTaal->DownButton()) != name(menu->SpnTaal->UpButton()));

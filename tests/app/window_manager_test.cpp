@@ -433,11 +433,12 @@ class WindowManagerTest : public QObject {
         QVERIFY2(menu, "the menu shows");
         checkFullScreen(*menu, screen);
 
-        // Activity 3 by the keyboard: the focus starts on activity 1.
+        // Activity 3 by the keyboard: the focus starts on activity 1, and
+        // the first Tab shows the ring there.
         std::optional<XWindow> activity;
         for (int attempt = 0; attempt < 3 && !activity; ++attempt) {
             QVERIFY(keys(display, {QStringLiteral("Tab"), QStringLiteral("Tab"),
-                                   QStringLiteral("space")}));
+                                   QStringLiteral("Tab"), QStringLiteral("space")}));
             activity = settledWindow(display, QStringLiteral("^Tekenen maar"), 10);
         }
         QVERIFY2(activity, "the activity shows");

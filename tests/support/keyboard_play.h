@@ -4,8 +4,8 @@
 // a control of the same row, the keyboard pointer over a picture.
 #include <QApplication>
 #include <QEvent>
-#include <QObject>
 #include <QList>
+#include <QObject>
 #include <QTest>
 #include <QWidget>
 

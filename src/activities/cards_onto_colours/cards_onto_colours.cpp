@@ -7,11 +7,11 @@
 
 #include "language/catalogue.h"
 #include "language/colour_names.h"
+#include "platform/base/random.h"
+#include "platform/graphics/resources.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/keyboard_support.h"
-#include "platform/base/random.h"
-#include "platform/graphics/resources.h"
 #include "services/melodies.h"
 
 namespace cards {
@@ -132,8 +132,8 @@ void TFOptie5::tellWhatIsAt(QPoint p) {
             what = Tekst("cards.card.name").arg(ColourName(cards::CodeColour(game_.CardCode(k))));
     if (what.isEmpty())
         if (const int j = cards::CardsGame::SquareAt(p))
-            what = Tekst("cards.square.name")
-                       .arg(ColourName(cards::CodeColour(game_.SquareCode(j))));
+            what =
+                Tekst("cards.square.name").arg(ColourName(cards::CodeColour(game_.SquareCode(j))));
     if (what == pointed_)
         return;
     pointed_ = what;

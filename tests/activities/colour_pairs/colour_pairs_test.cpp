@@ -443,8 +443,9 @@ class ColourPairsTest : public QObject {
                 QVERIFY(showsFace(k));
                 // The turned card is said to a screen reader by what it shows.
                 if (unfound() != 0)
-                    QCOMPARE(LastAnnouncement(w), QAccessible::queryAccessibleInterface(w->Card(k))
-                                                      ->text(QAccessible::Name));
+                    QCOMPARE(
+                        LastAnnouncement(w),
+                        QAccessible::queryAccessibleInterface(w->Card(k))->text(QAccessible::Name));
                 ++turned;
             }
             tick();

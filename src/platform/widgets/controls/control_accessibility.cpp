@@ -156,8 +156,8 @@ void Announce(const QString& text) {
         window = QApplication::activeWindow();
     if (!window || text.isEmpty())
         return;
-    auto* a = window->findChild<Announcer*>(QStringLiteral("Announcer"),
-                                            Qt::FindDirectChildrenOnly);
+    auto* a =
+        window->findChild<Announcer*>(QStringLiteral("Announcer"), Qt::FindDirectChildrenOnly);
     if (!a)
         a = new Announcer(window);
     a->hide();

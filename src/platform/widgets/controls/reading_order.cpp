@@ -85,8 +85,7 @@ QList<QWidget*> ReadingOrder(const QWidget* window) {
         for (qsizetype j = i + 1; j < stops.size(); ++j) {
             const QSize a = rects[i].size(), b = rects[j].size();
             if (stops[i]->metaObject() == stops[j]->metaObject() && alike(a, b) &&
-                gap(rects[i], rects[j]) <=
-                    std::min({a.width(), a.height(), b.width(), b.height()}))
+                gap(rects[i], rects[j]) <= std::min({a.width(), a.height(), b.width(), b.height()}))
                 parent[findRoot(parent, int(i))] = findRoot(parent, int(j));
         }
     QList<QList<int>> groups;
