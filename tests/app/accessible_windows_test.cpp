@@ -47,7 +47,7 @@ class AccessibleWindowsTest : public QObject, testsupport::ActivityHarness {
     }
 
     Form* open(int number) {
-        window = Activity(number).create(nullptr);
+        window = Activity(number).create(nullptr, hub->Env());
         static_cast<ActivityForm*>(window.data())->SetInputs({2, 600, false});
         window->show();
         window->activateWindow();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "activities/shapes_and_colours/shapes_and_colours.h"
+#include "language/colour_names.h"
 #include "platform/audio/beep.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
