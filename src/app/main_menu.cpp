@@ -232,7 +232,7 @@ void TSmodMenu::FormActivate() {
     if (FMuziek)
         guardedSettings([] { FMuziek->ReadIniFile(); });
     if (FMuziek)
-        MStem->setChecked(FMuziek->Voice.Enabled);
+        MStem->setChecked(FMuziek->Settings.Voice);
     applyFullScreen();
     // 3. The language.
     DoeTaal();

@@ -49,7 +49,7 @@ void TSmodMenu::buildMenuBar() {
     connect(MNivo2, &QAction::triggered, this, guarded([this] { BtnNivo2Click(true); }));
     connect(MNivo3, &QAction::triggered, this, guarded([this] { BtnNivo3Click(true); }));
     connect(MStem, &QAction::toggled, this, [this](bool on) {
-        if (FMuziek && FMuziek->Voice.Enabled != on)
+        if (FMuziek && FMuziek->Settings.Voice != on)
             guardedSettings([on] { FMuziek->SetVoice(on); });
     });
     connect(MKiosk, &QAction::triggered, this, [this](bool on) {

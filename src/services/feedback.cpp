@@ -6,6 +6,7 @@
 #include "platform/audio/beep.h"
 #include "platform/widgets/controls/keyboard_support.h"
 #include "services/melodies.h"
+#include "services/settings_file.h"
 #include "services/sound_feedback.h"
 #include "services/spoken_words.h"
 
@@ -26,7 +27,8 @@ void Feedback::PlayMelody(const QString& melody) const {
 }
 
 void Feedback::SayWord(const QString& name) const {
-    voice_.Say(name, Taal, SoundOn());
+    if (settings_.Voice)
+        voice_.Say(name, Taal, SoundOn());
 }
 
 void Feedback::SayColour(TColor colour) const {

@@ -7,6 +7,7 @@
 
 #include "platform/graphics/tcolor.h"
 
+class SettingsFile;
 class SoundFeedback;
 class SpokenWords;
 
@@ -19,7 +20,9 @@ inline const QString kTryAgain = QStringLiteral("try_again");
 
 class Feedback {
   public:
-    Feedback(SoundFeedback& sound, SpokenWords& voice) : sound_(sound), voice_(voice) {}
+    // The voice speaks while the settings' voice switch is on.
+    Feedback(SoundFeedback& sound, SpokenWords& voice, const SettingsFile& settings)
+        : sound_(sound), voice_(voice), settings_(settings) {}
 
     // Whether sound is on.
     bool SoundOn() const;
@@ -28,7 +31,8 @@ class Feedback {
     // Plays `melody` (kSuccessTune or kFailureTone) with its wave file, when
     // sound is on; a success is said to a screen reader all the same.
     void PlayMelody(const QString& melody) const;
-    // Says word `name` of the voice in the current language, when sound is on.
+    // Says word `name` of the voice in the current language, when sound and
+    // the voice are on.
     void SayWord(const QString& name) const;
     // Says the name of the colour the child has just chosen (and has a
     // screen reader say it, sound or no sound).
@@ -43,4 +47,5 @@ class Feedback {
   private:
     SoundFeedback& sound_;
     SpokenWords& voice_;
+    const SettingsFile& settings_;
 };

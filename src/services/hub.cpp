@@ -12,13 +12,7 @@ TFMuziek::TFMuziek(QObject* parent) : QObject(parent) {
 TFMuziek::~TFMuziek() = default;
 
 void TFMuziek::ReadIniFile() {
-    try {
-        Settings.Read(Printing);
-    } catch (const EIniFileError&) {
-        Voice.Enabled = Settings.Voice;
-        throw;
-    }
-    Voice.Enabled = Settings.Voice;
+    Settings.Read(Printing);
     if (Settings.ReadFailed)
         throw EIniFileError(EIniFileError::Kind::Read, Settings.IniFileName);
 }
@@ -28,7 +22,6 @@ void TFMuziek::WriteIniFile() {
 }
 
 void TFMuziek::SetVoice(bool on) {
-    Voice.Enabled = on;
     if (!on)
         Voice.Stop();
     Settings.Voice = on;

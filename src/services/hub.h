@@ -29,8 +29,7 @@ class TFMuziek : public QObject {
     // The services as a window may use them.
     Environment Env() { return {feedback_, Printing, Settings}; }
 
-    // Reads the settings file, handing its print password to printing and
-    // its voice switch to the voice.
+    // Reads the settings file, handing its print password to printing.
     void ReadIniFile();
     void WriteIniFile();
     // Switches the voice on or off and keeps the choice in the settings file.
@@ -39,7 +38,7 @@ class TFMuziek : public QObject {
     void SetFullScreen(bool on);
 
   private:
-    Feedback feedback_{Sound, Voice};
+    Feedback feedback_{Sound, Voice, Settings};
 };
 
 // The one hub of the run, created at start.

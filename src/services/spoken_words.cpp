@@ -9,7 +9,7 @@
 #include "platform/base/paths.h"
 
 void SpokenWords::Say(const QString& name, int language, bool soundOn) {
-    if (!soundOn || !Enabled || name.isEmpty())
+    if (!soundOn || name.isEmpty())
         return;
     std::vector<std::int16_t> pcm = playable(name, language, nullptr);
     if (pcm.empty())

@@ -17,14 +17,12 @@
 
 class SpokenWords {
   public:
-    // Says word `name` in language `language` when `soundOn` and the voice is
-    // switched on; a new word cuts off the one sounding. A word without a file
-    // is passed over in silence.
+    // Says word `name` in language `language` when `soundOn`; a new word cuts
+    // off the one sounding. A word without a file is passed over in silence.
+    // (Whether the voice is switched on is the settings' Voice; Feedback asks.)
     void Say(const QString& name, int language, bool soundOn);
     // Cuts off the word sounding.
     void Stop();
-
-    bool Enabled = true; // key "Stem" of the settings file; a file without it means on
 
     // The word last queued and how many were queued (what tests look at).
     QString LastWord;

@@ -254,7 +254,7 @@ class MainMenuTest : public QObject {
 
         menu->MStem->trigger();
         QVERIFY(!menu->MStem->isChecked());
-        QVERIFY(!FMuziek->Voice.Enabled);
+        QVERIFY(!FMuziek->Settings.Voice);
         said = FMuziek->Voice.WordsSaid;
         QTest::mouseClick(menu->optie4, Qt::LeftButton, {}, centre(menu->optie4));
         QCOMPARE(FMuziek->Voice.WordsSaid, said);
@@ -266,7 +266,7 @@ class MainMenuTest : public QObject {
         stop();
         start();
         QVERIFY(!menu->MStem->isChecked());
-        QVERIFY(!FMuziek->Voice.Enabled);
+        QVERIFY(!FMuziek->Settings.Voice);
     }
 
     // The voice item's caption follows the language.

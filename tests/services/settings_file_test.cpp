@@ -82,16 +82,16 @@ class SettingsFileTest : public QObject {
         auto hub = makeHub();
         writeAll(hub->Settings.IniFileName, file);
         hub->ReadIniFile();
-        QCOMPARE(hub->Voice.Enabled, on);
+        QCOMPARE(hub->Settings.Voice, on);
         hub->SetVoice(!on);
-        QCOMPARE(hub->Voice.Enabled, !on);
+        QCOMPARE(hub->Settings.Voice, !on);
         const QString text = readAll(hub->Settings.IniFileName);
         QVERIFY2(text.contains(on ? QStringLiteral("Stem=0") : QStringLiteral("Stem=1")),
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Taal=2")), qPrintable(text));
         auto again = makeHub();
         again->ReadIniFile();
-        QCOMPARE(again->Voice.Enabled, !on);
+        QCOMPARE(again->Settings.Voice, !on);
     }
 
     void unwritableProgramDirectoryUsesTheSettingsDirectory() {

@@ -155,7 +155,7 @@ class SpokenWordsTest : public QObject {
         QFETCH(bool, said);
         testsupport::TestHub hub;
         hub->Sound.SetSoundMode(soundMode);
-        hub->Voice.Enabled = voice;
+        hub->Settings.Voice = voice;
         hub->Env().feedback.SayColour(clRed);
         QCOMPARE(hub->Voice.WordsSaid, said ? 1 : 0);
         QCOMPARE(hub->Voice.LastWord, said ? QStringLiteral("red") : QString());

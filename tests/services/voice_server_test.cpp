@@ -62,12 +62,12 @@ class VoiceServerTest : public QObject {
     }
 
     void nothingIsHeardWithTheVoiceOff() {
-        hub->Voice.Enabled = false;
+        hub->Settings.Voice = false;
         const std::size_t before = recorder->size();
         hub->Env().feedback.SayColour(clRed);
         QTest::qWait(600);
         QCOMPARE(heardFrom(before), std::size_t(0));
-        hub->Voice.Enabled = true;
+        hub->Settings.Voice = true;
     }
 };
 

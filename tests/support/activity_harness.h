@@ -35,7 +35,7 @@ class ActivityHarness {
     void Init() {
         Taal = 0;
         hub->Sound.SetSoundMode(1);
-        hub->Voice.Enabled = true;
+        hub->Settings.Voice = true;
         hub->Voice.LastWord.clear();
         hub->Voice.WordsSaid = 0;
         boxes.clear();

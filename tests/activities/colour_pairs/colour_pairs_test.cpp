@@ -494,7 +494,7 @@ class ColourPairsTest : public QObject {
         QFETCH(int, firstPairs);
         QFETCH(QString, word);
         open(1, 1);
-        (*hub)->Voice.Enabled = true;
+        (*hub)->Settings.Voice = true;
         if (players == 2)
             selectTwoPlayers();
         QCOMPARE(w->CurrentPlayer(), QChar(u'B'));

@@ -246,7 +246,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
     // With the voice off a match and a failure play their tunes as before,
     // and nothing is said.
     void voiceOffKeepsTheTunes() {
-        hub->Voice.Enabled = false;
+        hub->Settings.Voice = false;
         open(2);
         const int said = hub->Voice.WordsSaid;
         window->SetFlashWait([](int) {});
