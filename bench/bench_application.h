@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "services/hub.h"
+
 inline void EnsureBenchApplication() {
     static int argc = 1;
     static char name[] = "smodder-bench";
@@ -33,4 +35,11 @@ inline void EnsureBenchApplicationOn4kScreen() {
         return true;
     }();
     (void)ready;
+}
+
+// The services the benchmarks hand their windows: one hub for the run, made
+// on first use (after the application and the program's folder).
+inline TFMuziek& BenchHub() {
+    static TFMuziek* hub = new TFMuziek;
+    return *hub;
 }

@@ -7,14 +7,12 @@
 #include "activities/cards_onto_colours/cards_onto_colours.h"
 #include "bench_application.h"
 #include "platform/base/waits.h"
-#include "services/hub.h"
 
 namespace {
 
 TFOptie5* openWindow(qint16 level) {
     EnsureBenchApplication();
-    static TFMuziek* hub = new TFMuziek; // silent: the sound was never switched on
-    auto* w = new TFOptie5(nullptr, hub->Env());
+    auto* w = new TFOptie5(nullptr, BenchHub().Env());
     w->SetInputs({level, 0, false});
     w->show();
     while (!w->Dealt())

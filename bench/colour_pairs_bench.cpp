@@ -7,10 +7,11 @@
 #include <QApplication>
 
 #include "activities/colour_pairs/colour_pairs.h"
-#include "platform/graphics/bitmap.h"
-#include "platform/widgets/controls/image_control.h"
-#include "platform/graphics/resources.h"
+#include "bench_application.h"
 #include "platform/base/waits.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/resources.h"
+#include "platform/widgets/controls/image_control.h"
 #include "services/hub.h"
 
 namespace {
@@ -23,14 +24,14 @@ void application() {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         auto* a = new QApplication(argc, argv);
-        FMuziek = new TFMuziek;
+        BenchHub();
         return a;
     }();
     (void)app;
 }
 
 TFOptie8* openWindow(qint16 level) {
-    auto* w = new TFOptie8(nullptr, FMuziek->Env());
+    auto* w = new TFOptie8(nullptr, BenchHub().Env());
     w->SetInputs({level, 0, false});
     w->show();
     while (w->windowTitle().isEmpty())

@@ -27,13 +27,13 @@ struct Copy {
     explicit Copy(qint16 level) {
         static const bool ready = [] {
             EnsureBenchApplicationOn4kScreen();
-            FMuziek = new TFMuziek;
+            BenchHub();
             return true;
         }();
         (void)ready;
-        FMuziek->Settings.DataDir = data.path();
+        BenchHub().Settings.DataDir = data.path();
         Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
-        window = new TFOptie2(nullptr, FMuziek->Env());
+        window = new TFOptie2(nullptr, BenchHub().Env());
         window->SetInputs({level, 600, false});
         window->show();
         while (window->windowTitle().isEmpty())

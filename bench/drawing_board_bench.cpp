@@ -18,14 +18,14 @@ namespace {
 void application() {
     static const bool ready = [] {
         EnsureBenchApplicationOn4kScreen();
-        FMuziek = new TFMuziek;
+        BenchHub();
         return true;
     }();
     (void)ready;
 }
 
 struct Board {
-    TFOptie3* window = new TFOptie3(nullptr, FMuziek->Env());
+    TFOptie3* window = new TFOptie3(nullptr, BenchHub().Env());
     QWidget* sheet;
 
     Board() {

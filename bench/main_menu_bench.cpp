@@ -25,7 +25,7 @@ QTemporaryDir& programDir() {
     static bool once = [] {
         Paths::SetProgramForTesting(dir.path() + QLatin1Char('/'), QStringLiteral("smodder"));
         TSmodMenu::SetStartWaitForTesting(0);
-        FMuziek = new TFMuziek;
+        BenchHub();
         return true;
     }();
     (void)once;
@@ -35,7 +35,7 @@ QTemporaryDir& programDir() {
 void MenuCreateAndActivate(benchmark::State& state) {
     programDir();
     for (auto _ : state) {
-        auto* menu = new TSmodMenu;
+        auto* menu = new TSmodMenu(BenchHub());
         menu->show();
         while (!menu->BtnNivo2->Enabled())
             ProcessMessages();
@@ -46,7 +46,7 @@ BENCHMARK(MenuCreateAndActivate)->Unit(benchmark::kMillisecond);
 
 void LanguageSwitch(benchmark::State& state) {
     programDir();
-    TSmodMenu menu;
+    TSmodMenu menu(BenchHub());
     menu.show();
     while (!menu.BtnNivo2->Enabled())
         ProcessMessages();

@@ -22,13 +22,13 @@ TFOptie6* openWindow() {
     static QTemporaryDir data;
     static const bool ready = [] {
         EnsureBenchApplicationOn4kScreen();
-        FMuziek = new TFMuziek;
-        FMuziek->Settings.DataDir = data.path();
+        BenchHub();
+        BenchHub().Settings.DataDir = data.path();
         Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
         return true;
     }();
     (void)ready;
-    auto* w = new TFOptie6(nullptr, FMuziek->Env());
+    auto* w = new TFOptie6(nullptr, BenchHub().Env());
     w->SetInputs({3, 60, false});
     w->show();
     while (w->WorkBitmap().Width() == 0)

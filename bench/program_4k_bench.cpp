@@ -88,8 +88,8 @@ double startProgram() {
     FSplash->show();
     FSplash->raise();
     ProcessMessages();
-    SmodMenu = new TSmodMenu();
-    FMuziek = new TFMuziek;
+    auto* hub = new TFMuziek; // kept for the whole run, as the program does
+    SmodMenu = new TSmodMenu(*hub);
     delete FSplash;
     FSplash = nullptr;
     bool drawn = false;

@@ -33,8 +33,8 @@ void setUp() {
         // A cache directory of the benchmark's own, emptied where asked.
         qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path()));
         EnsureBenchApplicationOn4kScreen();
-        FMuziek = new TFMuziek;
-        FMuziek->Settings.DataDir = home.path();
+        BenchHub();
+        BenchHub().Settings.DataDir = home.path();
         Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
         return true;
     }();
@@ -77,7 +77,7 @@ void OpenFishWindow4k(benchmark::State& state) {
     setUp();
     const auto kept = Kept(state.range(0));
     forgetAll();
-    delete new TFOptie4(nullptr, FMuziek->Env()); // everything drawn and kept once
+    delete new TFOptie4(nullptr, BenchHub().Env()); // everything drawn and kept once
     for (auto _ : state) {
         state.PauseTiming();
         if (kept == Nothing)
@@ -85,7 +85,7 @@ void OpenFishWindow4k(benchmark::State& state) {
         else if (kept == OnDisk)
             Resources::ForgetDrawnPicturesForTesting();
         state.ResumeTiming();
-        openOnce(state, [] { return new TFOptie4(nullptr, FMuziek->Env()); });
+        openOnce(state, [] { return new TFOptie4(nullptr, BenchHub().Env()); });
     }
 }
 BENCHMARK(OpenFishWindow4k)
@@ -103,7 +103,7 @@ void OpenActivityWindow4kFirstTime(benchmark::State& state) {
         state.PauseTiming();
         forgetAll();
         state.ResumeTiming();
-        openOnce(state, [&] { return activity.create(nullptr, FMuziek->Env()); });
+        openOnce(state, [&] { return activity.create(nullptr, BenchHub().Env()); });
     }
     SetMessageBoxHook(nullptr);
 }

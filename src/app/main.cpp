@@ -54,10 +54,10 @@ int main(int argc, char** argv) {
     FSplash->raise();
     ProcessMessages();
 
-    // 2. The main menu (its creation keeps the start window up for 4 s).
-    SmodMenu = new TSmodMenu();
-    // 3. The hub.
-    FMuziek = new TFMuziek;
+    // 2. The hub: the services the menu hands to every window.
+    TFMuziek hub;
+    // 3. The main menu (its creation keeps the start window up for 4 s).
+    SmodMenu = new TSmodMenu(hub);
 
     // 4. The start window goes.
     delete FSplash;
@@ -67,7 +67,5 @@ int main(int argc, char** argv) {
     SmodMenu->show();
     const int rc = app.exec();
     delete SmodMenu;
-    delete FMuziek;
-    FMuziek = nullptr;
     return rc;
 }

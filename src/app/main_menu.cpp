@@ -59,7 +59,7 @@ void TSmodMenu::SetStartWaitForTesting(int ms) {
     startWaitMs() = ms;
 }
 
-TSmodMenu::TSmodMenu() : Form(nullptr, 640, 442) {
+TSmodMenu::TSmodMenu(TFMuziek& hub) : Form(nullptr, 640, 442), hub_(hub) {
     // 1. The start of the wait.
     QElapsedTimer started;
     started.start();
@@ -229,10 +229,8 @@ void TSmodMenu::FormActivate() {
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
     // 2. The settings.
-    if (FMuziek)
-        guardedSettings([] { FMuziek->ReadIniFile(); });
-    if (FMuziek)
-        MStem->setChecked(FMuziek->Settings.Voice);
+    guardedSettings([this] { hub_.ReadIniFile(); });
+    MStem->setChecked(hub_.Settings.Voice);
     applyFullScreen();
     // 3. The language.
     DoeTaal();
@@ -287,8 +285,7 @@ void TSmodMenu::SpnTaalUpClick() {
 
 void TSmodMenu::DoeTaal() {
     // 1. Store the language. A failed write is shown and the texts are still set.
-    if (FMuziek)
-        guardedSettings([] { FMuziek->WriteIniFile(); });
+    guardedSettings([this] { hub_.WriteIniFile(); });
     // Qt's own dialogs (printing, page set-up, file chooser) follow.
     UseQtTranslations(Taal);
     // 2. Captions that are the same in every language.
@@ -350,7 +347,7 @@ void TSmodMenu::DoeTaal() {
 void TSmodMenu::StartActivity(int number) {
     klik();
     const QPointer<TSmodMenu> self(this);
-    const bool closed = RunActivity(number, this, FMuziek->Env(), [this, number] {
+    const bool closed = RunActivity(number, this, hub_.Env(), [this, number] {
         ActivityInputs in;
         if (BtnNivo1->Down())
             in.level = 1;
@@ -401,16 +398,14 @@ void TSmodMenu::BtnHintClick() {
 
 void TSmodMenu::BtnMuziekClick() {
     MessageBeep();
-    if (!FMuziek)
-        return;
     if (BtnMuziek->Down()) {
-        FMuziek->Sound.SetSoundMode(1);
+        hub_.Sound.SetSoundMode(1);
         OpenSound();
-        FMuziek->Sound.Speel(kSuccessTune);
+        hub_.Sound.Speel(kSuccessTune);
     } else {
-        FMuziek->Sound.SetSoundMode(2);
+        hub_.Sound.SetSoundMode(2);
         OpenSound();
-        FMuziek->Sound.Speel(kFailureTone);
+        hub_.Sound.Speel(kFailureTone);
         StopSound();
         CloseSound();
     }

@@ -30,10 +30,14 @@ class SpeedButton;
 class SpinButton;
 class SpinEdit;
 
+class TFMuziek;
+
 class TSmodMenu : public Form {
     Q_OBJECT
   public:
-    TSmodMenu();
+    // The menu uses the services of `hub` and hands them to every activity
+    // it opens.
+    explicit TSmodMenu(TFMuziek& hub);
     ~TSmodMenu() override;
 
     // Tests skip (or shorten) the start wait; the program waits 4000 ms.
@@ -126,6 +130,7 @@ class TSmodMenu : public Form {
     // password when one is set: true when it may go on.
     bool passwordLetsOut();
 
+    TFMuziek& hub_;
     std::array<SpeedButton*, kActivityCount> buttons_{};
     std::array<ProgressBar3D*, kActivityCount> gauges_{};
     QActionGroup* levels_ = nullptr;

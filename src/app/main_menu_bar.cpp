@@ -49,8 +49,8 @@ void TSmodMenu::buildMenuBar() {
     connect(MNivo2, &QAction::triggered, this, guarded([this] { BtnNivo2Click(true); }));
     connect(MNivo3, &QAction::triggered, this, guarded([this] { BtnNivo3Click(true); }));
     connect(MStem, &QAction::toggled, this, [this](bool on) {
-        if (FMuziek && FMuziek->Settings.Voice != on)
-            guardedSettings([on] { FMuziek->SetVoice(on); });
+        if (hub_.Settings.Voice != on)
+            guardedSettings([this, on] { hub_.SetVoice(on); });
     });
     connect(MKiosk, &QAction::triggered, this, [this](bool on) {
         RunGuarded([this, on] { MKioskClick(on); });

@@ -11,10 +11,10 @@
 #include "services/hub.h"
 
 void TSmodMenu::applyFullScreen() {
-    const bool on = FMuziek && FMuziek->Settings.FullScreen;
+    const bool on = hub_.Settings.FullScreen;
     MKiosk->setChecked(on);
     // A school's settings hold it on for every pupil.
-    MKiosk->setEnabled(!(FMuziek && FMuziek->Settings.FullScreenLocked));
+    MKiosk->setEnabled(!hub_.Settings.FullScreenLocked);
     if (on == FullScreen() && on == IsFullScreen())
         return;
     SetFullScreen(on);
@@ -23,18 +23,18 @@ void TSmodMenu::applyFullScreen() {
 
 void TSmodMenu::MKioskClick(bool on) {
     klik();
-    if (!FMuziek || (!on && !passwordLetsOut())) {
+    if (!on && !passwordLetsOut()) {
         MKiosk->setChecked(FullScreen());
         return;
     }
-    guardedSettings([on] { FMuziek->SetFullScreen(on); });
+    guardedSettings([this, on] { hub_.SetFullScreen(on); });
     applyFullScreen();
 }
 
 bool TSmodMenu::passwordLetsOut() {
-    if (!IsFullScreen() || !FMuziek)
+    if (!IsFullScreen())
         return true;
-    return FMuziek->Printing.PasswordAccepted(this, PasswordPlace::Centred);
+    return hub_.Printing.PasswordAccepted(this, PasswordPlace::Centred);
 }
 
 bool TSmodMenu::FormCloseQuery() {

@@ -3,8 +3,6 @@
 
 #include "platform/base/ini_file.h"
 
-TFMuziek* FMuziek = nullptr;
-
 TFMuziek::TFMuziek(QObject* parent) : QObject(parent) {
     Settings.Locate();
 }

@@ -40,6 +40,3 @@ class TFMuziek : public QObject {
   private:
     Feedback feedback_{Sound, Voice, Settings};
 };
-
-// The one hub of the run, created at start.
-extern TFMuziek* FMuziek;

@@ -140,7 +140,7 @@ class FullScreenTest : public QObject {
 
         // An activity as the menu makes it, on the menu's colour.
         menu->SBRed->SetPosition(200);
-        ActivityForm* activity = Activity(3).create(menu, FMuziek->Env());
+        ActivityForm* activity = Activity(3).create(menu, run.hub->Env());
         activity->show();
         QVERIFY(QTest::qWaitForWindowExposed(activity));
         QCOMPARE(activity->IsFullScreen(), on);

@@ -80,17 +80,18 @@ class MainMenuTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
+    std::unique_ptr<TFMuziek> hub;
     TSmodMenu* menu = nullptr;
     std::vector<MessageBoxRequest> boxes;
     MsgButton answer = mbNo;
 
     QString iniPath() const { return dir.path() + QStringLiteral("/SMODDER.ini"); }
 
-    // Starts the program as main.cpp does: the menu, the hub, the first
+    // Starts the program as main.cpp does: the hub, the menu, the first
     // showing with its activation.
     void start() {
-        menu = new TSmodMenu;
-        FMuziek = new TFMuziek;
+        hub = std::make_unique<TFMuziek>();
+        menu = new TSmodMenu(*hub);
         menu->show();
         QTRY_VERIFY(menu->BtnNivo2->Enabled());
         QTRY_COMPARE(menu->Color(), TColor(0x7F7F7F));
@@ -98,9 +99,8 @@ class MainMenuTest : public QObject {
     void stop() {
         delete menu;
         menu = nullptr;
-        delete FMuziek;
-        FMuziek = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        hub.reset();
     }
     void writeIni(const QByteArray& text) {
         QFile f(iniPath());
@@ -216,17 +216,17 @@ class MainMenuTest : public QObject {
     }
 
     void musicButtonSwitchesTheSound() {
-        QCOMPARE(FMuziek->Sound.SoundMode(), qint16(0)); // silent at start
+        QCOMPARE(hub->Sound.SoundMode(), qint16(0)); // silent at start
         QTest::mouseClick(menu->BtnMuziek, Qt::LeftButton, {}, centre(menu->BtnMuziek));
         QVERIFY(menu->BtnMuziek->Down());
-        QCOMPARE(FMuziek->Sound.SoundMode(), qint16(1));
-        QCOMPARE(FMuziek->Sound.Melody(),
+        QCOMPARE(hub->Sound.SoundMode(), qint16(1));
+        QCOMPARE(hub->Sound.Melody(),
                  QStringLiteral(
                      "T240O2E8G4A8MLB8.>C16.MN<B8A4F#8MLD8.E16.MNF#8G4E8MLE8.D#16.MNE8F#4.<B4>"));
         QVERIFY(SoundDriver::IsOpen());
         QTest::mouseClick(menu->BtnMuziek, Qt::LeftButton, {}, centre(menu->BtnMuziek));
-        QCOMPARE(FMuziek->Sound.SoundMode(), qint16(2));
-        QCOMPARE(FMuziek->Sound.Melody(), QStringLiteral("<<<A2"));
+        QCOMPARE(hub->Sound.SoundMode(), qint16(2));
+        QCOMPARE(hub->Sound.Melody(), QStringLiteral("<<<A2"));
         QVERIFY(!SoundDriver::IsOpen());
         // The stop question silences the speaker first, also when answered No.
         QTest::mouseClick(menu->BtnMuziek, Qt::LeftButton, {}, centre(menu->BtnMuziek));
@@ -234,7 +234,7 @@ class MainMenuTest : public QObject {
         QTest::mouseClick(menu->BtnStop, Qt::LeftButton, {}, centre(menu->BtnStop));
         QVERIFY(!SoundDriver::IsOpen());
         QVERIFY(menu->isVisible());
-        QCOMPARE(FMuziek->Sound.SoundMode(), qint16(1));
+        QCOMPARE(hub->Sound.SoundMode(), qint16(1));
     }
 
     // With the sound on, an activity says what to do as it opens, in the
@@ -246,18 +246,18 @@ class MainMenuTest : public QObject {
         QVERIFY(menu->MStem->isChecked());
         QVERIFY(menu->Opties1->actions().contains(menu->MStem));
         Taal = 2;
-        int said = FMuziek->Voice.WordsSaid;
+        int said = hub->Voice.WordsSaid;
         QTest::mouseClick(menu->optie6, Qt::LeftButton, {}, centre(menu->optie6));
-        QCOMPARE(FMuziek->Voice.WordsSaid, said + 1);
-        QCOMPARE(FMuziek->Voice.LastWord, QStringLiteral("activity6"));
+        QCOMPARE(hub->Voice.WordsSaid, said + 1);
+        QCOMPARE(hub->Voice.LastWord, QStringLiteral("activity6"));
         QVERIFY(!AudioMixer::instance().speechSounding()); // closing took the word along
 
         menu->MStem->trigger();
         QVERIFY(!menu->MStem->isChecked());
-        QVERIFY(!FMuziek->Settings.Voice);
-        said = FMuziek->Voice.WordsSaid;
+        QVERIFY(!hub->Settings.Voice);
+        said = hub->Voice.WordsSaid;
         QTest::mouseClick(menu->optie4, Qt::LeftButton, {}, centre(menu->optie4));
-        QCOMPARE(FMuziek->Voice.WordsSaid, said);
+        QCOMPARE(hub->Voice.WordsSaid, said);
         QFile f(iniPath());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("Stem=0"));
@@ -266,7 +266,20 @@ class MainMenuTest : public QObject {
         stop();
         start();
         QVERIFY(!menu->MStem->isChecked());
-        QVERIFY(!FMuziek->Settings.Voice);
+        QVERIFY(!hub->Settings.Voice);
+    }
+
+    // The menu hands its activities the services of the hub it was made
+    // with: another hub of the same run hears nothing of them.
+    void activitiesUseTheMenusServices() {
+        TFMuziek other;
+        other.Sound.SetSoundMode(1);
+        QTest::mouseClick(menu->BtnMuziek, Qt::LeftButton, {}, centre(menu->BtnMuziek));
+        const int said = hub->Voice.WordsSaid;
+        QTest::mouseClick(menu->optie6, Qt::LeftButton, {}, centre(menu->optie6));
+        QCOMPARE(hub->Voice.WordsSaid, said + 1);
+        QCOMPARE(other.Voice.WordsSaid, 0);
+        QCOMPARE(other.Voice.LastWord, QString());
     }
 
     // The voice item's caption follows the language.

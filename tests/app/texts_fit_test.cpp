@@ -15,6 +15,7 @@
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/label.h"
 #include "services/password_window.h"
+#include "support/test_hub.h"
 #include "support/test_main.h"
 
 namespace {
@@ -101,7 +102,18 @@ class TextsFitTest : public QObject {
         Fit fit;
         QStringList cut;
 
-        TSmodMenu menu;
+        // The menu reads its language from the settings: a file of the test's own.
+        testsupport::TestHub hub;
+        QTemporaryDir settings;
+        hub->Settings.IniFileName = settings.filePath(QStringLiteral("SMODDER.ini"));
+        QFile ini(hub->Settings.IniFileName);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[%1]\nTaal=%2\n")
+                      .arg(hub->Settings.SectionName)
+                      .arg(language)
+                      .toLatin1());
+        ini.close();
+        TSmodMenu menu(*hub);
         menu.show();
         menu.DoeTaal();
         QCoreApplication::processEvents();

@@ -40,8 +40,8 @@ void showEveryKindOfWindow() {
     FSplash = new TFSplash;
     FSplash->show();
     QVERIFY(QTest::qWaitForWindowExposed(FSplash, 10000));
-    auto* menu = new TSmodMenu;
-    FMuziek = new TFMuziek;
+    TFMuziek hub;
+    auto* menu = new TSmodMenu(hub);
     delete FSplash;
     FSplash = nullptr;
     menu->show();
@@ -63,11 +63,9 @@ void showEveryKindOfWindow() {
                         {{mbOK, QStringLiteral("OK")}}, mbOK});
         ActivityWindow(3)->close();
     });
-    QVERIFY(RunActivity(3, menu, FMuziek->Env(), [] { return ActivityInputs{}; }));
+    QVERIFY(RunActivity(3, menu, hub.Env(), [] { return ActivityInputs{}; }));
     QVERIFY(boxShown);
     delete menu;
-    delete FMuziek;
-    FMuziek = nullptr;
 }
 } // namespace
 

@@ -163,7 +163,7 @@ class WindowPicturesTest : public QObject, testsupport::ActivityHarness {
     void init() { Init(); }
 
     void menu() {
-        TSmodMenu menu;
+        TSmodMenu menu(*hub);
         menu.show();
         QCoreApplication::processEvents();
         QCOMPARE(checkPictures(&menu), QString());
@@ -194,7 +194,7 @@ class WindowPicturesTest : public QObject, testsupport::ActivityHarness {
         if (qApp->devicePixelRatio() <= 1)
             QSKIP("a screen of one device pixel per pixel");
         if (number == 1) {
-            TSmodMenu menu;
+            TSmodMenu menu(*hub);
             menu.show();
             QCoreApplication::processEvents();
             QCOMPARE(checkDevicePixels(&menu), QString());

@@ -113,7 +113,6 @@ class PlatesTest : public QObject {
   private slots:
     void initTestCase() {
         hub = std::make_unique<TFMuziek>();
-        FMuziek = hub.get();
         SetMessageBoxHook([this](const MessageBoxRequest& r) {
             boxes << r.text;
             return r.escapeButton;
@@ -121,7 +120,6 @@ class PlatesTest : public QObject {
     }
     void cleanupTestCase() {
         SetMessageBoxHook(nullptr);
-        FMuziek = nullptr;
         hub.reset();
     }
 

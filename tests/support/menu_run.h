@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's start as main.cpp makes it, for tests of the main menu: the
-// menu, the hub, the first showing with its activation; and the end of it.
+// hub, the menu, the first showing with its activation; and the end of it.
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
+#include <memory>
 
 #include "app/main_menu.h"
 #include "platform/base/paths.h"
@@ -24,18 +25,18 @@ class MenuRun {
     }
     // Fails the test when the activation does not finish.
     void Start() {
-        menu = new TSmodMenu;
-        FMuziek = new TFMuziek;
+        hub = std::make_unique<TFMuziek>();
+        menu = new TSmodMenu(*hub);
         menu->show();
         QTRY_VERIFY(menu->BtnNivo2->Enabled());
     }
     // A menu that closed itself is freed already.
     void Stop() {
         delete menu;
-        delete FMuziek;
-        FMuziek = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        hub.reset();
     }
+    std::unique_ptr<TFMuziek> hub;
     QPointer<TSmodMenu> menu;
 };
 

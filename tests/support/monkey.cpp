@@ -128,22 +128,22 @@ class Monkey : public QObject {
     int random(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
     void startProgram() {
-        menu_ = new TSmodMenu;
-        FMuziek = new TFMuziek;
+        hub_ = new TFMuziek;
+        menu_ = new TSmodMenu(*hub_);
         menu_->show();
     }
     // The old menu and hub go once their handlers have returned.
     void restartProgram() {
         if (menu_)
             menu_->deleteLater();
-        FMuziek->deleteLater();
+        hub_->deleteLater();
         startProgram();
     }
     void stopProgram() {
         delete menu_.data();
-        delete FMuziek;
-        FMuziek = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete hub_;
+        hub_ = nullptr;
     }
 
     void fail(const QString& what) {
@@ -365,6 +365,7 @@ class Monkey : public QObject {
     EventSender send_;
     int eventsLeft_;
     QEventLoop loop_;
+    TFMuziek* hub_ = nullptr;
     QPointer<TSmodMenu> menu_;
     testsupport::PdfPrintout printout_;
     Phase phase_ = Phase::Open;

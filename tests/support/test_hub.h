@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A hub for tests that use the services without the main menu: created on
-// construction as the one global FMuziek, removed again on destruction.
+// A hub for tests that use the services without the main menu; a test
+// hands its Env() to the windows it makes.
 #include <memory>
 
 #include "services/hub.h"
@@ -10,11 +10,11 @@ namespace testsupport {
 
 class TestHub {
   public:
-    TestHub() : hub_(std::make_unique<TFMuziek>()) { FMuziek = hub_.get(); }
-    ~TestHub() { FMuziek = nullptr; }
+    TestHub() : hub_(std::make_unique<TFMuziek>()) {}
     TestHub(const TestHub&) = delete;
     TestHub& operator=(const TestHub&) = delete;
     TFMuziek* operator->() const { return hub_.get(); }
+    TFMuziek& operator*() const { return *hub_; }
 
   private:
     std::unique_ptr<TFMuziek> hub_;
