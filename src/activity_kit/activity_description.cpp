@@ -2,8 +2,7 @@
 #include "activity_kit/activity_description.h"
 
 bool ActivityForm::PrintPicture(PrintDialog& dialog, const ActivityDescription& activity,
-                                const PictureForPrint& picture, PasswordPlace place) {
+                                const PictureForPrint& picture) {
     return env_.printing.Print(this, dialog, activity.PrintKind(),
-                               activity.printed.value_or(PrintOrientation::Landscape), picture,
-                               place);
+                               activity.printed.value_or(PrintOrientation::Landscape), picture);
 }

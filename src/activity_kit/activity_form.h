@@ -46,11 +46,12 @@ class ActivityForm : public Form {
     const ActivityInputs& Inputs() const { return inputs_; }
 
   protected:
-    // The print button's work for activity `activity`: the print password,
-    // `dialog`, then the picture printed with the activity's print kind and
-    // orientation. True when a page was printed.
+    // The print button's work for activity `activity`: the print password
+    // (its window centred over this one), `dialog`, then the picture printed
+    // with the activity's print kind and orientation. True when a page was
+    // printed.
     bool PrintPicture(PrintDialog& dialog, const ActivityDescription& activity,
-                      const PictureForPrint& picture, PasswordPlace place = PasswordPlace::Centred);
+                      const PictureForPrint& picture);
 
     // A glyph button named `name` (may be empty) with the embedded glyph
     // `glyph`.

@@ -14,8 +14,9 @@
 TFOver::TFOver(QWidget* owner) : Form(owner, 283, 339) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // First, so that every control is made at its size on screen.
+    FitOverOwner();
     SetColor(clSilver);
-    setFixedSize(DesignSize());
 
     Image1 = Add<ImageControl>(nullptr, 24, 0, 218, 125);
     if (Resources::Exists(QStringLiteral("over")))

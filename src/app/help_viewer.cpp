@@ -14,8 +14,8 @@
 #include "language/catalogue.h"
 #include "platform/base/file_reading.h"
 #include "platform/base/paths.h"
+#include "platform/widgets/owned_window.h"
 #include "platform/widgets/screen.h"
-#include "platform/widgets/screen_fit.h"
 
 namespace {
 QString& helpFile() {
@@ -34,6 +34,9 @@ namespace {
 // viewer's layout grows far faster than the file (20,000 nested tables
 // froze the program).
 constexpr int kMaxNesting = 32;
+
+// A list's indent on the design screen (the text viewer's own).
+constexpr int kDesignIndent = 40;
 
 // Whether no block of `html` lies more than `limit` blocks deep.
 bool nestsWithin(const QByteArray& html, int limit) {
@@ -77,19 +80,6 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser_);
     layout->addWidget(buttons_);
-
-    // The text and the window grow with the screen as every window does; the
-    // window keeps a tenth of the screen free around it.
-    const QRect screen = ScreenAvailableGeometry();
-    const QMargins frame = WindowFrameMargins();
-    const double scale = FitScale(screen.size(), frame.top() + frame.bottom());
-    QFont text = font();
-    text.setPixelSize(std::max(13, static_cast<int>(13 * scale)));
-    setFont(text);
-    const int width = std::min(static_cast<int>(720 * scale), screen.width() * 9 / 10);
-    const int height = std::min(static_cast<int>(640 * scale),
-                                (screen.height() - frame.top() - frame.bottom()) * 9 / 10);
-    resize(width, height);
 }
 
 HelpViewer* HelpViewer::Instance() {
@@ -101,20 +91,27 @@ HelpViewer* HelpViewer::ShowContents(const QWidget* over) {
         instance() = new HelpViewer;
     HelpViewer* viewer = instance();
     viewer->load(HelpFile());
-    viewer->placeOver(over);
+    viewer->fitOver(over);
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
     return viewer;
 }
 
-void HelpViewer::placeOver(const QWidget* over) {
-    // The window's frame is centred over the other window's, and kept on the
-    // screen, title bar and all.
+void HelpViewer::fitOver(const QWidget* over) {
+    // The text and the window grow with the window it is opened over, as
+    // every window does, the lists' indent with them (their numbers stand
+    // in it); the window keeps a tenth of the screen free around it.
+    ScaleToOwner(this, over);
+    const double scale = std::max(1.0, OwnerScale(over));
+    browser_->document()->setIndentWidth(kDesignIndent * scale);
     const QRect screen = ScreenAvailableGeometry();
     const QMargins frame = WindowFrameMargins();
-    const QRect target = over ? over->frameGeometry() : screen;
-    move(CentredWithin(size().grownBy(frame), target, screen));
+    const int width = std::min(static_cast<int>(720 * scale), screen.width() * 9 / 10);
+    const int height = std::min(static_cast<int>(640 * scale),
+                                (screen.height() - frame.top() - frame.bottom()) * 9 / 10);
+    resize(width, height);
+    CentreOverOwner(this, over);
 }
 
 void HelpViewer::load(const QString& fileName) {

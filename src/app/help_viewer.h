@@ -36,7 +36,8 @@ class HelpViewer : public QWidget {
   private:
     explicit HelpViewer(QWidget* parent = nullptr);
     void load(const QString& fileName);
-    void placeOver(const QWidget* over);
+    // Scaled to `over`'s window, sized and centred over it.
+    void fitOver(const QWidget* over);
 
     QTextBrowser* browser_;
     QDialogButtonBox* buttons_;

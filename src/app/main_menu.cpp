@@ -17,8 +17,12 @@
 #include "language/colour_names.h"
 #include "language/message_boxes.h"
 #include "language/qt_translations.h"
-#include "platform/widgets/application.h"
 #include "platform/audio/beep.h"
+#include "platform/audio/sound_driver.h"
+#include "platform/base/ini_file.h"
+#include "platform/base/waits.h"
+#include "platform/graphics/resources.h"
+#include "platform/widgets/application.h"
 #include "platform/widgets/controls/bevel.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
@@ -28,11 +32,8 @@
 #include "platform/widgets/controls/speed_button.h"
 #include "platform/widgets/controls/spin_button.h"
 #include "platform/widgets/controls/spin_edit.h"
-#include "platform/base/ini_file.h"
 #include "platform/widgets/menu_accelerators.h"
-#include "platform/graphics/resources.h"
-#include "platform/audio/sound_driver.h"
-#include "platform/base/waits.h"
+#include "platform/widgets/owned_window.h"
 #include "services/hub.h"
 #include "services/melodies.h"
 
@@ -84,8 +85,10 @@ TSmodMenu::TSmodMenu(TFMuziek& hub) : Form(nullptr, 640, 442), hub_(hub) {
     QFont menuFont = DesignFont(QStringLiteral("Arial"), 13);
     menuFont.setPixelSize(ScaleLength(13));
     MainMenu1->setFont(menuFont);
+    // Its menus take the window's scale, their texts in the bar's font.
     for (QMenu* m : {Bestand1, Opties1, Help1}) {
         m->setPalette(classic::Palette());
+        ScaleToOwner(m, this);
         m->setFont(menuFont);
     }
     SetMenuBar(MainMenu1);

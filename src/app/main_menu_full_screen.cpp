@@ -34,7 +34,7 @@ void TSmodMenu::MKioskClick(bool on) {
 bool TSmodMenu::passwordLetsOut() {
     if (!IsFullScreen())
         return true;
-    return hub_.Printing.PasswordAccepted(this, PasswordPlace::Centred);
+    return hub_.Printing.PasswordAccepted(this);
 }
 
 bool TSmodMenu::FormCloseQuery() {

@@ -6,14 +6,13 @@
 #include "platform/widgets/controls/edit.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/label.h"
-#include "platform/widgets/screen.h"
-#include "platform/widgets/screen_fit.h"
 
 TFPwrd* FPwrd = nullptr;
 
 TFPwrd::TFPwrd(QWidget* owner) : Form(owner, 200, 78) {
+    // First, so that every control is made at its size on screen.
+    FitOverOwner();
     setWindowTitle(Tekst("password.title"));
-    setFixedSize(DesignSize());
     const QFont bold = DesignFont(QStringLiteral("Arial"), 11, true);
 
     // Room across the whole window for the longest language's words.
@@ -40,9 +39,6 @@ TFPwrd::TFPwrd(QWidget* owner) : Form(owner, 200, 78) {
     BtnAnn->OnClick = [this] { BtnAnnClick(); };
     SetCancelButton(BtnAnn);
 
-    // Centred on the screen unless the caller places it.
-    const QRect screen = ScreenAvailableGeometry();
-    move(CentredWithin(size(), screen, screen));
     Edit1->setFocus();
 }
 
@@ -54,18 +50,5 @@ void TFPwrd::FormActivate() {
     setWindowTitle(Tekst("password.title"));
     LPWrd->SetCaption(Tekst("password.LPWrd"));
     BtnAnn->SetCaption(Tekst("password.BtnAnn"));
-    if (bottomRight_)
-        placeBottomRight();
     Edit1->setFocus();
-}
-
-void TFPwrd::SetBottomRight() {
-    bottomRight_ = true;
-    placeBottomRight();
-}
-
-void TFPwrd::placeBottomRight() {
-    // Placed again once shown, when the frame's size is known.
-    const QSize outer = frameGeometry().size();
-    move(ScreenWidth() - outer.width() - 4, ScreenHeight() - outer.height() - 4);
 }

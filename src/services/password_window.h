@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The print password window: a masked edit, OK and Cancel. It is created for
-// one check and destroyed after it; the check reads the text typed in it.
+// The print password window: a masked edit, OK and Cancel, at the scale of
+// the window it is opened over and centred over it. It is created for one
+// check and destroyed after it; the check reads the text typed in it.
 #include "platform/widgets/form.h"
 
 class Edit;
@@ -18,19 +19,10 @@ class TFPwrd : public Form {
     GlyphButton* BtnOK;
     GlyphButton* BtnAnn;
 
-    // Puts the window 4 pixels inside the bottom right corner of the screen
-    // (the shapes activity keeps its play area free).
-    void SetBottomRight();
-
     void BtnAnnClick();
 
   protected:
     void FormActivate() override;
-
-  private:
-    void placeBottomRight();
-
-    bool bottomRight_ = false;
 };
 
 // The window during a check; empty otherwise.

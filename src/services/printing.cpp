@@ -80,7 +80,7 @@ void PrintService::DrukAf(const PictureForPrint& picture) {
     }
 }
 
-bool PrintService::PasswordAccepted(QWidget* window, PasswordPlace place) const {
+bool PrintService::PasswordAccepted(QWidget* window) const {
     if (!Locked())
         return true;
     if (SchoolSettingsUnreadable) {
@@ -94,8 +94,6 @@ bool PrintService::PasswordAccepted(QWidget* window, PasswordPlace place) const 
         ~Forget() { FPwrd = nullptr; }
     } forget;
     form->SetFreeOnClose(false);
-    if (place == PasswordPlace::BottomRight)
-        form->SetBottomRight();
     form->ShowModal(); // only the text typed counts, not how the window closed
     const QString entered = form->Edit1->Text();
     const bool accepted = Matches(entered);
@@ -105,9 +103,8 @@ bool PrintService::PasswordAccepted(QWidget* window, PasswordPlace place) const 
 }
 
 bool PrintService::Print(QWidget* window, PrintDialog& dialog, const QString& kind,
-                         PrintOrientation orientation,
-                         const PictureForPrint& picture, PasswordPlace place) {
-    if (!PasswordAccepted(window, place))
+                         PrintOrientation orientation, const PictureForPrint& picture) {
+    if (!PasswordAccepted(window))
         return false;
     if (!dialog.Execute(window))
         return false;

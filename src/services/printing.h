@@ -18,10 +18,6 @@ class QWidget;
 // drawings across.
 enum class PrintOrientation { Portrait, Landscape };
 
-// Where the password window stands: centred, or 4 pixels inside the bottom
-// right corner of the screen (activity 7).
-enum class PasswordPlace { Centred, BottomRight };
-
 // What printing keeps for the whole run: the password in force and the kind
 // of the last picture printed.
 class PrintService {
@@ -29,22 +25,22 @@ class PrintService {
     // Prints the picture on the printer chosen last, placed by Orientation.
     void DrukAf(const PictureForPrint& picture);
 
-    // The password check every print begins with: true when no print
+    // The password check every print begins with (the password window
+    // centred over `window`): true when no print
     // password is in force or the text typed in the password window matches
     // it (letters a-z compared as capitals; against a hash, the text as typed
     // and in lower case). A wrong text is told in a message box; nothing
     // typed says nothing. How the window was closed does not matter. When
     // the school's settings could not be read, that is said and no text
     // opens it.
-    bool PasswordAccepted(QWidget* window, PasswordPlace place) const;
+    bool PasswordAccepted(QWidget* window) const;
 
     // A print button's whole work: the password check, the window's print
     // dialog, then PrintKind := `kind`, Orientation := `orientation` and the
     // picture `picture` gives (asked for only once the dialog is
     // confirmed) printed. True when a page was printed.
     bool Print(QWidget* window, PrintDialog& dialog, const QString& kind,
-               PrintOrientation orientation, const PictureForPrint& picture,
-               PasswordPlace place = PasswordPlace::Centred);
+               PrintOrientation orientation, const PictureForPrint& picture);
 
     QString PrintPassword = QStringLiteral(" "); // key "PWrd": empty or " " means none
     // Key "PWrdHash" of the school's settings: the password as a crypt(3)

@@ -36,7 +36,6 @@ void typeInto(QWidget* edit, const QString& text) {
 } // namespace
 
 Q_DECLARE_METATYPE(Leave)
-Q_DECLARE_METATYPE(PasswordPlace)
 
 class PrintPasswordTest : public QObject {
     Q_OBJECT
@@ -120,7 +119,7 @@ class PrintPasswordTest : public QObject {
         hub->Printing.PrintPassword = password;
         onWindow = [](TFPwrd* w) { w->close(); };
         answerWindow();
-        QVERIFY(hub->Printing.PasswordAccepted(nullptr, PasswordPlace::Centred));
+        QVERIFY(hub->Printing.PasswordAccepted(nullptr));
         QVERIFY(!windowSeen);
     }
 
@@ -162,7 +161,7 @@ class PrintPasswordTest : public QObject {
         Taal = 2;
         QString shown;
         typeAndLeave(typed, leave, &shown);
-        QCOMPARE(hub->Printing.PasswordAccepted(nullptr, PasswordPlace::Centred), accepted);
+        QCOMPARE(hub->Printing.PasswordAccepted(nullptr), accepted);
         QVERIFY(windowSeen);
         QVERIFY(!FPwrd);
         // What is typed never shows.
@@ -218,37 +217,56 @@ class PrintPasswordTest : public QObject {
             QTest::keyClick(w->Edit1, Qt::Key_Return);
         };
         answerWindow();
-        QVERIFY(!hub->Printing.PasswordAccepted(nullptr, PasswordPlace::Centred));
+        QVERIFY(!hub->Printing.PasswordAccepted(nullptr));
         QVERIFY(windowSeen);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, wrong);
         QCOMPARE(boxes[0].title, title);
     }
 
+    // The window takes the scale of the window it is opened over and stands
+    // centred over it (over the screen, at the screen's scale, with none).
     void placement_data() {
-        QTest::addColumn<PasswordPlace>("place");
-        QTest::newRow("centred") << PasswordPlace::Centred;
-        QTest::newRow("bottom right") << PasswordPlace::BottomRight;
+        QTest::addColumn<QString>("owner");
+        QTest::newRow("none") << "none";
+        QTest::newRow("maximised window") << "maximised";
+        QTest::newRow("small window in a corner") << "corner";
     }
     void placement() {
-        QFETCH(PasswordPlace, place);
+        QFETCH(QString, owner);
         hub->Printing.PrintPassword = QStringLiteral("KLEUR");
+        Form window(nullptr, 640, 480);
+        if (owner == QLatin1String("maximised")) {
+            window.AdaptToScreen();
+        } else {
+            window.setFixedSize(300, 200);
+            window.move(0, 0);
+        }
+        if (owner != QLatin1String("none")) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+        }
         QRect frame;
+        double scale = 0;
         onWindow = [&](TFPwrd* w) {
             frame = w->frameGeometry();
+            scale = w->Scale();
             w->close();
         };
         answerWindow();
-        hub->Printing.PasswordAccepted(nullptr, place);
+        hub->Printing.PasswordAccepted(owner == QLatin1String("none") ? nullptr : &window);
         QVERIFY(windowSeen);
-        const QRect screen(0, 0, ScreenWidth(), ScreenHeight());
-        if (place == PasswordPlace::BottomRight) {
-            QCOMPARE(frame.right(), screen.right() - 4);
-            QCOMPARE(frame.bottom(), screen.bottom() - 4);
-        } else {
-            QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
-            QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
-        }
+        const double expected = owner == QLatin1String("maximised") ? window.Scale()
+                                : owner == QLatin1String("none")    ? ScreenWidth() / 640.0
+                                                                    : 1.0;
+        QCOMPARE(scale, expected);
+        QCOMPARE(frame.size(), QSize(qRound(200 * expected), qRound(78 * expected)));
+        const QRect over = owner == QLatin1String("none")
+                               ? QRect(0, 0, ScreenWidth(), ScreenHeight())
+                           : owner == QLatin1String("corner") ? QRect(0, 0, 300, 200)
+                                                              : window.frameGeometry();
+        QVERIFY2(qAbs(frame.center().x() - over.center().x()) <= 1, qPrintable(owner));
+        QVERIFY2(qAbs(frame.center().y() - over.center().y()) <= 1, qPrintable(owner));
     }
 
     // The print button's routine: the picture is asked for and printed only

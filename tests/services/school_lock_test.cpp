@@ -162,7 +162,7 @@ class SchoolLockTest : public QObject {
         });
         PrintService printing;
         printing.SchoolSettingsUnreadable = true;
-        QVERIFY(!printing.PasswordAccepted(nullptr, PasswordPlace::Centred));
+        QVERIFY(!printing.PasswordAccepted(nullptr));
         SetMessageBoxHook(nullptr);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, Tekst("password.school_unreadable"));

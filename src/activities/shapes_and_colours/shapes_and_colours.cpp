@@ -323,16 +323,13 @@ void TFOptie7::LinksClick() {
 void TFOptie7::PrintClick() {
     // The paper gets the outlines, every coloured area whitened; the screen
     // keeps the child's colouring.
-    PrintPicture(
-        PrintDialog1, shapes_and_colours::Description(),
-        [this](QSize) -> Bitmap {
-            const Bitmap& playArea = RImg->Picture();
-            work_ = Bitmap(playArea.Width(), playArea.Height());
-            work_.GetCanvas().Draw(0, 0, playArea);
-            MaakWit(work_);
-            return work_;
-        },
-        PasswordPlace::BottomRight);
+    PrintPicture(PrintDialog1, shapes_and_colours::Description(), [this](QSize) -> Bitmap {
+        const Bitmap& playArea = RImg->Picture();
+        work_ = Bitmap(playArea.Width(), playArea.Height());
+        work_.GetCanvas().Draw(0, 0, playArea);
+        MaakWit(work_);
+        return work_;
+    });
 }
 
 void TFOptie7::BtnStopClick() {

@@ -19,6 +19,7 @@
 #include "platform/graphics/memory.h"
 #include "platform/widgets/controls/classic_style.h"
 #include "platform/widgets/controls/reading_order.h"
+#include "platform/widgets/owned_window.h"
 #include "platform/widgets/screen.h"
 #include "platform/widgets/screen_fit.h"
 #include "platform/widgets/window_in_use.h"
@@ -126,6 +127,15 @@ void Form::AdaptToScreen() {
         placeClient(usable);
     }
     relayout();
+}
+
+void Form::FitOverOwner() {
+    scale_ = OwnerScale(parentWidget());
+    maximised_ = false;
+    setFixedSize(QSize(roundScaled(scale_, design_.width()),
+                       roundScaled(scale_, design_.height()) + menuHeight()));
+    relayout();
+    CentreOverOwner(this, parentWidget());
 }
 
 void Form::placeClient(const QRect& client) {
@@ -347,8 +357,13 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, [this] { refitIfFramed(); });
     switch (event->type()) {
     case QEvent::ToolTip:
-        if (!showHint_ && isOwn(watched))
+        if (!isOwn(watched))
+            break;
+        if (!showHint_)
             return true;
+        // The hint's text grows with the window it belongs to.
+        if (const QFont font = ScaledTextFont(scale_); QToolTip::font() != font)
+            QToolTip::setFont(font);
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

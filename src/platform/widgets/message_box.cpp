@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "platform/widgets/owned_window.h"
+
 namespace {
 MessageBoxHook& hook() {
     static MessageBoxHook h;
@@ -40,9 +42,13 @@ MsgButton ShowMessageBox(const MessageBoxRequest& request) {
     // The box stands over the active window and is its child while it waits.
     // That window may be freed meanwhile (one that was closing when the box
     // opened), and the box with it: the box lives on the heap and is watched.
-    const QPointer<QMessageBox> box =
-        new QMessageBox(toQt(request.icon), request.title, request.text, QMessageBox::NoButton,
-                        QApplication::activeWindow());
+    QWidget* const owner = QApplication::activeWindow();
+    const QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, request.title,
+                                                      request.text, QMessageBox::NoButton, owner);
+    // At the window's scale, centred over it; the icon at the scaled size.
+    ScaleToOwner(box, owner);
+    CentreOverOwner(box, owner);
+    box->setIcon(toQt(request.icon));
     box->setTextFormat(Qt::PlainText);
     std::vector<std::pair<QAbstractButton*, MsgButton>> made;
     QAbstractButton* escape = nullptr;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform's standard message box: a text, an optional icon and a row of
-// buttons, centred on the screen, modal.
+// buttons, modal, at the scale of the active window and centred over it.
 #include <QString>
 #include <functional>
 #include <vector>

@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include "platform/widgets/owned_window.h"
+
 namespace {
 
 // Pages are drawn at no more than this many device pixels per inch: plenty
@@ -92,6 +94,8 @@ bool PrintDialog::Execute(QWidget* parent) {
     if (dialogHook)
         return dialogHook(printer, *this);
     QPrintDialog dialog(&printer, parent);
+    ScaleToOwner(&dialog, parent);
+    CentreOverOwner(&dialog, parent);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
