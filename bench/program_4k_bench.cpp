@@ -10,7 +10,9 @@
 //                  and drawn;
 //   OpenActivity4k from the click on an activity's button to its window
 //                  drawn, with a filled cache: the first opening in the
-//                  process (pictures from the cache folder) and the next one.
+//                  process (pictures from the cache folder) and the next one;
+//                  of it, the time to the window's first Show event (made
+//                  and set up) and from its first paint to its pixels out.
 // Each child's figure is the median of its repeats.
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 #include "app/activity_frame.h"
@@ -45,6 +48,15 @@ double median(std::vector<double> v) {
 
 // ------------------------------------------------------------ the child
 
+// The processor time of the whole process (all its threads) so far; on a
+// busy machine it says what the work costs where the clock also counts the
+// waits for a processor.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // The program's own application object, on the screen the parent chose.
 void startChild() {
     static int argc = 1;
@@ -56,27 +68,42 @@ void startChild() {
     SetMessageBoxHook([](const MessageBoxRequest& r) { return r.escapeButton; });
 }
 
-// Calls `drawn` once `window` has been painted and its pixels handed to
-// the window system (the flush follows the paint in the same pass).
+// Times from `clock`'s start to a window's first Show event (its creation
+// and set-up done), to its first Paint event, and to its pixels handed to
+// the window system (the flush follows the paint in the same pass), then
+// `drawn` is called.
+struct Opening {
+    double shown = -1, painting = -1, drawn = -1;
+};
 class DrawnWatcher : public QObject {
   public:
-    explicit DrawnWatcher(std::function<bool(QWidget*)> isTarget, std::function<void()> drawn)
-        : isTarget_(std::move(isTarget)), drawn_(std::move(drawn)) {
+    DrawnWatcher(const QElapsedTimer& clock, std::function<bool(QWidget*)> isTarget,
+                 std::function<void()> drawn)
+        : clock_(clock), isTarget_(std::move(isTarget)), drawn_(std::move(drawn)) {
         qApp->installEventFilter(this);
     }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (!seen_ && e->type() == QEvent::Paint && o->isWidgetType() &&
-            isTarget_(static_cast<QWidget*>(o)->window())) {
-            seen_ = true;
-            QTimer::singleShot(0, this, drawn_);
+        const bool show = e->type() == QEvent::Show, paint = e->type() == QEvent::Paint;
+        if ((show || paint) && o->isWidgetType() && isTarget_(static_cast<QWidget*>(o)->window())) {
+            if (show && times.shown < 0)
+                times.shown = ms();
+            if (paint && times.painting < 0) {
+                times.painting = ms();
+                QTimer::singleShot(0, this, [this] {
+                    times.drawn = ms();
+                    drawn_();
+                });
+            }
         }
         return false;
     }
+    Opening times;
 
   private:
+    double ms() const { return double(clock_.nsecsElapsed()) / 1e6; }
+    const QElapsedTimer& clock_;
     std::function<bool(QWidget*)> isTarget_;
     std::function<void()> drawn_;
-    bool seen_ = false;
 };
 
 // The program as main() starts it, up to its menu activated and drawn;
@@ -84,6 +111,9 @@ class DrawnWatcher : public QObject {
 double startProgram() {
     QElapsedTimer clock;
     clock.start();
+    bool drawn = false;
+    DrawnWatcher watcher(
+        clock, [](QWidget* w) { return w == SmodMenu; }, [&] { drawn = true; });
     FSplash = new TFSplash;
     FSplash->show();
     FSplash->raise();
@@ -92,27 +122,24 @@ double startProgram() {
     SmodMenu = new TSmodMenu(*hub);
     delete FSplash;
     FSplash = nullptr;
-    bool drawn = false;
-    DrawnWatcher watcher([](QWidget* w) { return w == SmodMenu; }, [&] { drawn = true; });
     SmodMenu->show();
     while (!drawn || !SmodMenu->BtnNivo2->Enabled())
         ProcessMessages();
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-// Clicks activity `number`'s button; returns the milliseconds from the
-// click to its window drawn. The window is closed a little later and freed.
-double openAndClose(int number) {
+// Clicks activity `number`'s button and times its opening from the click;
+// the window is closed a little after it is drawn, and freed.
+Opening openAndClose(int number) {
     QElapsedTimer clock;
-    double ms = -1;
-    DrawnWatcher watcher([number](QWidget* w) { return w == ActivityWindow(number); },
-                         [&] {
-                             ms = double(clock.nsecsElapsed()) / 1e6;
-                             QTimer::singleShot(300, [number] {
-                                 if (ActivityWindow(number))
-                                     ActivityWindow(number)->close();
-                             });
-                         });
+    DrawnWatcher watcher(
+        clock, [number](QWidget* w) { return w == ActivityWindow(number); },
+        [number] {
+            QTimer::singleShot(300, [number] {
+                if (ActivityWindow(number))
+                    ActivityWindow(number)->close();
+            });
+        });
     // A window that never draws is closed all the same.
     QTimer::singleShot(20000, [number] {
         if (ActivityWindow(number))
@@ -122,9 +149,16 @@ double openAndClose(int number) {
     QTest::mouseClick(SmodMenu->ActivityButton(number), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     WaitMs(200);
-    if (ms < 0)
+    if (watcher.times.drawn < 0)
         qFatal("activity %d was not drawn", number);
-    return ms;
+    return watcher.times;
+}
+
+void reportOpening(const char* name, const Opening& o) {
+    const std::string n = name;
+    Report((n + "_ms").c_str(), o.drawn);
+    Report((n + "_create_ms").c_str(), o.shown);
+    Report((n + "_paint_ms").c_str(), o.drawn - o.painting);
 }
 
 void ChildTask(benchmark::State& state) {
@@ -140,13 +174,15 @@ void ChildTask(benchmark::State& state) {
             WaitMs(500);
             Report("after_MB", programchild::ResidentMB());
         } else if (task == QLatin1String("start")) {
+            const double cpu = cpuMs();
             Report("start_ms", startProgram());
+            Report("start_cpu_ms", cpuMs() - cpu);
         } else if (task.startsWith(QLatin1String("open "))) {
             const int number = task.mid(5).toInt();
             startProgram();
             WaitMs(300);
-            Report("first_ms", openAndClose(number));
-            Report("again_ms", openAndClose(number));
+            reportOpening("first", openAndClose(number));
+            reportOpening("again", openAndClose(number));
         }
     }
     _exit(0); // the figures are out; the parent needs nothing else
@@ -203,12 +239,15 @@ BENCHMARK(Memory4k)->ArgName("cache_filled")->Arg(0)->Arg(1)->Iterations(1)->Uni
 
 void StartUp4k(benchmark::State& state) {
     measure(state, [&] {
-        std::vector<double> ms;
-        for (int i = 0; i < 7; ++i)
-            ms.push_back(programchild::Run(QStringLiteral("start"), filledHome(),
-                                           programchild::TwoCpus())
-                             .value(QStringLiteral("start_ms")));
+        std::vector<double> ms, cpu;
+        for (int i = 0; i < 7; ++i) {
+            const auto f =
+                programchild::Run(QStringLiteral("start"), filledHome(), programchild::TwoCpus());
+            ms.push_back(f.value(QStringLiteral("start_ms")));
+            cpu.push_back(f.value(QStringLiteral("start_cpu_ms")));
+        }
         state.counters["start_ms"] = median(ms);
+        state.counters["start_cpu_ms"] = median(cpu);
     });
 }
 BENCHMARK(StartUp4k)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -216,14 +255,14 @@ BENCHMARK(StartUp4k)->Iterations(1)->Unit(benchmark::kMillisecond);
 void OpenActivity4k(benchmark::State& state) {
     const QString task = QStringLiteral("open %1").arg(state.range(0));
     measure(state, [&] {
-        std::vector<double> first, again;
+        QMap<QString, std::vector<double>> figures;
         for (int i = 0; i < 3; ++i) {
             const auto f = programchild::Run(task, filledHome());
-            first.push_back(f.value(QStringLiteral("first_ms")));
-            again.push_back(f.value(QStringLiteral("again_ms")));
+            for (auto it = f.begin(); it != f.end(); ++it)
+                figures[it.key()].push_back(it.value());
         }
-        state.counters["first_ms"] = median(first);
-        state.counters["again_ms"] = median(again);
+        for (auto it = figures.begin(); it != figures.end(); ++it)
+            state.counters[it.key().toStdString()] = median(it.value());
     });
 }
 BENCHMARK(OpenActivity4k)->ArgName("activity")->DenseRange(1, 8)->Iterations(1)->Unit(

@@ -70,6 +70,9 @@ TSmodMenu::TSmodMenu(TFMuziek& hub) : Form(nullptr, 640, 442), hub_(hub) {
     SetMainWindow(true);
     SetColor(0x808080); // 128,128,128 until the first activation
     setWindowTitle(Tekst("menu.title"));
+    // Hints: pure yellow, after 1 ms, in the whole program. The program's
+    // style is set before the controls are made, so none is styled twice.
+    SetupHintAppearance();
     buildMenuBar();
 
     // 2. The screen adaptation. The menu is the first window shown, adapted
@@ -92,12 +95,10 @@ TSmodMenu::TSmodMenu(TFMuziek& hub) : Form(nullptr, 640, 442), hub_(hub) {
         m->setFont(menuFont);
     }
     SetMenuBar(MainMenu1);
-    // 3. Hints: pure yellow, after 1 ms, in the whole program.
-    SetupHintAppearance();
-    // 4. All progress bars empty.
+    // 3. All progress bars empty.
     for (ProgressBar3D* g : gauges_)
         g->SetProgress(0);
-    // 5. Keep the start window up until 4 s have passed.
+    // 4. Keep the start window up until 4 s have passed.
     const qint64 left = startWaitMs() - started.elapsed();
     if (left > 0)
         WaitMs(static_cast<int>(left));

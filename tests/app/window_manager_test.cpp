@@ -231,7 +231,8 @@ class WindowManagerTest : public QObject {
         Child server, wm, smodder;
         QString display;
     };
-    void startSession(const QSize& screen, Session& s, const QByteArray& settings = {}) {
+    void startSession(const QSize& screen, Session& s, const QByteArray& settings = {},
+                      bool windowManager = true) {
         // The first free display from the one named: a display that answers
         // already is someone else's, and a server of ours that exits at once
         // found it taken; the next one is tried.
@@ -280,7 +281,7 @@ class WindowManagerTest : public QObject {
         wm.process.setProcessEnvironment(env);
         wm.process.setProcessChannelMode(QProcess::MergedChannels);
         QString said;
-        bool up = false;
+        bool up = !windowManager;
         for (int attempt = 0; attempt < 3 && !up; ++attempt) {
             wm.process.start(QStringLiteral("openbox"), {});
             QVERIFY(wm.process.waitForStarted());
@@ -318,6 +319,7 @@ class WindowManagerTest : public QObject {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("HOME"), home.path());
         env.remove(QStringLiteral("XDG_DATA_HOME"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
         env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
         // In the sanitizer build: the X keyboard library (libxkbcommon-x11)
         // hands strndup a buffer that is long enough but not NUL-terminated,
@@ -414,6 +416,39 @@ class WindowManagerTest : public QObject {
         QVERIFY(destroy(QStringLiteral("^Smodder !!!$")));
         QVERIFY2(s.smodder.process.waitForFinished(20000),
                  "the program ends when the menu's window is destroyed");
+    }
+
+    // On an X display without a window manager the menu is laid out once,
+    // for the frame it gets (none): each of its pictures is drawn at one
+    // size, written once to the picture cache (a layout for a guessed title
+    // bar drew them all a second time once the window was on the screen).
+    void menuDrawnOnceWithoutWindowManager() {
+        const QSize screen = runScreen();
+        if (screen != QSize(1920, 1080))
+            QSKIP("runs at 1920x1080");
+        Session s;
+        startSession(screen, s, {}, false);
+        if (QTest::currentTestFailed() || s.display.isEmpty())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(!windowId(s.display, QStringLiteral("^Smodder !!!$")).isEmpty(),
+                                 40000);
+        // The pictures of the shown menu are all written once nothing new
+        // has come for a while.
+        const QDir cache(s.home.filePath(QStringLiteral("cache/smodder/pictures")));
+        QStringList files;
+        for (int same = 0; same < 8;) {
+            QTest::qWait(250);
+            const QStringList now = cache.entryList(QDir::Files, QDir::Name);
+            same = now == files && !now.isEmpty() ? same + 1 : 0;
+            files = now;
+        }
+        QMap<QString, QStringList> sizes; // picture -> the sizes it was drawn at
+        for (const QString& f : files)
+            sizes[f.section(u'-', 0, -3)] << f.section(u'-', -2, -2);
+        QVERIFY2(sizes.contains(QStringLiteral("optie1")), qPrintable(files.join(u' ')));
+        for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
+            QVERIFY2(it.value().size() == 1,
+                     qPrintable(it.key() + QStringLiteral(" drawn at ") + it.value().join(u' ')));
     }
 
     // Full-screen mode (Kiosk=1): the menu and an activity cover the screen

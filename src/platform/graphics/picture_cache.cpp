@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/graphics/picture_cache.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -16,6 +15,7 @@
 #include "platform/base/file_reading.h"
 #include "platform/base/file_writing.h"
 #include "platform/graphics/art/svg_art.h"
+#include "platform/graphics/indexed_png.h"
 
 namespace {
 
@@ -85,15 +85,6 @@ void drop(const QString& file) {
         ::unlink(name.constData());
 }
 
-bool inPalette(const QImage& image, QSize size) {
-    if (image.size() != size || image.format() != QImage::Format_Indexed8)
-        return false;
-    const auto vga = Vga16Colours();
-    for (QRgb c : image.colorTable())
-        if (std::find(vga.begin(), vga.end(), c & 0xFFFFFFu) == vga.end())
-            return false;
-    return true;
-}
 } // namespace
 
 QImage Read(const QString& file, QSize size) {
@@ -102,15 +93,15 @@ QImage Read(const QString& file, QSize size) {
     const FileContents read = ReadRegularFile(file, FileLimit::kPicture);
     if (read.failure == FileFailure::Missing)
         return QImage();
-    const QImage image = read.Ok() ? QImage::fromData(read.data, "PNG") : QImage();
-    if (!inPalette(image, size)) {
+    const QImage image = read.Ok() ? IndexedPng::Read(read.data, size, Vga16Colours()) : QImage();
+    if (image.isNull()) {
         drop(file);
         return QImage();
     }
     // Used now: the budget keeps the files used most recently. A link is
     // never followed (and there is none: the read found a regular file).
     ::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), nullptr, AT_SYMLINK_NOFOLLOW);
-    return image.convertToFormat(QImage::Format_RGB32);
+    return image;
 }
 
 void Write(const QString& file, const QImage& image) {
@@ -122,12 +113,9 @@ void Write(const QString& file, const QImage& image) {
     static std::atomic<bool> trimmed = false;
     if (!trimmed.exchange(true))
         Trim(dir, kBudget);
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    // Little compression: the pictures are flat colours, and the first
-    // opening of a window on a large screen waits for this.
-    if (indexed.save(&png, "PNG", 80))
-        WriteFileSafely(file, png.data(), WriteRule::Own);
+    const QByteArray png = IndexedPng::Write(indexed);
+    if (!png.isEmpty())
+        WriteFileSafely(file, png, WriteRule::Own);
 }
 
 void Trim(const QString& dir, qint64 budget) {

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 namespace {
 const QScreen* primary() {
@@ -35,6 +37,35 @@ std::optional<QMargins>& frameForTesting() {
 }
 } // namespace
 
+namespace {
+// Whether a window manager runs on the X display the program is on: one owns
+// the WM_Sn selection of a screen (every window manager since ICCCM 2.0
+// does). True when it cannot be told.
+bool xWindowManagerRuns() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return true;
+    const int screens = xcb_setup_roots_length(xcb_get_setup(connection));
+    for (int n = 0; n < screens; ++n) {
+        const QByteArray name = "WM_S" + QByteArray::number(n);
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData()),
+            nullptr);
+        if (!atom)
+            return true;
+        xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
+            connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
+        std::free(atom);
+        const bool owned = !owner || owner->owner != XCB_NONE;
+        std::free(owner);
+        if (owned)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 void SetWindowFrameForTesting(const std::optional<QMargins>& frame) {
     frameForTesting() = frame;
 }
@@ -61,9 +92,15 @@ QMargins WindowFrameMargins() {
             QMargins(std::max(largest.left(), m.left()), std::max(largest.top(), m.top()),
                      std::max(largest.right(), m.right()), std::max(largest.bottom(), m.bottom()));
     }
-    // Before any: title bars of today's desktops are about 30 to 40 pixels high.
+    if (measured)
+        return largest;
+    // Before any: an X display without a window manager frames nothing (the
+    // first window is laid out once, for its real size); the title bars of
+    // today's desktops are about 30 to 40 pixels high.
+    if (platform == QLatin1String("xcb") && !xWindowManagerRuns())
+        return {};
     constexpr int kTypicalTitleBar = 40;
-    return measured ? largest : QMargins(0, kTypicalTitleBar, 0, 0);
+    return QMargins(0, kTypicalTitleBar, 0, 0);
 }
 
 int WindowFrameAllowance() {

@@ -2,7 +2,11 @@
 #include "platform/widgets/controls/classic_style.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
+#include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -120,6 +124,35 @@ class HintTimingStyle : public QProxyStyle {
                     r.setWidth(r.width() + wider);
             }
         return r;
+    }
+    // The menu bar's overflow button shows a double arrow drawn here: the
+    // base style reads its picture from a file, and Qt's first picture read
+    // loads every image format plugin and its library (TIFF, WebP, MNG,
+    // JPEG), which took longer than the rest of the menu bar.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon == SP_ToolBarHorizontalExtensionButton ||
+            icon == SP_ToolBarVerticalExtensionButton)
+            return doubleArrow(icon == SP_ToolBarVerticalExtensionButton);
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+
+  private:
+    static QIcon doubleArrow(bool down) {
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        if (down)
+            p.translate(16, 0), p.rotate(90);
+        QPainterPath arrows;
+        for (int x : {3, 8}) {
+            arrows.moveTo(x, 4);
+            arrows.lineTo(x + 4, 8);
+            arrows.lineTo(x, 12);
+        }
+        p.setPen(QPen(Qt::black, 1.5));
+        p.drawPath(arrows);
+        return QIcon(pixmap);
     }
 };
 

@@ -3,7 +3,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/graphics/bitmap.h"
 #include "platform/widgets/controls/bevel.h"
@@ -11,25 +13,51 @@
 
 namespace {
 
-// The glyph's opaque pixels, in their own colours or all in `flat`. A flat
-// (greyed) glyph keeps only its dark parts, as the classic disabled look
-// does: light pixels (white, silver, yellow, aqua ...) drop out with the
-// transparent colour, so a picture on a white card shows its embossed
-// outlines, not a grey block.
-QImage glyphImage(const Bitmap& glyph, const QColor* flat) {
+// The glyph's opaque pixels, in their own colours or all in `flat`, drawn
+// over `target`. A flat (greyed) glyph keeps only its dark parts, as the
+// classic disabled look does: light pixels (white, silver, yellow, aqua ...)
+// drop out with the transparent colour, so a picture on a white card shows
+// its embossed outlines, not a grey block.
+void drawGlyph(QPainter& painter, const QRect& target, const Bitmap& glyph, const QColor* flat) {
     const QImage& src = glyph.Image();
-    QImage out(src.size(), QImage::Format_ARGB32);
+    if (src.isNull())
+        return;
+    // On the screen the copy is drawn at once, so one buffer serves every
+    // paint (no new memory for each button each time); a painter that may
+    // keep what it is given (a recording, a printer) gets a copy of its own.
+    const int device = painter.device() ? painter.device()->devType() : 0;
+    const bool drawnAtOnce =
+        device == QInternal::Widget || device == QInternal::Image || device == QInternal::Pixmap;
+    static std::vector<QRgb> reused;
+    QImage out;
+    if (drawnAtOnce) {
+        reused.resize(std::max(reused.size(), size_t(src.width()) * size_t(src.height())));
+        out = QImage(reinterpret_cast<uchar*>(reused.data()), src.width(), src.height(),
+                     src.width() * int(sizeof(QRgb)), QImage::Format_ARGB32_Premultiplied);
+    } else {
+        out = QImage(src.size(), QImage::Format_ARGB32_Premultiplied);
+    }
+    // Every pixel is either fully transparent or opaque, so the
+    // premultiplied form (the one painting blends fastest) holds the same.
     const QRgb transparent = src.pixel(0, src.height() - 1) | 0xFF000000u;
+    const QRgb colour = flat ? flat->rgba() : 0u;
+    const int width = src.width();
     for (int y = 0; y < src.height(); ++y) {
         const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
         QRgb* o = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < src.width(); ++x) {
-            const QRgb c = in[x] | 0xFF000000u;
-            const bool light = qGray(c) >= 128;
-            o[x] = c == transparent || (flat && light) ? 0u : (flat ? flat->rgba() : c);
+        if (!flat) {
+            for (int x = 0; x < width; ++x) {
+                const QRgb c = in[x] | 0xFF000000u;
+                o[x] = c == transparent ? 0u : c;
+            }
+        } else {
+            for (int x = 0; x < width; ++x) {
+                const QRgb c = in[x] | 0xFF000000u;
+                o[x] = c == transparent || qGray(c) >= 128 ? 0u : colour;
+            }
         }
     }
-    return out;
+    painter.drawImage(target, out);
 }
 
 int scaled(double scale, int v) {
@@ -114,12 +142,11 @@ void DrawGlyphCaption(QPainter& painter, const QRect& r, const GlyphCaption& con
         const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
         const Bitmap& glyph = content.GlyphAt((QSizeF(glyphRect.size()) * ratio).toSize());
         if (enabled) {
-            painter.drawImage(glyphRect, glyphImage(glyph, nullptr));
+            drawGlyph(painter, glyphRect, glyph, nullptr);
         } else {
             // Greyed out: the shape embossed, white under grey.
-            painter.drawImage(glyphRect.translated(one, one),
-                              glyphImage(glyph, &classic::Highlight));
-            painter.drawImage(glyphRect, glyphImage(glyph, &classic::Shadow));
+            drawGlyph(painter, glyphRect.translated(one, one), glyph, &classic::Highlight);
+            drawGlyph(painter, glyphRect, glyph, &classic::Shadow);
         }
     }
     if (!content.caption.isEmpty()) {

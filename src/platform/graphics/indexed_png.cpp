@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/graphics/indexed_png.h"
+
+#include <algorithm>
+#include <array>
+#include <png.h>
+#include <vector>
+
+namespace IndexedPng {
+
+QImage Read(const QByteArray& data, QSize size, std::span<const QRgb> allowed) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, data.constData(), size_t(data.size())))
+        return QImage();
+    // A palette file of the size asked for, read with its own table (a file
+    // with a gamma of its own would have it converted: its colours then
+    // fail the check below).
+    if (png.width != unsigned(size.width()) || png.height != unsigned(size.height()) ||
+        !(png.format & PNG_FORMAT_FLAG_COLORMAP) || png.colormap_entries > 256) {
+        png_image_free(&png);
+        return QImage();
+    }
+    png.format = PNG_FORMAT_RGB_COLORMAP;
+    std::vector<png_byte> indexes(size_t(size.width()) * size_t(size.height()));
+    std::array<png_byte, 256 * 3> colourmap{};
+    if (!png_image_finish_read(&png, nullptr, indexes.data(), size.width(), colourmap.data())) {
+        png_image_free(&png);
+        return QImage();
+    }
+    // Each index's colour; an index past the table or a colour outside the
+    // palette makes the file no picture of ours.
+    std::array<QRgb, 256> colours{};
+    std::array<bool, 256> valid{};
+    for (unsigned i = 0; i < png.colormap_entries; ++i) {
+        const QRgb c = qRgb(colourmap[3 * i], colourmap[3 * i + 1], colourmap[3 * i + 2]);
+        if (std::find(allowed.begin(), allowed.end(), c & 0xFFFFFFu) == allowed.end())
+            return QImage();
+        colours[i] = c;
+        valid[i] = true;
+    }
+    QImage image(size, QImage::Format_RGB32);
+    const png_byte* in = indexes.data();
+    for (int y = 0; y < size.height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x, ++in) {
+            if (!valid[*in])
+                return QImage();
+            out[x] = colours[*in];
+        }
+    }
+    return image;
+}
+
+QByteArray Write(const QImage& indexed) {
+    const QList<QRgb> table = indexed.colorTable();
+    if (indexed.format() != QImage::Format_Indexed8 || table.isEmpty() || table.size() > 256)
+        return QByteArray();
+    std::array<png_byte, 256 * 3> colourmap{};
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        colourmap[size_t(3 * i)] = png_byte(qRed(table[i]));
+        colourmap[size_t(3 * i + 1)] = png_byte(qGreen(table[i]));
+        colourmap[size_t(3 * i + 2)] = png_byte(qBlue(table[i]));
+    }
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = png_uint_32(indexed.width());
+    png.height = png_uint_32(indexed.height());
+    png.format = PNG_FORMAT_RGB_COLORMAP;
+    png.colormap_entries = png_uint_32(table.size());
+    // The pictures are flat colours, and the first opening of a window on a
+    // large screen waits for this.
+    png.flags = PNG_IMAGE_FLAG_FAST;
+    png_alloc_size_t bytes = 0;
+    if (!png_image_write_to_memory(&png, nullptr, &bytes, 0, indexed.constBits(),
+                                   indexed.bytesPerLine(), colourmap.data()))
+        return QByteArray();
+    QByteArray out(qsizetype(bytes), Qt::Uninitialized);
+    if (!png_image_write_to_memory(&png, out.data(), &bytes, 0, indexed.constBits(),
+                                   indexed.bytesPerLine(), colourmap.data()))
+        return QByteArray();
+    out.truncate(qsizetype(bytes));
+    return out;
+}
+
+} // namespace IndexedPng
