@@ -182,6 +182,11 @@
         <extracomment>Menu item Options &gt; Full screen: a check mark makes the menu and every activity fill the screen without frames (a kiosk for young children).</extracomment>
         <translation>Plein écran</translation>
     </message>
+    <message id="menu.MScan">
+        <source>Scannen met één toets</source>
+        <extracomment>Menu item Options &gt; Scanning: a check mark makes the focus ring move by itself from control to control, and one key (a switch sending Space or Enter) presses where it is.</extracomment>
+        <translation>Défilement à une touche</translation>
+    </message>
     <message id="menu.SpnTimer.hint">
         <source>Stel het maximum aantal seconden in (alleen bij nivo-3).</source>
         <extracomment>Hint of the seconds setting.</extracomment>

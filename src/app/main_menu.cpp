@@ -235,6 +235,7 @@ void TSmodMenu::FormActivate() {
     // 2. The settings.
     guardedSettings([this] { hub_.ReadIniFile(); });
     MStem->setChecked(hub_.Settings.Voice);
+    MScan->setChecked(hub_.Settings.Scanning);
     applyFullScreen();
     // 3. The language.
     DoeTaal();

@@ -61,6 +61,7 @@ class TSmodMenu : public Form {
     QAction *Stoppen2, *Stoppen1, *N6, *MNivo1, *MNivo2, *MNivo3, *Over1, *WindowsHelp1;
     QAction* MStem; // Options > Voice: the spoken words on or off
     QAction* MKiosk; // Options > Full screen: every window fills the screen
+    QAction* MScan;  // Options > Scanning: the switch scan on or off
 
     // The activity buttons and progress bars by activity number 1..8.
     SpeedButton* ActivityButton(int number) const { return buttons_[number - 1]; }

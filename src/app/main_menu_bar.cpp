@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu's menu bar: File, Options (restart, the levels, the voice,
-// full screen) and Help, with their texts in the current language.
+// full screen, scanning) and Help, with their texts in the current language.
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,6 +36,8 @@ void TSmodMenu::buildMenuBar() {
     MStem->setChecked(true);
     MKiosk = Opties1->addAction(QString());
     MKiosk->setCheckable(true);
+    MScan = Opties1->addAction(QString());
+    MScan->setCheckable(true);
     Help1 = MainMenu1->addMenu(QString());
     Over1 = Help1->addAction(QString());
     WindowsHelp1 = Help1->addAction(QString());
@@ -54,6 +56,10 @@ void TSmodMenu::buildMenuBar() {
     });
     connect(MKiosk, &QAction::triggered, this, [this](bool on) {
         RunGuarded([this, on] { MKioskClick(on); });
+    });
+    connect(MScan, &QAction::toggled, this, [this](bool on) {
+        if (hub_.Settings.Scanning != on)
+            guardedSettings([this, on] { hub_.SetScanning(on); });
     });
     connect(Over1, &QAction::triggered, this, guarded([this] { Over1Click(); }));
     connect(WindowsHelp1, &QAction::triggered, this, guarded([this] { BtnHelpClick(); }));
@@ -74,4 +80,5 @@ void TSmodMenu::menuTexts() {
     MNivo3->setText(TaalTekst(15));
     MStem->setText(Tekst("menu.MStem"));
     MKiosk->setText(Tekst("menu.MKiosk"));
+    MScan->setText(Tekst("menu.MScan"));
 }

@@ -2,6 +2,7 @@
 #include "services/hub.h"
 
 #include "platform/base/ini_file.h"
+#include "platform/widgets/controls/switch_scan.h"
 
 TFMuziek::TFMuziek(QObject* parent) : QObject(parent) {
     Settings.Locate();
@@ -11,6 +12,7 @@ TFMuziek::~TFMuziek() = default;
 
 void TFMuziek::ReadIniFile() {
     Settings.Read(Printing);
+    SetSwitchScan(Settings.Scanning, Settings.ScanStepMs);
     if (Settings.ReadFailed)
         throw EIniFileError(EIniFileError::Kind::Read, Settings.IniFileName);
 }
@@ -24,6 +26,12 @@ void TFMuziek::SetVoice(bool on) {
         Voice.Stop();
     Settings.Voice = on;
     Settings.WriteVoice();
+}
+
+void TFMuziek::SetScanning(bool on) {
+    Settings.Scanning = on;
+    SetSwitchScan(on, Settings.ScanStepMs);
+    Settings.WriteScanning();
 }
 
 void TFMuziek::SetFullScreen(bool on) {

@@ -34,6 +34,8 @@ class TFMuziek : public QObject {
     void WriteIniFile();
     // Switches the voice on or off and keeps the choice in the settings file.
     void SetVoice(bool on);
+    // Switches the switch scan on or off and keeps it in the settings file.
+    void SetScanning(bool on);
     // Switches full-screen mode on or off and keeps it in the settings file.
     void SetFullScreen(bool on);
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 
 #include "language/catalogue.h"
 #include "platform/base/file_writing.h"
@@ -72,6 +73,20 @@ int systemLanguage(const QString& section, const QStringList& files) {
             return taal;
     }
     return -1;
+}
+
+// A number the user's own file gives, else the first file for every user
+// that has the key, else `fallback`.
+int ownOrSchool(const IniFile& own, const QString& section, const QStringList& files,
+                const QString& key, int fallback) {
+    if (own.HasKey(section, key))
+        return own.ReadInteger(section, key, fallback);
+    for (const QString& name : files) {
+        const IniFile file(name);
+        if (file.HasKey(section, key))
+            return file.ReadInteger(section, key, fallback);
+    }
+    return fallback;
 }
 
 // Whether a file exists but cannot be read (no permission, no regular file,
@@ -141,6 +156,11 @@ void SettingsFile::Read(PrintService& printing) {
 
     Voice = file_->ReadInteger(SectionName, QStringLiteral("Stem"), 1) != 0;
 
+    Scanning = ownOrSchool(*file_, SectionName, SystemIniFileNames, QStringLiteral("Scannen"), 0) != 0;
+    ScanStepMs = std::clamp(ownOrSchool(*file_, SectionName, SystemIniFileNames,
+                                        QStringLiteral("ScanTijd"), kScanStepDefaultMs),
+                            kScanStepMinMs, kScanStepMaxMs);
+
     const QString kiosk = QStringLiteral("Kiosk");
     FullScreenLocked = false;
     for (const QString& name : SystemIniFileNames)
@@ -168,6 +188,10 @@ void SettingsFile::Write() {
 
 void SettingsFile::WriteVoice() {
     writeInteger(QStringLiteral("Stem"), Voice ? 1 : 0);
+}
+
+void SettingsFile::WriteScanning() {
+    writeInteger(QStringLiteral("Scannen"), Scanning ? 1 : 0);
 }
 
 void SettingsFile::WriteFullScreen() {

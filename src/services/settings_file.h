@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "platform/widgets/controls/switch_scan.h"
+
 class IniFile;
 class PrintService;
 
@@ -33,6 +35,8 @@ class SettingsFile {
     void Write();
     // Writes the voice switch.
     void WriteVoice();
+    // Writes the switch scan's switch.
+    void WriteScanning();
     // Writes the full-screen switch.
     void WriteFullScreen();
 
@@ -49,6 +53,13 @@ class SettingsFile {
     QString DataDir = QStringLiteral(" "); // key "Data", kept as the file has it (the
                                            // temporary picture lives with the run's own files)
     bool Voice = true; // key "Stem": 1 the voice speaks, 0 it is silent; on when missing
+    // Key "Scannen": 1 the focus ring moves by itself and one key presses
+    // (switch access), 0 or missing it does not; key "ScanTijd": the
+    // milliseconds each step stays (1500 when missing). A user's own file
+    // without them takes those of a settings file for every user (a
+    // school's).
+    bool Scanning = false;
+    int ScanStepMs = kScanStepDefaultMs;
     bool ReadFailed = false; // the user's own file exists but could not be read
     // Key "Kiosk": 1 the windows fill the screen without frames, 0 (or
     // missing) they do not. Set to 1 in a settings file for every user (a

@@ -128,14 +128,14 @@ class HelpViewerTest : public QObject {
         // school's file, the voice's own recordings, how to remove the
         // program and how to quit full screen.
         for (const char* needed :
-             {"Taal", "Data", "Stem", "Kiosk", "/etc/smodder/SMODDER.ini",
+             {"Taal", "Data", "Stem", "Kiosk", "Scannen", "ScanTijd", "/etc/smodder/SMODDER.ini",
               "~/.local/share/smodder/voice/", "activity1", "sudo apt remove smodder",
               "make uninstall", "Alt+F4"})
             QVERIFY2(text.contains(QLatin1String(needed)),
                      qPrintable(file + QLatin1Char(' ') + QLatin1String(needed)));
         // The menu items by the names the menu gives them in that language.
         const QString options = TekstIn(language, "group.12").trimmed();
-        for (const char* item : {"menu.MStem", "menu.MKiosk"}) {
+        for (const char* item : {"menu.MStem", "menu.MKiosk", "menu.MScan"}) {
             const QString path = options + QStringLiteral(" > ") + TekstIn(language, item);
             QVERIFY2(text.contains(path), qPrintable(file + QLatin1Char(' ') + path));
         }

@@ -26,6 +26,7 @@
 #include "platform/widgets/controls/classic_style.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
+#include "platform/widgets/controls/keyboard_support.h"
 #include "platform/widgets/controls/label.h"
 #include "platform/widgets/controls/pro_panel.h"
 #include "platform/widgets/controls/progress_bar_3d.h"
@@ -33,6 +34,7 @@
 #include "platform/widgets/controls/speed_button.h"
 #include "platform/widgets/controls/spin_button.h"
 #include "platform/widgets/controls/spin_edit.h"
+#include "platform/widgets/controls/switch_scan.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/screen.h"
 #include "services/hub.h"
@@ -101,6 +103,7 @@ class MainMenuTest : public QObject {
         menu = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         hub.reset();
+        SetSwitchScan(false); // the scan is the program's, not the next test's
     }
     void writeIni(const QByteArray& text) {
         QFile f(iniPath());
@@ -280,6 +283,42 @@ class MainMenuTest : public QObject {
         QCOMPARE(hub->Voice.WordsSaid, said + 1);
         QCOMPARE(other.Voice.WordsSaid, 0);
         QCOMPARE(other.Voice.LastWord, QString());
+    }
+
+    // Options > Scanning, off at first, switches the scan on at once (the
+    // ring moves by itself); the settings file keeps the choice for the
+    // next start, and its caption follows the language.
+    void scanningItemSwitchesTheScan() {
+        QVERIFY(menu->MScan->isCheckable());
+        QVERIFY(!menu->MScan->isChecked());
+        QVERIFY(menu->Opties1->actions().contains(menu->MScan));
+        QVERIFY(!SwitchScanOn());
+        menu->MScan->trigger();
+        QVERIFY(SwitchScanOn());
+        QCOMPARE(SwitchScanStepMs(), kScanStepDefaultMs);
+        QWidget* before = QApplication::focusWidget();
+        QVERIFY(before);
+        SwitchScanStep();
+        QVERIFY(QApplication::focusWidget() != before);
+        QVERIFY(FocusMarkShowing());
+        QFile f(iniPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("Scannen=1"));
+        f.close();
+
+        stop();
+        QVERIFY(!SwitchScanOn());
+        start();
+        QVERIFY(menu->MScan->isChecked());
+        QVERIFY(SwitchScanOn());
+        menu->MScan->trigger();
+        QVERIFY(!SwitchScanOn());
+        for (int language : {0, 2, 13}) {
+            Taal = static_cast<qint8>(language);
+            menu->DoeTaal();
+            QCOMPARE(testsupport::Unmarked(menu->MScan->text()), TekstIn(language, "menu.MScan"));
+        }
+        QCOMPARE(TekstIn(2, "menu.MScan"), QStringLiteral("Scanning with one key"));
     }
 
     // The voice item's caption follows the language.

@@ -6,6 +6,7 @@
 #include "language/catalogue.h"
 #include "platform/base/ini_file.h"
 #include "platform/base/paths.h"
+#include "platform/widgets/controls/switch_scan.h"
 #include "services/hub.h"
 #include "support/test_main.h"
 
@@ -92,6 +93,64 @@ class SettingsFileTest : public QObject {
         auto again = makeHub();
         again->ReadIniFile();
         QCOMPARE(again->Settings.Voice, !on);
+    }
+
+    // The switch scan: off and 1.5 s a step without the keys; the user's
+    // own keys, else the school's; a step out of bounds kept within them;
+    // the menu's choice written to the user's own file and applied at once.
+    void scanningIsReadAndWritten_data() {
+        QTest::addColumn<QByteArray>("school");
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<int>("stepMs");
+        QTest::newRow("no keys") << QByteArray() << QByteArray("Taal=2\n") << false << 1500;
+        QTest::newRow("own") << QByteArray() << QByteArray("Scannen=1\nScanTijd=2500\n") << true
+                             << 2500;
+        QTest::newRow("school's") << QByteArray("Scannen=1\nScanTijd=3000\n")
+                                  << QByteArray("Taal=2\n") << true << 3000;
+        QTest::newRow("own before school's") << QByteArray("Scannen=1\nScanTijd=3000\n")
+                                             << QByteArray("Scannen=0\nScanTijd=800\n") << false
+                                             << 800;
+        QTest::newRow("own step, school's switch")
+            << QByteArray("Scannen=1\n") << QByteArray("ScanTijd=1000\n") << true << 1000;
+        QTest::newRow("step 0") << QByteArray() << QByteArray("Scannen=1\nScanTijd=0\n") << true
+                                << kScanStepMinMs;
+        QTest::newRow("step negative")
+            << QByteArray() << QByteArray("Scannen=1\nScanTijd=-40\n") << true << kScanStepMinMs;
+        QTest::newRow("step too long") << QByteArray()
+                                       << QByteArray("Scannen=1\nScanTijd=99999999\n") << true
+                                       << kScanStepMaxMs;
+        QTest::newRow("step no number")
+            << QByteArray() << QByteArray("Scannen=1\nScanTijd=snel\n") << true << 1500;
+    }
+    void scanningIsReadAndWritten() {
+        QFETCH(QByteArray, school);
+        QFETCH(QByteArray, user);
+        QFETCH(bool, on);
+        QFETCH(int, stepMs);
+        const QString systemDir = dir.path() + QStringLiteral("/etc/");
+        QVERIFY(QDir().mkpath(systemDir));
+        auto hub = makeHubWithSystemSettingsIn(systemDir);
+        if (!school.isEmpty())
+            writeAll(hub->Settings.SystemIniFileNames[0], "[SMODDER]\n" + school);
+        writeAll(hub->Settings.IniFileName, "[SMODDER]\n" + user);
+        hub->ReadIniFile();
+        QCOMPARE(hub->Settings.Scanning, on);
+        QCOMPARE(hub->Settings.ScanStepMs, stepMs);
+        QCOMPARE(SwitchScanOn(), on);
+        QCOMPARE(SwitchScanStepMs(), stepMs);
+
+        hub->SetScanning(!on);
+        QCOMPARE(SwitchScanOn(), !on);
+        const QString text = readAll(hub->Settings.IniFileName);
+        QVERIFY2(text.contains(on ? QStringLiteral("Scannen=0") : QStringLiteral("Scannen=1")),
+                 qPrintable(text));
+        for (const QByteArray& line : user.split('\n'))
+            if (!line.startsWith("Scannen="))
+                QVERIFY2(text.contains(QString::fromLatin1(line)), qPrintable(text));
+        if (!school.isEmpty())
+            QCOMPARE(readAll(hub->Settings.SystemIniFileNames[0]).toUtf8(), "[SMODDER]\n" + school);
+        SetSwitchScan(false);
     }
 
     void unwritableProgramDirectoryUsesTheSettingsDirectory() {

@@ -21,6 +21,7 @@
 #include "services/melodies.h"
 #include "support/activity_harness.h"
 #include "support/keyboard_play.h"
+#include "support/switch_play.h"
 #include "support/test_main.h"
 #include "support/window_clicks.h"
 
@@ -176,6 +177,36 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
         QTest::mouseClick(window.data(), Qt::LeftButton, {}, on);
         QVERIFY(!window->Holding());
         QCOMPARE(window->RecordedCard(j), 1);
+    }
+
+    // One switch carries the cards: the scan brings the ring to the board,
+    // the key goes in; a row and a column under a card, the key picks it
+    // up; a row and a column over its square, the key puts it down; once
+    // every card lies, the ring goes on to the check mark.
+    void oneSwitchPlaysAWholeGame() {
+        open(2);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        testsupport::SwitchPlay play;
+        const auto cell = [](QPoint design) {
+            return QPoint((design.x() - 5) / 10, (design.y() - 5) / 10);
+        };
+        QList<int> used;
+        for (int k = 1; k <= window->CardCount(); ++k) {
+            const int j = squareOf(window->CardCode(k), QSet<int>(used.begin(), used.end()));
+            used << j;
+            QVERIFY(play.PressAt(window->Surface, cell(window->Card(k).Centre())));
+            QCOMPARE(window->HeldCard(), k);
+            QVERIFY(play.PressAt(window->Surface, cell(TFOptie5::SquareRect(j).center())));
+            QVERIFY(!window->Holding());
+            QCOMPARE(window->RecordedCard(j), k);
+        }
+        QVERIFY(window->OK->Visible());
+        QVERIFY(play.Press(window->OK));
+        QVERIFY(window->Zapla->Visible());
+        qInfo("one switch, the whole game: %d presses, %d steps of the scan (%.0f s at 1.5 s a "
+              "step)",
+              play.presses, play.steps, play.Seconds());
     }
 
     // The keyboard carries the cards: Tab to the board, the arrows bring the

@@ -6,12 +6,14 @@
 #include "support/activity_harness.h"
 #include "support/controls_over.h"
 #include "support/keyboard_play.h"
+#include "support/switch_play.h"
 #include "support/printed_pdf.h"
 #include "support/test_main.h"
 #include "support/window_clicks.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
+#include <optional>
 #include <set>
 
 #include "activities/colour_in_plate/colour_in_plate.h"
@@ -291,6 +293,51 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         QTest::keyClick(plaat(), Qt::Key_Escape);
         QTRY_VERIFY(!window || !window->isVisible());
         qInfo("keys pressed for the whole game: %d", keys.presses);
+    }
+
+    // A whole plate with one switch: the scan brings the ring to a pot, the
+    // key chooses it; on the plate the key goes in, chooses a row and a
+    // column and fills there, until no white grid point is left; the ring
+    // then goes on to the stop sign, and the key closes the window.
+    void wholeGameByOneSwitch() {
+        open(2);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        testsupport::SwitchPlay play;
+        QVERIFY(play.Press(control(QStringLiteral("P5"))));
+        QCOMPARE(teller()->Color(), clLime);
+        KeyboardPointer* pointer = KeyboardPointer::Of(plaat());
+        QVERIFY(pointer);
+        const double scale = FormScale(plaat());
+        const auto white = [&](QPoint cell) {
+            const auto at = [scale](int c) { return static_cast<int>((5 + 10 * c) * scale + 0.5); };
+            return surface().GetCanvas().Pixel(at(cell.x()), at(cell.y())) == clWhite;
+        };
+        // The white grid point the scan reaches first: the rows run on from
+        // the pointer's, the columns from the left.
+        const auto nextWhite = [&]() -> std::optional<QPoint> {
+            const QPoint last = pointer->LastGridPoint();
+            const int from = std::max(0, pointer->GridPoint().y());
+            for (int r = 0; r <= last.y(); ++r)
+                for (int c = 0; c <= last.x(); ++c)
+                    if (const QPoint cell(c, (from + r) % (last.y() + 1)); white(cell))
+                        return cell;
+            return std::nullopt;
+        };
+        int fills = 0;
+        for (; !zaplaShown() && fills < 200; ++fills) {
+            const std::optional<QPoint> cell = nextWhite();
+            QVERIFY(cell);
+            QVERIFY(play.PressAt(plaat(), *cell));
+            QVERIFY(!white(*cell));
+        }
+        QVERIFY(zaplaShown());
+        QCOMPARE(hub->Sound.Melody(), kSuccessTune);
+        QVERIFY(play.Press(control(QStringLiteral("Stop"))));
+        QTRY_VERIFY(!window || !window->isVisible());
+        qInfo("one switch, the whole game: %d presses, %d steps of the scan (%.0f s at 1.5 s a "
+              "step), %d fills",
+              play.presses, play.steps, play.Seconds(), fills);
     }
 
     void finishingAPlate() {

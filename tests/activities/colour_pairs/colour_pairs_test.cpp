@@ -19,6 +19,7 @@
 #include "services/melodies.h"
 #include "support/fake_media_backend.h"
 #include "support/keyboard_play.h"
+#include "support/switch_play.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
 
@@ -456,6 +457,30 @@ class ColourPairsTest : public QObject {
         QCOMPARE((*hub)->Sound.Melody(), kSuccessTune);
         // So is the success.
         QCOMPARE(LastAnnouncement(w), Tekst("activity.success"));
+    }
+
+    // A whole game with one switch: the ring goes round the cards and the
+    // buttons by itself, and the key turns the card it is on.
+    void wholeGameByOneSwitch() {
+        open(2, 1);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        testsupport::SwitchPlay play;
+        int turned = 0;
+        while (const int a = unfound()) {
+            for (int k : {a, partner(a)}) {
+                QVERIFY(play.Press(w->Card(k)));
+                QVERIFY(showsFace(k));
+                ++turned;
+            }
+            tick();
+        }
+        QCOMPARE(turned, 2 * w->Pairs());
+        QCOMPARE(soundsOf("bingo.wav"), 1);
+        QCOMPARE((*hub)->Sound.Melody(), kSuccessTune);
+        qInfo("one switch, the whole game: %d presses, %d steps of the scan (%.0f s at 1.5 s a "
+              "step)",
+              play.presses, play.steps, play.Seconds());
     }
 
     void successTuneOnlyWithTheLastPair() {

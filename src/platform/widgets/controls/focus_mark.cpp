@@ -28,10 +28,11 @@ class FocusMark : public QWidget {
         setFocusPolicy(Qt::NoFocus);
     }
 
-    void Around(QWidget* target) {
-        const int m = ScaledLength(target, kMarkWidth);
+    void Around(QWidget* target) { Around(target->geometry(), ScaledLength(target, kMarkWidth)); }
+
+    void Around(const QRect& inner, int m) {
         width_ = m;
-        setGeometry(target->geometry().adjusted(-m, -m, m, m));
+        setGeometry(inner.adjusted(-m, -m, m, m));
         raise();
         show();
         update();
@@ -60,7 +61,7 @@ class FocusMarkWatcher : public QObject {
   public:
     FocusMarkWatcher() : QObject(qApp) {
         qApp->installEventFilter(this);
-        connect(qApp, &QApplication::focusChanged, this, [this] { updateMark(); });
+        connect(qApp, &QApplication::focusChanged, this, [this] { UpdateMark(); });
     }
 
     bool keyboardUsed = false;
@@ -74,16 +75,16 @@ class FocusMarkWatcher : public QObject {
                 // it on, so the control that had it is not passed unseen.
                 const int key = static_cast<QKeyEvent*>(event)->key();
                 if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && markable()) {
-                    updateMark();
+                    UpdateMark();
                     return true;
                 }
-                QTimer::singleShot(0, this, [this] { updateMark(); });
+                QTimer::singleShot(0, this, [this] { UpdateMark(); });
             }
             break;
         case QEvent::MouseButtonPress:
             if (event->spontaneous() && keyboardUsed) {
                 keyboardUsed = false;
-                updateMark();
+                UpdateMark();
             }
             break;
         case QEvent::Move:
@@ -91,7 +92,7 @@ class FocusMarkWatcher : public QObject {
         case QEvent::Show:
         case QEvent::Hide:
             if (watched == QApplication::focusWidget())
-                QTimer::singleShot(0, this, [this] { updateMark(); });
+                QTimer::singleShot(0, this, [this] { UpdateMark(); });
             break;
         default:
             break;
@@ -107,7 +108,8 @@ class FocusMarkWatcher : public QObject {
                !qobject_cast<const QMenuBar*>(w) && !qobject_cast<const QMenu*>(w);
     }
 
-    void updateMark() {
+  public:
+    void UpdateMark() {
         QWidget* w = QApplication::focusWidget();
         // A picture's keyboard pointer shows and goes with the mark.
         if (KeyboardPointer* pointer = w ? KeyboardPointer::Of(w) : nullptr)
@@ -124,12 +126,31 @@ class FocusMarkWatcher : public QObject {
         mark_->Around(w);
     }
 
+  private:
     QPointer<FocusMark> mark_;
 };
 
 FocusMarkWatcher* watcher = nullptr;
 
 } // namespace
+
+QWidget* NewFocusRing(QWidget* parent) {
+    auto* ring = new FocusMark(parent);
+    ring->hide();
+    return ring;
+}
+
+void PlaceFocusRing(QWidget* ring, const QRect& inner) {
+    static_cast<FocusMark*>(ring)->Around(inner, ScaledLength(ring, kMarkWidth));
+}
+
+void ShowFocusMark() {
+    InstallFocusMark();
+    if (!watcher->keyboardUsed) {
+        watcher->keyboardUsed = true;
+        watcher->UpdateMark();
+    }
+}
 
 void InstallFocusMark() {
     if (!watcher)

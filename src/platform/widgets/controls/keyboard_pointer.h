@@ -26,6 +26,8 @@ class KeyboardPointer : public QObject {
 
     // The pointer's grid point (column, row) and its place in the picture's pixels.
     QPoint GridPoint() const { return cell_; }
+    // The last grid point (column, row) inside the picture.
+    QPoint LastGridPoint() const { return maxCell(); }
     QPoint Position() const;
     // Puts the pointer on the grid point nearest to `position` (picture pixels).
     void MoveTo(QPoint position);
