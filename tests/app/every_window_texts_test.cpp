@@ -213,6 +213,7 @@ class EveryWindowTextsTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         take(CutTexts(&about, QStringLiteral("about box")));
         take(centredOver(&about, &menu));
+        take(scaledAs(&about, &menu));
         if (about.Scale() != menu.Scale())
             faults << QStringLiteral("about box scale");
         about.done(mrOk);

@@ -129,9 +129,13 @@ void Form::AdaptToScreen() {
     relayout();
 }
 
-void Form::FitOverOwner() {
+void Form::FitOverOwner(int designTextPixels) {
     scale_ = OwnerScale(parentWidget());
     maximised_ = false;
+    // The program's text for every control that has no font of its own.
+    QFont text = QApplication::font();
+    text.setPixelSize(designTextPixels);
+    SetFont(this, text);
     setFixedSize(QSize(roundScaled(scale_, design_.width()),
                        roundScaled(scale_, design_.height()) + menuHeight()));
     relayout();

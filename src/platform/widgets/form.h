@@ -58,8 +58,10 @@ class Form : public QDialog {
     // For a window opened over another one (a dialog) instead: its layout
     // takes the scale of the window it belongs to (the owner it was created
     // with; the screen's when none), the window is its design size at that
-    // scale, and it stands centred over its owner (owned_window.h).
-    void FitOverOwner();
+    // scale, and it stands centred over its owner (owned_window.h). Its
+    // controls without a font of their own take the program's text of
+    // `designTextPixels` design pixels.
+    void FitOverOwner(int designTextPixels = 13);
     // Full-screen mode for every window that adapts to the screen from now
     // on (a kiosk for young children: nothing outside the program to click).
     static void SetFullScreen(bool on);
