@@ -212,6 +212,20 @@ class TranslationFilesTest : public QObject {
             QVERIFY2(dutch.messages.count(literal),
                      qPrintable(QStringLiteral("no text ") + literal));
         }
+        // A window that binds its texts by its controls' names (BindTexts)
+        // names "<window>.<control>.hint" and ".name" for every control name
+        // its file gives.
+        static const QRegularExpression binds(QStringLiteral("BindTexts\\(this, \"([a-z]+)\""));
+        static const QRegularExpression name(QStringLiteral("\"([A-Za-z][A-Za-z0-9]*)"));
+        for (const auto& [path, text] : sources()) {
+            const auto bound = binds.match(text);
+            if (!bound.hasMatch())
+                continue;
+            for (const auto& m : name.globalMatch(text))
+                for (const char* kind : {".hint", ".name"})
+                    named.insert(bound.captured(1) + QLatin1Char('.') + m.captured(1) +
+                                 QLatin1String(kind));
+        }
         for (const auto& [id, m] : dutch.messages) {
             if (id.startsWith(QLatin1String("group.")) ||
                 id.startsWith(QLatin1String("language.")) || id.startsWith(QLatin1String("voice.")))

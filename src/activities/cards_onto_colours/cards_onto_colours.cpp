@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 
+#include "activity_kit/texts_by_name.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
 #include "platform/base/random.h"
@@ -114,12 +115,7 @@ TFOptie5::TFOptie5(QWidget* owner, const Environment& env)
 TFOptie5::~TFOptie5() = default;
 
 void TFOptie5::DoeTaal() {
-    Start[0]->SetHint(Tekst("cards.Start.hint"));
-    for (int k = 2; k <= cards::kMaxCards; ++k)
-        Start[k - 1]->SetHint(Start[0]->Hint());
-    OK->SetHint(Tekst("cards.OK.hint"));
-    Stoppen->SetHint(Tekst("activity.stop"));
-    Surface->SetAccessibleName(Tekst("cards.Surface.name"));
+    BindTexts(this, "cards", {{"Start", "cards.Start.hint"}});
 }
 
 void TFOptie5::tellWhatIsAt(QPoint p) {

@@ -3,17 +3,18 @@
 
 #include "activities/colour_in_plate/description.h"
 
+#include "activity_kit/texts_by_name.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
+#include "platform/base/paths.h"
+#include "platform/base/random.h"
+#include "platform/graphics/resources.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/pro_panel.h"
 #include "platform/widgets/controls/progress_bar_3d.h"
 #include "platform/widgets/controls/timer.h"
-#include "platform/base/paths.h"
 #include "platform/widgets/printer.h"
-#include "platform/base/random.h"
-#include "platform/graphics/resources.h"
 #include "services/compressed_pictures.h"
 #include "services/melodies.h"
 
@@ -110,17 +111,7 @@ TColor TFOptie1::CurrentColour() const {
 }
 
 void TFOptie1::DoeTaal() {
-    Plaat->SetHint(Tekst("plate.Plaat.hint"));
-    Teller->SetHint(Tekst("plate.Teller.hint"));
-    Gauge->SetHint(Tekst("plate.Gauge.hint"));
-    Print->SetHint(Tekst("activity.print"));
-    Vuil->SetHint(Tekst("plate.Vuil.hint"));
-    Links->SetHint(Tekst("plate.Links.hint"));
-    Rechts->SetHint(Tekst("plate.Rechts.hint"));
-    Stop->SetHint(Tekst("activity.stop"));
-    P_[0]->SetHint(Tekst("activity.pick"));
-    for (int i = 1; i < 9; ++i)
-        P_[i]->SetHint(P_[0]->Hint());
+    BindTexts(this, "plate", {{"P", "activity.pick"}});
 }
 
 void TFOptie1::FormActivate() {

@@ -3,15 +3,16 @@
 
 #include <algorithm>
 
+#include "activity_kit/texts_by_name.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
 #include "platform/audio/beep.h"
+#include "platform/base/random.h"
+#include "platform/graphics/resources.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/pro_panel.h"
 #include "platform/widgets/controls/timer.h"
-#include "platform/base/random.h"
-#include "platform/graphics/resources.h"
 #include "services/hub.h"
 #include "services/melodies.h"
 
@@ -70,6 +71,8 @@ TFOptie8::TFOptie8(QWidget* owner, const Environment& env) : ActivityForm(owner,
     };
     Blauw = picture(11, 411, 42, 48, "8blauw");
     Geel = picture(321, 411, 42, 48, "8geel");
+    Blauw->setObjectName(QStringLiteral("Blauw"));
+    Geel->setObjectName(QStringLiteral("Geel"));
     for (int k = 1; k <= pairs::kMaxPairs; ++k) {
         BlueMarks[k - 1] = picture(56 + 22 * (k - 1), 420, 22, 33, "8vinkb");
         BlueMarks[k - 1]->hide();
@@ -95,9 +98,11 @@ TFOptie8::TFOptie8(QWidget* owner, const Environment& env) : ActivityForm(owner,
     modeButton(432, Oog1, ImgOog, 47, 35, "ogendich");
     ImgOog->OnClick = [this] { ImgOogClick(); };
 
-    Nieuw = AddButton(QString(), 500, 412, 65, kButtonHeight, QStringLiteral("btnvuil"));
+    Nieuw =
+        AddButton(QStringLiteral("Nieuw"), 500, 412, 65, kButtonHeight, QStringLiteral("btnvuil"));
     Nieuw->OnClick = [this] { NieuwClick(); };
-    Stoppen = AddButton(QString(), 568, 412, 65, kButtonHeight, QStringLiteral("btnstop"));
+    Stoppen = AddButton(QStringLiteral("Stoppen"), 568, 412, 65, kButtonHeight,
+                        QStringLiteral("btnstop"));
     Stoppen->OnClick = [this] { StoppenClick(); };
     // Escape stops the activity as the stop button does.
     SetCancelButton(Stoppen);
@@ -117,10 +122,7 @@ void TFOptie8::SetInputs(const ActivityInputs& inputs) {
 }
 
 void TFOptie8::DoeTaal() {
-    Blauw->SetHint(Tekst("pairs.Blauw.hint"));
-    Geel->SetHint(Tekst("pairs.Geel.hint"));
-    Nieuw->SetHint(Tekst("pairs.Nieuw.hint"));
-    Stoppen->SetHint(Tekst("activity.stop"));
+    BindTexts(this, "pairs");
     for (int k = 1; k <= 24; ++k)
         nameCard(k);
 }

@@ -6,17 +6,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activity_kit/texts_by_name.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
+#include "platform/base/paths.h"
+#include "platform/base/random.h"
+#include "platform/graphics/resources.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/pro_panel.h"
 #include "platform/widgets/controls/progress_bar_3d.h"
 #include "platform/widgets/controls/timer.h"
-#include "platform/base/paths.h"
 #include "platform/widgets/printer.h"
-#include "platform/base/random.h"
-#include "platform/graphics/resources.h"
 #include "services/compressed_pictures.h"
 #include "services/melodies.h"
 
@@ -125,19 +126,7 @@ TColor TFOptie2::CurrentColour() const {
 }
 
 void TFOptie2::DoeTaal() {
-    Plaat1->SetHint(Tekst("copy.Plaat1.hint"));
-    Plaat2->SetHint(Tekst("copy.Plaat2.hint"));
-    OK->SetHint(Tekst("activity.check_timed"));
-    Vuil->SetHint(Tekst("activity.restart"));
-    Links->SetHint(Tekst("activity.previous"));
-    Rechts->SetHint(Tekst("activity.next"));
-    Stop->SetHint(Tekst("activity.stop"));
-    Teller->SetHint(Tekst("copy.Teller.hint"));
-    gauge->SetHint(Tekst("copy.gauge.hint"));
-    Print->SetHint(Tekst("activity.print"));
-    Pot_[0]->SetHint(Tekst("activity.pick"));
-    for (int i = 1; i < 8; ++i)
-        Pot_[i]->SetHint(Pot_[0]->Hint());
+    BindTexts(this, "copy", {{"Pot", "activity.pick"}});
 }
 
 void TFOptie2::FormActivate() {

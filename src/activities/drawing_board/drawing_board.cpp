@@ -3,13 +3,14 @@
 
 #include "activities/drawing_board/description.h"
 
+#include "activity_kit/texts_by_name.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
 #include "platform/audio/beep.h"
+#include "platform/graphics/resources.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/pro_panel.h"
-#include "platform/graphics/resources.h"
 #include "services/hub.h"
 #include "services/printing.h"
 
@@ -159,24 +160,17 @@ const Bitmap& TFOptie3::Sheet() const {
 }
 
 void TFOptie3::DoeTaal() {
-    Pnl1->SetHint(Tekst("drawing.Pnl1.hint"));
-    btn_[0]->SetHint(Tekst("drawing.colour.hint"));
-    icons_[toolIndex(Tool::Line)]->SetHint(Tekst("drawing.line.hint"));
-    icons_[toolIndex(Tool::Freehand)]->SetHint(Tekst("drawing.freehand.hint"));
-    icons_[toolIndex(Tool::FilledRect)]->SetHint(Tekst("drawing.filled_rect.hint"));
-    icons_[toolIndex(Tool::EmptyRect)]->SetHint(Tekst("drawing.empty_rect.hint"));
-    icons_[toolIndex(Tool::FilledEllipse)]->SetHint(Tekst("drawing.filled_ellipse.hint"));
-    icons_[toolIndex(Tool::EmptyEllipse)]->SetHint(Tekst("drawing.empty_ellipse.hint"));
-    icons_[toolIndex(Tool::Fill)]->SetHint(Tekst("drawing.fill.hint"));
-    NOK->SetHint(Tekst("drawing.NOK.hint"));
-    Vuil->SetHint(Tekst("drawing.Vuil.hint"));
-    BtnStop->SetHint(Tekst("drawing.BtnStop.hint"));
-    Print->SetHint(Tekst("drawing.Print.hint"));
-    Plaat->SetAccessibleName(Tekst("drawing.Plaat.name"));
+    BindTexts(this, "drawing",
+              {{"btn", "drawing.colour.hint"},
+               {"ImgLijn", "drawing.line.hint"},
+               {"ImgStreep", "drawing.freehand.hint"},
+               {"ImgVierkantZ", "drawing.filled_rect.hint"},
+               {"ImgVierkantw", "drawing.empty_rect.hint"},
+               {"imgcirkelz", "drawing.filled_ellipse.hint"},
+               {"imgcirkelw", "drawing.empty_ellipse.hint"},
+               {"imgtover", "drawing.fill.hint"}});
     // The corner area chooses the empty ellipse, as that tool's icon does.
     Img1->SetAccessibleName(icons_[toolIndex(Tool::EmptyEllipse)]->Hint());
-    for (int i = 1; i < kColours; ++i)
-        btn_[i]->SetHint(btn_[0]->Hint());
 }
 
 void TFOptie3::FormActivate() {

@@ -3,16 +3,17 @@
 
 #include <algorithm>
 
+#include "activity_kit/texts_by_name.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
 #include "platform/audio/beep.h"
+#include "platform/base/random.h"
+#include "platform/graphics/resources.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/pro_panel.h"
 #include "platform/widgets/controls/switch.h"
 #include "platform/widgets/controls/timer.h"
-#include "platform/base/random.h"
-#include "platform/graphics/resources.h"
 #include "services/hub.h"
 #include "services/melodies.h"
 
@@ -153,20 +154,12 @@ TFOptie4::TFOptie4(QWidget* owner, const Environment& env) : ActivityForm(owner,
 }
 
 void TFOptie4::DoeTaal() {
-    fish_[0]->SetHint(Tekst("fish.row.hint"));
-    pots_[0]->SetHint(Tekst("fish.pot.hint"));
-    BtnNivo4->SetHint(Tekst("fish.BtnNivo4.hint"));
-    Nieuw->SetHint(Tekst("fish.Nieuw.hint"));
-    Stop->SetHint(Tekst("activity.stop"));
-    PnlKleur->SetHint(Tekst("fish.PnlKleur.hint"));
-    Schakelaar->SetHint(Tekst("fish.Schakelaar.hint"));
-    for (int t = 2; t <= 4; ++t)
-        fish_[t - 1]->SetHint(fish_[0]->Hint());
+    BindTexts(this, "fish", {{"V", "fish.row.hint"}});
+    for (auto* pot : pots_)
+        pot->SetHint(Tekst("fish.pot.hint"));
     // A screen reader names every fish, with or without a hint.
     for (int t = 1; t <= 32; ++t)
         fish_[t - 1]->SetAccessibleName(Tekst("fish.name").arg(t));
-    for (int i = 1; i < 8; ++i)
-        pots_[i]->SetHint(pots_[0]->Hint());
 }
 
 void TFOptie4::FormActivate() {

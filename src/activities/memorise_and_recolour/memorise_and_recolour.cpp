@@ -3,17 +3,18 @@
 
 #include "activities/memorise_and_recolour/description.h"
 
+#include "activity_kit/texts_by_name.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
+#include "platform/base/paths.h"
+#include "platform/base/random.h"
+#include "platform/graphics/resources.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/pro_panel.h"
 #include "platform/widgets/controls/progress_bar_3d.h"
 #include "platform/widgets/controls/timer.h"
-#include "platform/base/paths.h"
 #include "platform/widgets/printer.h"
-#include "platform/base/random.h"
-#include "platform/graphics/resources.h"
 #include "services/compressed_pictures.h"
 #include "services/melodies.h"
 
@@ -141,19 +142,7 @@ TColor TFOptie6::CurrentColour() const {
 }
 
 void TFOptie6::DoeTaal() {
-    Plaat->SetHint(Tekst("memorise.Plaat.hint"));
-    OK->SetHint(Tekst("activity.check_timed"));
-    Vuil->SetHint(Tekst("activity.restart"));
-    Links->SetHint(Tekst("activity.previous"));
-    Rechts->SetHint(Tekst("activity.next"));
-    Stop->SetHint(Tekst("activity.stop"));
-    Print->SetHint(Tekst("activity.print"));
-    Teller->SetHint(Tekst("memorise.Teller.hint"));
-    Pnl1->SetHint(Tekst("memorise.Pnl1.hint"));
-    Gauge->SetHint(Tekst("memorise.Gauge.hint"));
-    Image_[0]->SetHint(Tekst("memorise.colour.hint"));
-    for (int i = 1; i < 40; ++i)
-        Image_[i]->SetHint(Image_[0]->Hint());
+    BindTexts(this, "memorise", {{"Image", "memorise.colour.hint"}});
 }
 
 void TFOptie6::FormActivate() {

@@ -5,15 +5,16 @@
 
 #include <algorithm>
 
+#include "activity_kit/texts_by_name.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
+#include "platform/base/paths.h"
+#include "platform/base/random.h"
+#include "platform/graphics/resources.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/pro_panel.h"
-#include "platform/base/paths.h"
-#include "platform/base/random.h"
-#include "platform/graphics/resources.h"
 #include "services/melodies.h"
 #include "services/printing.h"
 
@@ -79,6 +80,7 @@ TFOptie7::TFOptie7(QWidget* owner, const Environment& env) : ActivityForm(owner,
     Panel2->SetColor(clWhite);
     Panel2->SetBevelOuter(Bevel::None);
     RImg = Add<ImageControl>(Panel2, 2, 2, 465, 346);
+    RImg->setObjectName(QStringLiteral("RImg"));
     RImg->OnMouseDown = [this](Qt::MouseButton, int x, int y) { RImgMouseDown(x, y); };
 
     Panel3 = Add<ProPanel>(nullptr, 485, 6, 150, 297);
@@ -95,6 +97,7 @@ TFOptie7::TFOptie7(QWidget* owner, const Environment& env) : ActivityForm(owner,
 
     for (int tag = 1; tag <= 10; ++tag) {
         GlyphButton* pencil = Add<GlyphButton>(nullptr, 4 + 36 * (tag - 1), 368, 37, 89);
+        pencil->setObjectName(QStringLiteral("Pencil%1").arg(tag));
         pencil->Tag = tag;
         pencil->SetGlyph(QStringLiteral("7potlood"),
                          [colour = PencilColour(tag)](Bitmap& b) { colourPencil(b, colour); });
@@ -103,22 +106,23 @@ TFOptie7::TFOptie7(QWidget* owner, const Environment& env) : ActivityForm(owner,
         Pencils[tag - 1] = pencil;
     }
     Pnl1 = Add<ProPanel>(nullptr, 368, 368, 113, 33);
+    Pnl1->setObjectName(QStringLiteral("Pnl1"));
     Pnl1->SetBevelOuter(Bevel::Lowered);
     Pnl1->SetColor(clRed);
 
-    OK = AddButton(QString(), 372, 408, 61, 49, QStringLiteral("7ok"));
+    OK = AddButton(QStringLiteral("OK"), 372, 408, 61, 49, QStringLiteral("7ok"));
     OK->OnClick = [this] { OKClick(); };
-    Nieuw = AddButton(QString(), 438, 408, 49, 49, QStringLiteral("7bak"));
+    Nieuw = AddButton(QStringLiteral("Nieuw"), 438, 408, 49, 49, QStringLiteral("7bak"));
     Nieuw->OnClick = [this] { BtnRetryClick(); };
-    Links = AddButton(QString(), 489, 408, 37, 49, QStringLiteral("7links"));
+    Links = AddButton(QStringLiteral("Links"), 489, 408, 37, 49, QStringLiteral("7links"));
     Links->OnClick = [this] { LinksClick(); };
-    Rechts = AddButton(QString(), 527, 408, 37, 49, QStringLiteral("7rechts"));
+    Rechts = AddButton(QStringLiteral("Rechts"), 527, 408, 37, 49, QStringLiteral("7rechts"));
     Rechts->OnClick = [this] { RechtsClick(); };
-    Stop = AddButton(QString(), 568, 408, 65, 49, QStringLiteral("btnstop"));
+    Stop = AddButton(QStringLiteral("Stop"), 568, 408, 65, 49, QStringLiteral("btnstop"));
     Stop->OnClick = [this] { BtnStopClick(); };
     SetCancelButton(Stop);
 
-    Print = AddButton(QString(), 584, 308, 43, 31, QStringLiteral("7print"));
+    Print = AddButton(QStringLiteral("Print"), 584, 308, 43, 31, QStringLiteral("7print"));
     Print->OnClick = [this] { PrintClick(); };
     // A win shows the logo in the free corner under the printer, a little
     // smaller than in the other windows (in its own proportions), so that a
@@ -140,19 +144,8 @@ void TFOptie7::SetInputs(const ActivityInputs& inputs) {
 }
 
 void TFOptie7::DoeTaal() {
-    const QString pencil = Tekst("shapes.pencil.hint");
-    for (GlyphButton* p : Pencils)
-        p->SetHint(pencil);
-    RImg->SetHint(Tekst("shapes.RImg.hint"));
-    OK->SetHint(Tekst("shapes.OK.hint"));
-    Nieuw->SetHint(Tekst("activity.restart"));
-    Links->SetHint(Tekst("activity.previous"));
-    Rechts->SetHint(Tekst("activity.next"));
-    Stop->SetHint(Tekst("activity.stop"));
     // The print password is never part of a hint.
-    Print->SetHint(Tekst("activity.print"));
-    Pnl1->SetHint(Tekst("shapes.Pnl1.hint"));
-
+    BindTexts(this, "shapes", {{"Pencil", "shapes.pencil.hint"}});
     static const char* const kLegendHints[12] = {
         "shapes.legend1.hint",  "shapes.legend2.hint",  "shapes.legend3.hint",
         "shapes.legend4.hint",  "shapes.legend5.hint",  "shapes.legend6.hint",

@@ -28,6 +28,16 @@
 #include "platform/widgets/controls/keyboard_support.h"
 #include "platform/widgets/window_in_use.h"
 
+// Gives `control` the hint `hint`: its tooltip, and what a screen reader
+// calls it while it has no name of its own.
+inline void SetControlHint(QWidget* control, const QString& hint) {
+    if (hint == control->toolTip())
+        return;
+    control->setToolTip(hint);
+    if (control->accessibleName().isEmpty())
+        TellNameChanged(control);
+}
+
 using MouseHandler = std::function<void(Qt::MouseButton button, int x, int y)>;
 using MoveHandler = std::function<void(int x, int y)>;
 
@@ -47,13 +57,7 @@ template <class QtBase> class Control : public QtBase, public AccessibleControl 
     MouseHandler OnMouseUp;
     MoveHandler OnMouseMove;
 
-    void SetHint(const QString& hint) {
-        if (hint == this->toolTip())
-            return;
-        this->setToolTip(hint);
-        if (this->accessibleName().isEmpty())
-            TellNameChanged(this);
-    }
+    void SetHint(const QString& hint) { SetControlHint(this, hint); }
     QString Hint() const { return this->toolTip(); }
     // The control's own switch (a control on a hidden window is still Visible).
     bool Visible() const { return !this->isHidden(); }
