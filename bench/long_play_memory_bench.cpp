@@ -45,7 +45,6 @@ void ChildTask(benchmark::State& state) {
     for (const QString& f : bin.entryList({"*.bmp", "*.wav", "*.?sq", "*.html"}, QDir::Files))
         QFile::copy(bin.filePath(f), dir.filePath(f));
     Paths::SetProgramForTesting(dir.path() + QLatin1Char('/'), QStringLiteral("smodder"));
-    TSmodMenu::SetStartWaitForTesting(0);
     const auto seed = unsigned(envNumber("SMODDER_MONKEY_SEED", 1));
     RandSeed(seed);
     QElapsedTimer clock;

@@ -24,7 +24,6 @@ QTemporaryDir& programDir() {
     static QTemporaryDir dir;
     static bool once = [] {
         Paths::SetProgramForTesting(dir.path() + QLatin1Char('/'), QStringLiteral("smodder"));
-        TSmodMenu::SetStartWaitForTesting(0);
         BenchHub();
         return true;
     }();
@@ -35,7 +34,7 @@ QTemporaryDir& programDir() {
 void MenuCreateAndActivate(benchmark::State& state) {
     programDir();
     for (auto _ : state) {
-        auto* menu = new TSmodMenu(BenchHub());
+        auto* menu = new TSmodMenu(BenchHub(), 0);
         menu->show();
         while (!menu->BtnNivo2->Enabled())
             ProcessMessages();
@@ -46,7 +45,7 @@ BENCHMARK(MenuCreateAndActivate)->Unit(benchmark::kMillisecond);
 
 void LanguageSwitch(benchmark::State& state) {
     programDir();
-    TSmodMenu menu(BenchHub());
+    TSmodMenu menu(BenchHub(), 0);
     menu.show();
     while (!menu.BtnNivo2->Enabled())
         ProcessMessages();

@@ -64,7 +64,6 @@ void startChild() {
     static char* argv[] = {name, nullptr};
     static Application app(argc, argv);
     Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
-    TSmodMenu::SetStartWaitForTesting(0);
     SetMessageBoxHook([](const MessageBoxRequest& r) { return r.escapeButton; });
 }
 
@@ -119,7 +118,7 @@ double startProgram() {
     FSplash->raise();
     ProcessMessages();
     auto* hub = new TFMuziek; // kept for the whole run, as the program does
-    SmodMenu = new TSmodMenu(*hub);
+    SmodMenu = new TSmodMenu(*hub, 0);
     delete FSplash;
     FSplash = nullptr;
     SmodMenu->show();

@@ -40,11 +40,6 @@
 TSmodMenu* SmodMenu = nullptr;
 
 namespace {
-int& startWaitMs() {
-    static int ms = 4000;
-    return ms;
-}
-
 template <class Button> void setGlyph(Button* button, const QString& name) {
     if (Resources::Exists(name))
         button->SetGlyph(name);
@@ -56,11 +51,7 @@ void setAllHints(std::initializer_list<QWidget*> targets, const QString& hint) {
 }
 } // namespace
 
-void TSmodMenu::SetStartWaitForTesting(int ms) {
-    startWaitMs() = ms;
-}
-
-TSmodMenu::TSmodMenu(TFMuziek& hub) : Form(nullptr, 640, 442), hub_(hub) {
+TSmodMenu::TSmodMenu(TFMuziek& hub, int startWaitMs) : Form(nullptr, 640, 442), hub_(hub) {
     // 1. The start of the wait.
     QElapsedTimer started;
     started.start();
@@ -98,8 +89,8 @@ TSmodMenu::TSmodMenu(TFMuziek& hub) : Form(nullptr, 640, 442), hub_(hub) {
     // 3. All progress bars empty.
     for (ProgressBar3D* g : gauges_)
         g->SetProgress(0);
-    // 4. Keep the start window up until 4 s have passed.
-    const qint64 left = startWaitMs() - started.elapsed();
+    // 4. Keep the start window up until `startWaitMs` have passed.
+    const qint64 left = startWaitMs - started.elapsed();
     if (left > 0)
         WaitMs(static_cast<int>(left));
 }

@@ -36,12 +36,10 @@ class TSmodMenu : public Form {
     Q_OBJECT
   public:
     // The menu uses the services of `hub` and hands them to every activity
-    // it opens.
-    explicit TSmodMenu(TFMuziek& hub);
+    // it opens. Its creation keeps the start window up until `startWaitMs`
+    // have passed (4 s; tests and benchmarks need no wait).
+    explicit TSmodMenu(TFMuziek& hub, int startWaitMs = 4000);
     ~TSmodMenu() override;
-
-    // Tests skip (or shorten) the start wait; the program waits 4000 ms.
-    static void SetStartWaitForTesting(int ms);
 
     // --- controls, with their design names
     SpeedButton *Optie1, *optie2, *optie3, *optie4, *optie5, *optie6, *optie7, *optie8;

@@ -187,7 +187,6 @@ class EveryWindowTextsTest : public QObject {
   private slots:
     void initTestCase() {
         Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
-        TSmodMenu::SetStartWaitForTesting(0);
     }
     void cleanupTestCase() { Taal = 0; }
 
@@ -200,7 +199,7 @@ class EveryWindowTextsTest : public QObject {
         QFETCH(int, language);
         faults.clear();
         Taal = static_cast<qint8>(language);
-        TSmodMenu menu(*hub);
+        TSmodMenu menu(*hub, 0);
         menu.show();
         menu.DoeTaal();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));

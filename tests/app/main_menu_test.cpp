@@ -93,7 +93,7 @@ class MainMenuTest : public QObject {
     // showing with its activation.
     void start() {
         hub = std::make_unique<TFMuziek>();
-        menu = new TSmodMenu(*hub);
+        menu = new TSmodMenu(*hub, 0);
         menu->show();
         QTRY_VERIFY(menu->BtnNivo2->Enabled());
         QTRY_COMPARE(menu->Color(), TColor(0x7F7F7F));
@@ -119,7 +119,6 @@ class MainMenuTest : public QObject {
         for (const char* help : {"SM-NED.html", "SM-DTS.html", "SM-ENG.html", "SM-FRS.html"})
             QVERIFY(QFile::copy(QStringLiteral(SMODDER_BIN_DIR "/") + QLatin1String(help),
                                 dir.path() + QLatin1Char('/') + QLatin1String(help)));
-        TSmodMenu::SetStartWaitForTesting(0);
         Paths::SetProgramForTesting(dir.path() + QLatin1Char('/'), QStringLiteral("smodder"));
         SetMessageBoxHook([this](const MessageBoxRequest& r) {
             boxes.push_back(r);

@@ -52,7 +52,6 @@ class MonkeyTest : public QObject {
         const QDir bin(QStringLiteral(SMODDER_BIN_DIR));
         for (const QString& f : bin.entryList({"*.bmp", "*.wav", "*.?sq", "*.html"}, QDir::Files))
             QVERIFY(QFile::copy(bin.filePath(f), dir.filePath(f)));
-        TSmodMenu::SetStartWaitForTesting(0);
         Paths::SetProgramForTesting(dir.path() + QLatin1Char('/'), QStringLiteral("smodder"));
         // Closing the menu ends the program only for the user; here the
         // monkey starts it again.

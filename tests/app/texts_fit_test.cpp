@@ -87,7 +87,6 @@ class TextsFitTest : public QObject {
   private slots:
     void initTestCase() {
         Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
-        TSmodMenu::SetStartWaitForTesting(0);
     }
     void cleanupTestCase() { Taal = 0; }
 
@@ -113,7 +112,7 @@ class TextsFitTest : public QObject {
                       .arg(language)
                       .toLatin1());
         ini.close();
-        TSmodMenu menu(*hub);
+        TSmodMenu menu(*hub, 0);
         menu.show();
         menu.DoeTaal();
         QCoreApplication::processEvents();

@@ -36,12 +36,11 @@ void showEveryKindOfWindow() {
     SetDesktopIdentity();
     QTemporaryDir dir;
     Paths::SetProgramForTesting(dir.path() + QLatin1Char('/'), QStringLiteral("smodder"));
-    TSmodMenu::SetStartWaitForTesting(0);
     FSplash = new TFSplash;
     FSplash->show();
     QVERIFY(QTest::qWaitForWindowExposed(FSplash, 10000));
     TFMuziek hub;
-    auto* menu = new TSmodMenu(hub);
+    auto* menu = new TSmodMenu(hub, 0);
     delete FSplash;
     FSplash = nullptr;
     menu->show();

@@ -158,12 +158,11 @@ class WindowPicturesTest : public QObject, testsupport::ActivityHarness {
   private slots:
     void initTestCase() {
         Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
-        TSmodMenu::SetStartWaitForTesting(0);
     }
     void init() { Init(); }
 
     void menu() {
-        TSmodMenu menu(*hub);
+        TSmodMenu menu(*hub, 0);
         menu.show();
         QCoreApplication::processEvents();
         QCOMPARE(checkPictures(&menu), QString());
@@ -194,7 +193,7 @@ class WindowPicturesTest : public QObject, testsupport::ActivityHarness {
         if (qApp->devicePixelRatio() <= 1)
             QSKIP("a screen of one device pixel per pixel");
         if (number == 1) {
-            TSmodMenu menu(*hub);
+            TSmodMenu menu(*hub, 0);
             menu.show();
             QCoreApplication::processEvents();
             QCOMPARE(checkDevicePixels(&menu), QString());

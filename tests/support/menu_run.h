@@ -17,16 +17,15 @@ namespace testsupport {
 class MenuRun {
   public:
     ~MenuRun() { Stop(); }
-    // The program in `dir` (its settings file beside it), without the start
-    // window's wait.
+    // The program in `dir` (its settings file beside it).
     static void PrepareProgram(const QString& dir) {
-        TSmodMenu::SetStartWaitForTesting(0);
         Paths::SetProgramForTesting(dir + QLatin1Char('/'), QStringLiteral("smodder"));
     }
-    // Fails the test when the activation does not finish.
+    // The menu without the start window's wait; fails the test when the
+    // activation does not finish.
     void Start() {
         hub = std::make_unique<TFMuziek>();
-        menu = new TSmodMenu(*hub);
+        menu = new TSmodMenu(*hub, 0);
         menu->show();
         QTRY_VERIFY(menu->BtnNivo2->Enabled());
     }

@@ -129,7 +129,7 @@ class Monkey : public QObject {
 
     void startProgram() {
         hub_ = new TFMuziek;
-        menu_ = new TSmodMenu(*hub_);
+        menu_ = new TSmodMenu(*hub_, 0);
         menu_->show();
     }
     // The old menu and hub go once their handlers have returned.
