@@ -11,10 +11,10 @@
 
 #include "activities/copy_the_colouring/copy_the_colouring.h"
 #include "bench_application.h"
-#include "platform/widgets/controls/glyph_button.h"
-#include "platform/widgets/controls/image_control.h"
 #include "platform/base/paths.h"
 #include "platform/base/waits.h"
+#include "platform/widgets/controls/glyph_button.h"
+#include "platform/widgets/controls/image_control.h"
 #include "services/hub.h"
 
 namespace {

@@ -98,8 +98,8 @@ void LongPlayMemory(benchmark::State& state) {
         for (auto _ : state) {
             QTemporaryDir home;
             const double minutes = envNumber("SMODDER_BENCH_PLAY_MINUTES", 3);
-            const auto f = programchild::Run(QStringLiteral("play"), home.path(), QString(),
-                                             screen, int((minutes + 10) * 60000));
+            const auto f = programchild::Run(QStringLiteral("play"), home.path(), QString(), screen,
+                                             int((minutes + 10) * 60000));
             for (auto it = f.begin(); it != f.end(); ++it)
                 state.counters[it.key().toStdString()] = it.value();
             state.counters["growth_MB"] =

@@ -12,9 +12,9 @@
 
 #include "app/main_menu.h"
 #include "language/catalogue.h"
-#include "platform/widgets/controls/speed_button.h"
 #include "platform/base/paths.h"
 #include "platform/base/waits.h"
+#include "platform/widgets/controls/speed_button.h"
 #include "services/hub.h"
 
 namespace {

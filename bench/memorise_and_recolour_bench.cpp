@@ -10,10 +10,10 @@
 
 #include "activities/memorise_and_recolour/memorise_and_recolour.h"
 #include "bench_application.h"
-#include "platform/widgets/controls/glyph_button.h"
-#include "platform/widgets/controls/image_control.h"
 #include "platform/base/paths.h"
 #include "platform/base/waits.h"
+#include "platform/widgets/controls/glyph_button.h"
+#include "platform/widgets/controls/image_control.h"
 #include "services/hub.h"
 
 namespace {

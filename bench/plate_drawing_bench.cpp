@@ -38,7 +38,8 @@ void forgetAll() {
 }
 
 SvgArt drawing() {
-    QFile file(QStringLiteral(SMODDER_SOURCE_DIR "/resources/art/colour_in_plate/plates/1klplt1.svg"));
+    QFile file(
+        QStringLiteral(SMODDER_SOURCE_DIR "/resources/art/colour_in_plate/plates/1klplt1.svg"));
     file.open(QIODevice::ReadOnly);
     QString error;
     return *ReadSvgArt(file.readAll(), ArtPalette::Bw, false, &error);

@@ -29,11 +29,11 @@
 #include "app/main_menu.h"
 #include "app/splash.h"
 #include "bench_application.h"
+#include "platform/base/paths.h"
+#include "platform/base/waits.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/controls/speed_button.h"
 #include "platform/widgets/message_box.h"
-#include "platform/base/paths.h"
-#include "platform/base/waits.h"
 #include "program_child.h"
 #include "services/hub.h"
 
@@ -233,8 +233,12 @@ void Memory4k(benchmark::State& state) {
         state.counters["growth_MB"] = median(after) - median(menu);
     });
 }
-BENCHMARK(Memory4k)->ArgName("cache_filled")->Arg(0)->Arg(1)->Iterations(1)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(Memory4k)
+    ->ArgName("cache_filled")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void StartUp4k(benchmark::State& state) {
     measure(state, [&] {
@@ -264,7 +268,10 @@ void OpenActivity4k(benchmark::State& state) {
             state.counters[it.key().toStdString()] = median(it.value());
     });
 }
-BENCHMARK(OpenActivity4k)->ArgName("activity")->DenseRange(1, 8)->Iterations(1)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(OpenActivity4k)
+    ->ArgName("activity")
+    ->DenseRange(1, 8)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

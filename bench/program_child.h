@@ -17,10 +17,10 @@
 #include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
-#include <QSize>
 #include <QThread>
 #include <cstdio>
 #include <map>
@@ -153,8 +153,8 @@ inline QString TwoCpus() {
 // Runs this executable again for `task` with the home folder `home` (its
 // cache folder `home`/cache, kept between runs unless emptied by the
 // caller), pinned to `cpus` (a taskset list; empty: not pinned), on a
-// screen of `size`, waiting at most `timeoutMs`, and returns the figures it printed (the child's other
-// output is passed on). Throws std::runtime_error when it fails.
+// screen of `size`, waiting at most `timeoutMs`, and returns the figures it printed (the child's
+// other output is passed on). Throws std::runtime_error when it fails.
 inline QMap<QString, double> Run(const QString& task, const QString& home,
                                  const QString& cpus = QString(), QSize size = k4k,
                                  int timeoutMs = 300000) {
@@ -184,7 +184,8 @@ inline QMap<QString, double> Run(const QString& task, const QString& home,
     if (cpus.isEmpty())
         child.start(self, args);
     else
-        child.start(QStringLiteral("taskset"), QStringList{QStringLiteral("-c"), cpus, self} + args);
+        child.start(QStringLiteral("taskset"),
+                    QStringList{QStringLiteral("-c"), cpus, self} + args);
     if (!child.waitForFinished(timeoutMs) || child.exitStatus() != QProcess::NormalExit ||
         child.exitCode() != 0)
         throw std::runtime_error("the measuring child for " + task.toStdString() + " failed");

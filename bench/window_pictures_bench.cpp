@@ -16,10 +16,10 @@
 #include "activities/hidden_fish/hidden_fish.h"
 #include "app/activity_frame.h"
 #include "bench_application.h"
-#include "platform/widgets/message_box.h"
 #include "platform/base/paths.h"
-#include "platform/graphics/resources.h"
 #include "platform/base/waits.h"
+#include "platform/graphics/resources.h"
+#include "platform/widgets/message_box.h"
 #include "services/hub.h"
 
 namespace {

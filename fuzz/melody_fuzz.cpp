@@ -9,9 +9,9 @@
 #include <cstdlib>
 
 #include "platform/audio/audio_mixer.h"
-#include "platform/base/errors.h"
 #include "platform/audio/sound_driver.h"
 #include "platform/audio/synth.h"
+#include "platform/base/errors.h"
 #include "services/melody_player.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "activities/shapes_and_colours/shape_pictures.h"
-#include "platform/graphics/bitmap.h"
 #include "platform/base/errors.h"
 #include "platform/base/random.h"
+#include "platform/graphics/bitmap.h"
 
 namespace {
 void draw(shapes::ShapePictures& pictures, Bitmap& play) {

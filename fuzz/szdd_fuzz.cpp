@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "platform/graphics/bitmap.h"
 #include "platform/base/lz_expand.h"
+#include "platform/graphics/bitmap.h"
 #include "services/compressed_pictures.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activity_kit/activity_form.h"
 
-#include "platform/widgets/controls/glyph_button.h"
 #include "platform/graphics/resources.h"
+#include "platform/widgets/controls/glyph_button.h"
 
 GlyphButton* ActivityForm::AddButton(const QString& name, int left, int top, int width, int height,
                                      const QString& glyph) {

@@ -5,11 +5,11 @@
 #include <QTimer>
 
 #include "language/catalogue.h"
+#include "platform/graphics/resources.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/label.h"
 #include "platform/widgets/controls/pro_panel.h"
-#include "platform/graphics/resources.h"
 
 TFOver::TFOver(QWidget* owner) : Form(owner, 283, 339) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -6,11 +6,11 @@
 #include "app/program_files.h"
 #include "app/single_instance.h"
 #include "app/splash.h"
-#include "platform/widgets/application.h"
 #include "platform/base/random.h"
 #include "platform/base/runtime_dir.h"
-#include "platform/graphics/resources.h"
 #include "platform/base/waits.h"
+#include "platform/graphics/resources.h"
+#include "platform/widgets/application.h"
 #include "services/hub.h"
 
 namespace {

@@ -197,7 +197,8 @@ void TSmodMenu::guardedSettings(const std::function<void()>& f) {
         // A file that could not be read is not written either: that it
         // cannot be read is all there is to say.
         const QString what = QString::fromUtf8(e.what());
-        const QString unread = QString::fromUtf8(EIniFileError(EIniFileError::Kind::Read, e.path).what());
+        const QString unread =
+            QString::fromUtf8(EIniFileError(EIniFileError::Kind::Read, e.path).what());
         if (errorsShown_.contains(what) || errorsShown_.contains(unread))
             return;
         errorsShown_.append(what);
@@ -209,8 +210,8 @@ void TSmodMenu::guardedSettings(const std::function<void()>& f) {
 }
 
 void TSmodMenu::showSettingsError(const EIniFileError& e) {
-    const char* key = e.kind == EIniFileError::Kind::Read ? "settings.read_failed"
-                                                           : "settings.write_failed";
+    const char* key =
+        e.kind == EIniFileError::Kind::Read ? "settings.read_failed" : "settings.write_failed";
     ToonBericht(Tekst(key).arg(e.path), MsgKind::Error, mbOK, Taal);
 }
 

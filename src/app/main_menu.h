@@ -57,7 +57,7 @@ class TSmodMenu : public Form {
     QMenuBar* MainMenu1;
     QMenu *Bestand1, *Opties1, *Help1;
     QAction *Stoppen2, *Stoppen1, *N6, *MNivo1, *MNivo2, *MNivo3, *Over1, *WindowsHelp1;
-    QAction* MStem; // Options > Voice: the spoken words on or off
+    QAction* MStem;  // Options > Voice: the spoken words on or off
     QAction* MKiosk; // Options > Full screen: every window fills the screen
     QAction* MScan;  // Options > Scanning: the switch scan on or off
 
@@ -135,8 +135,8 @@ class TSmodMenu : public Form {
     QActionGroup* levels_ = nullptr;
     int red_ = 128, green_ = 128, blue_ = 128;
     bool activating_ = false;
-    bool quitting_ = false; // the stop question was answered Yes
-    QStringList errorsShown_;           // each failure told this run, by kind and file
+    bool quitting_ = false;              // the stop question was answered Yes
+    QStringList errorsShown_;            // each failure told this run, by kind and file
     std::vector<EIniFileError> pending_; // failures of the start, told at its end
 };
 

@@ -54,9 +54,8 @@ void TSmodMenu::buildMenuBar() {
         if (hub_.Settings.Voice != on)
             guardedSettings([this, on] { hub_.SetVoice(on); });
     });
-    connect(MKiosk, &QAction::triggered, this, [this](bool on) {
-        RunGuarded([this, on] { MKioskClick(on); });
-    });
+    connect(MKiosk, &QAction::triggered, this,
+            [this](bool on) { RunGuarded([this, on] { MKioskClick(on); }); });
     connect(MScan, &QAction::toggled, this, [this](bool on) {
         if (hub_.Settings.Scanning != on)
             guardedSettings([this, on] { hub_.SetScanning(on); });

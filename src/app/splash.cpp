@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "language/catalogue.h"
-#include "platform/widgets/controls/bevel.h"
 #include "platform/graphics/resources.h"
+#include "platform/graphics/tcolor.h"
+#include "platform/widgets/controls/bevel.h"
 #include "platform/widgets/screen.h"
 #include "platform/widgets/screen_fit.h"
-#include "platform/graphics/tcolor.h"
 
 TFSplash* FSplash = nullptr;
 

@@ -7,9 +7,9 @@
 
 #include "language/catalogue.h"
 #include "language/message_boxes.h"
-#include "platform/graphics/bitmap.h"
 #include "platform/base/lz_expand.h"
 #include "platform/base/paths.h"
+#include "platform/graphics/bitmap.h"
 
 EInstallError::EInstallError(const QString& message)
     : std::runtime_error(message.toUtf8().toStdString()) {}

@@ -3,8 +3,8 @@
 // into accents and notes for the speaker voice.
 #include "services/melody_player.h"
 
-#include "platform/base/errors.h"
 #include "platform/audio/sound_driver.h"
+#include "platform/base/errors.h"
 
 namespace {
 constexpr int Voice = 1;

@@ -52,7 +52,7 @@ class PrintService {
     bool Locked() const;
     // Whether `entered` opens the lock in force.
     bool Matches(const QString& entered) const;
-    QString PrintKind;                           // digit of the activity that prints
+    QString PrintKind;                                          // digit of the activity that prints
     PrintOrientation Orientation = PrintOrientation::Landscape; // of its pictures
 };
 

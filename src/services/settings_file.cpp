@@ -3,10 +3,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <cstdio>
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
+#include <cstdio>
 
 #include "language/catalogue.h"
 #include "platform/base/file_writing.h"
@@ -156,7 +156,8 @@ void SettingsFile::Read(PrintService& printing) {
 
     Voice = file_->ReadInteger(SectionName, QStringLiteral("Stem"), 1) != 0;
 
-    Scanning = ownOrSchool(*file_, SectionName, SystemIniFileNames, QStringLiteral("Scannen"), 0) != 0;
+    Scanning =
+        ownOrSchool(*file_, SectionName, SystemIniFileNames, QStringLiteral("Scannen"), 0) != 0;
     ScanStepMs = std::clamp(ownOrSchool(*file_, SectionName, SystemIniFileNames,
                                         QStringLiteral("ScanTijd"), kScanStepDefaultMs),
                             kScanStepMinMs, kScanStepMaxMs);
@@ -164,7 +165,8 @@ void SettingsFile::Read(PrintService& printing) {
     const QString kiosk = QStringLiteral("Kiosk");
     FullScreenLocked = false;
     for (const QString& name : SystemIniFileNames)
-        FullScreenLocked = FullScreenLocked || IniFile(name).ReadInteger(SectionName, kiosk, 0) != 0;
+        FullScreenLocked =
+            FullScreenLocked || IniFile(name).ReadInteger(SectionName, kiosk, 0) != 0;
     FullScreen = FullScreenLocked || file_->ReadInteger(SectionName, kiosk, 0) != 0;
 
     // A file that cannot be read is left as it is: a write would be refused.

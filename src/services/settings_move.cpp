@@ -27,8 +27,8 @@ bool copyToNewFile(const QByteArray& from, const QByteArray& to) {
         close(in);
         return false;
     }
-    const int out =
-        open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777);
+    const int out = open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                         st.st_mode & 0777);
     if (out < 0) {
         close(in);
         return false;

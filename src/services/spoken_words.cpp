@@ -34,8 +34,7 @@ void SpokenWords::SetBuiltWordsForTesting(const QString& folderWithSlash) {
     builtWordsForTesting() = folderWithSlash;
 }
 
-std::vector<std::int16_t> SpokenWords::playable(const QString& name, int language,
-                                                QString* from) {
+std::vector<std::int16_t> SpokenWords::playable(const QString& name, int language, QString* from) {
     const QString code = LanguageCode(language);
     if (code.isEmpty() || name.isEmpty())
         return {};

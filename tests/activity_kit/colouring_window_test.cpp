@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 
 #include "activity_kit/colouring_window.h"
+#include "platform/graphics/resources.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/pro_panel.h"
-#include "platform/graphics/resources.h"
 #include "platform/widgets/screen.h"
 #include "services/compressed_pictures.h"
 
@@ -85,7 +85,8 @@ class ColouringWindowTest : public QObject {
         const QImage& shown = w.picture->Picture().Image();
         const QImage design = w.WorkBitmap().Image().convertToFormat(QImage::Format_RGB32);
         Bitmap stretched(shown.width(), shown.height());
-        stretched.GetCanvas().StretchDraw(TRect{0, 0, shown.width(), shown.height()}, w.WorkBitmap());
+        stretched.GetCanvas().StretchDraw(TRect{0, 0, shown.width(), shown.height()},
+                                          w.WorkBitmap());
         if (shown.size() == design.size()) {
             QCOMPARE(shown, design);
             return;

@@ -9,12 +9,12 @@
 
 #include "activity_kit/paint_surface.h"
 #include "platform/audio/beep.h"
+#include "platform/base/waits.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/pro_panel.h"
 #include "platform/widgets/controls/progress_bar_3d.h"
 #include "platform/widgets/controls/timer.h"
 #include "platform/widgets/form.h"
-#include "platform/base/waits.h"
 
 using namespace testsupport;
 

@@ -9,10 +9,10 @@
 
 #include "app/main_menu.h"
 #include "language/catalogue.h"
+#include "platform/base/paths.h"
 #include "platform/widgets/controls/speed_button.h"
 #include "platform/widgets/controls/spin_button.h"
 #include "platform/widgets/message_box.h"
-#include "platform/base/paths.h"
 #include "services/hub.h"
 #include "support/menu_run.h"
 #include "support/menu_text.h"

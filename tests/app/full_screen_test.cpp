@@ -46,7 +46,9 @@ class FullScreenTest : public QObject {
     bool passwordAsked = false;
 
     QString iniPath() const { return dir.path() + QStringLiteral("/SMODDER.ini"); }
-    QString schoolPath() const { return Paths::SystemSettingsDir() + QStringLiteral("SMODDER.ini"); }
+    QString schoolPath() const {
+        return Paths::SystemSettingsDir() + QStringLiteral("SMODDER.ini");
+    }
 
     void start() { run.Start(); }
 
@@ -61,15 +63,18 @@ class FullScreenTest : public QObject {
         const int top = w->MenuBar() ? w->MenuBar()->height() : 0;
         QVERIFY(QRect(0, top, screen.width(), screen.height() - top).contains(layout));
         // Touches two opposite edges, centred between the other two.
-        QVERIFY2(layout.width() >= screen.width() - 1 || layout.height() >= screen.height() - top - 1,
+        QVERIFY2(layout.width() >= screen.width() - 1 ||
+                     layout.height() >= screen.height() - top - 1,
                  qPrintable(QStringLiteral("%1x%2").arg(layout.width()).arg(layout.height())));
         QVERIFY(std::abs(layout.left() - (screen.width() - 1 - layout.right())) <= 1);
         QVERIFY(std::abs(layout.top() - top - (screen.height() - 1 - layout.bottom())) <= 1);
         if (layout.left() > 0)
-            for (QPoint p : {QPoint(0, screen.height() / 2), QPoint(screen.width() - 1, screen.height() / 2)})
+            for (QPoint p :
+                 {QPoint(0, screen.height() / 2), QPoint(screen.width() - 1, screen.height() / 2)})
                 QCOMPARE(pixel(w, p), ToQColor(background));
         if (layout.bottom() < screen.height() - 1)
-            QCOMPARE(pixel(w, QPoint(screen.width() / 2, screen.height() - 1)), ToQColor(background));
+            QCOMPARE(pixel(w, QPoint(screen.width() / 2, screen.height() - 1)),
+                     ToQColor(background));
     }
 
   private slots:
@@ -178,10 +183,10 @@ class FullScreenTest : public QObject {
         QTest::addColumn<bool>("quits");
         for (const char* how : {"escape", "window manager"}) {
             const QByteArray h(how);
-            QTest::newRow(h + ", no password") << QString(how) << QByteArray() << mbYes << QString()
-                                               << false << true;
-            QTest::newRow(h + ", answered No") << QString(how) << QByteArray("Rainbow") << mbNo
-                                               << QString() << false << false;
+            QTest::newRow(h + ", no password")
+                << QString(how) << QByteArray() << mbYes << QString() << false << true;
+            QTest::newRow(h + ", answered No")
+                << QString(how) << QByteArray("Rainbow") << mbNo << QString() << false << false;
             QTest::newRow(h + ", the password") << QString(how) << QByteArray("Rainbow") << mbYes
                                                 << QStringLiteral("rainbow") << true << true;
             QTest::newRow(h + ", a wrong one") << QString(how) << QByteArray("Rainbow") << mbYes
@@ -195,8 +200,9 @@ class FullScreenTest : public QObject {
         QFETCH(QString, typed);
         QFETCH(bool, asked);
         QFETCH(bool, quits);
-        QVERIFY(WriteBytes(iniPath(), "[SMODDER]\nKiosk=1\n" +
-                                        (password.isEmpty() ? QByteArray() : "PWrd=" + password + "\n")));
+        QVERIFY(WriteBytes(iniPath(),
+                           "[SMODDER]\nKiosk=1\n" +
+                               (password.isEmpty() ? QByteArray() : "PWrd=" + password + "\n")));
         start();
         QVERIFY(menu->IsFullScreen());
         answer = reply;

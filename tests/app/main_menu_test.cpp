@@ -674,9 +674,9 @@ class MainMenuTest : public QObject {
         for (int n = 2; n <= 8; ++n)
             order << menu->ActivityButton(n);
         order << menu->SpnTaal << menu->ImgVlag << menu->PnlBlue << menu->SBBlauw << menu->PnlLime
-              << menu->SBLime
-              << menu->PnlRed << menu->SBRed << menu->BtnNivo1 << menu->BtnNivo2 << menu->BtnNivo3
-              << menu->BtnHint << menu->BtnMuziek << menu->BtnVuil << menu->BtnStop << menu->Optie1;
+              << menu->SBLime << menu->PnlRed << menu->SBRed << menu->BtnNivo1 << menu->BtnNivo2
+              << menu->BtnNivo3 << menu->BtnHint << menu->BtnMuziek << menu->BtnVuil
+              << menu->BtnStop << menu->Optie1;
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -902,11 +902,21 @@ class MainMenuTest : public QObject {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("words");
-        QTest::newRow("directory, English") << "dir" << "en_GB" << "cannot be read";
-        QTest::newRow("FIFO, German") << "fifo" << "de_DE" << "kann nicht gelesen werden";
-        QTest::newRow("link to /dev/zero, French") << "zero" << "fr_FR" << "ne peut pas être lu";
-        QTest::newRow("link loop, Dutch") << "loop" << "nl_NL" << "kan niet gelezen worden";
-        QTest::newRow("1 GB, English") << "huge" << "en_GB" << "cannot be read";
+        QTest::newRow("directory, English") << "dir"
+                                            << "en_GB"
+                                            << "cannot be read";
+        QTest::newRow("FIFO, German") << "fifo"
+                                      << "de_DE"
+                                      << "kann nicht gelesen werden";
+        QTest::newRow("link to /dev/zero, French") << "zero"
+                                                   << "fr_FR"
+                                                   << "ne peut pas être lu";
+        QTest::newRow("link loop, Dutch") << "loop"
+                                          << "nl_NL"
+                                          << "kan niet gelezen worden";
+        QTest::newRow("1 GB, English") << "huge"
+                                       << "en_GB"
+                                       << "cannot be read";
     }
     void unreadableSettingsFileIsToldOnce() {
         QFETCH(QString, kind);

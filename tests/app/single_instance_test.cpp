@@ -76,8 +76,8 @@ class SingleInstanceTest : public QObject {
         first.setWorkingDirectory(programDir.path());
         first.start(program, {});
         QVERIFY(first.waitForStarted());
-        const QString socket = qEnvironmentVariable("XDG_RUNTIME_DIR") +
-                               QStringLiteral("/smodder/running-offscreen");
+        const QString socket =
+            qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/smodder/running-offscreen");
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 20000);
 
         QProcess second;

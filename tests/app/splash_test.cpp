@@ -8,8 +8,8 @@
 
 #include "app/splash.h"
 #include "platform/graphics/resources.h"
-#include "platform/widgets/screen.h"
 #include "platform/graphics/tcolor.h"
+#include "platform/widgets/screen.h"
 #include "support/test_main.h"
 
 class SplashTest : public QObject {

@@ -19,9 +19,9 @@
 #include "app/desktop_identity.h"
 #include "app/main_menu.h"
 #include "app/splash.h"
+#include "platform/base/paths.h"
 #include "platform/widgets/controls/speed_button.h"
 #include "platform/widgets/message_box.h"
-#include "platform/base/paths.h"
 #include "platform/widgets/screen.h"
 #include "services/hub.h"
 #include "support/test_main.h"
@@ -52,14 +52,16 @@ void showEveryKindOfWindow() {
         QTRY_VERIFY_WITH_TIMEOUT(ActivityWindow(3) && ActivityWindow(3)->isVisible(), 10000);
         QTest::qWait(500);
         QTimer::singleShot(1000, [&] {
-            if (QWidget* box = QApplication::activeModalWidget();
-                box && box != ActivityWindow(3)) {
+            if (QWidget* box = QApplication::activeModalWidget(); box && box != ActivityWindow(3)) {
                 boxShown = true;
                 box->close();
             }
         });
-        ShowMessageBox({QStringLiteral("Smodder"), QStringLiteral("?"), MsgIcon::None,
-                        {{mbOK, QStringLiteral("OK")}}, mbOK});
+        ShowMessageBox({QStringLiteral("Smodder"),
+                        QStringLiteral("?"),
+                        MsgIcon::None,
+                        {{mbOK, QStringLiteral("OK")}},
+                        mbOK});
         ActivityWindow(3)->close();
     });
     QVERIFY(RunActivity(3, menu, hub.Env(), [] { return ActivityInputs{}; }));
@@ -85,8 +87,8 @@ class WaylandAppIdTest : public QObject {
 
         QTemporaryDir runtime;
         QVERIFY(runtime.isValid());
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                  QFile::ExeOwner);
+        QFile::setPermissions(runtime.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         env.remove(QStringLiteral("DISPLAY"));

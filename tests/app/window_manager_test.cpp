@@ -99,9 +99,10 @@ std::optional<XWindow> findWindow(const QString& display, const QString& name) {
                       number(*props, QStringLiteral("maximum size: \\d+ by (\\d+)")));
     w.allowed = props->section(QStringLiteral("_NET_WM_ALLOWED_ACTIONS"), 1).section(u'\n', 0, 0);
     w.state = props->section(QStringLiteral("_NET_WM_STATE(ATOM)"), 1).section(u'\n', 0, 0);
-    w.wmClass = QRegularExpression(QStringLiteral("WM_CLASS\\(STRING\\) = \"[^\"]*\", \"([^\"]*)\""))
-                    .match(*props)
-                    .captured(1);
+    w.wmClass =
+        QRegularExpression(QStringLiteral("WM_CLASS\\(STRING\\) = \"[^\"]*\", \"([^\"]*)\""))
+            .match(*props)
+            .captured(1);
     return w;
 }
 
@@ -204,12 +205,12 @@ class WindowManagerTest : public QObject {
     // The desktop entry names the windows' class, so a dock shows every
     // window under the program's one icon.
     void checkClassIsTheEntrys(const XWindow& w) {
-        QFile entry(QStringLiteral(SMODDER_SOURCE_DIR "/resources/desktop/nl.smodder.Smodder.desktop"));
+        QFile entry(
+            QStringLiteral(SMODDER_SOURCE_DIR "/resources/desktop/nl.smodder.Smodder.desktop"));
         QVERIFY(entry.open(QIODevice::ReadOnly));
-        const QString startupClass =
-            QRegularExpression(QStringLiteral("(?m)^StartupWMClass=(.*)$"))
-                .match(QString::fromUtf8(entry.readAll()))
-                .captured(1);
+        const QString startupClass = QRegularExpression(QStringLiteral("(?m)^StartupWMClass=(.*)$"))
+                                         .match(QString::fromUtf8(entry.readAll()))
+                                         .captured(1);
         QVERIFY2(!startupClass.isEmpty(), "the desktop entry gives StartupWMClass");
         QCOMPARE(w.wmClass, startupClass);
     }
@@ -333,7 +334,6 @@ class WindowManagerTest : public QObject {
         smodder.process.setWorkingDirectory(programDir.path());
         smodder.process.start(program, {});
         QVERIFY(smodder.process.waitForStarted());
-
     }
 
     // Real keys to the window that has the focus.
@@ -368,7 +368,8 @@ class WindowManagerTest : public QObject {
         if (QTest::currentTestFailed() || s.display.isEmpty())
             return;
         const QString& display = s.display;
-        const std::optional<XWindow> menu = fittedWindow(display, QStringLiteral("^Smodder !!!$"), screen);
+        const std::optional<XWindow> menu =
+            fittedWindow(display, QStringLiteral("^Smodder !!!$"), screen);
         QVERIFY2(menu, "the menu shows");
         checkFitsWhole(*menu, screen);
         checkClassIsTheEntrys(*menu);
@@ -407,10 +408,12 @@ class WindowManagerTest : public QObject {
                    run(display, QStringLiteral("xdotool"), {QStringLiteral("windowclose"), id});
         };
         QVERIFY(destroy(QStringLiteral("^Tekenen maar")));
-        QTRY_VERIFY_WITH_TIMEOUT(windowId(display, QStringLiteral("^Tekenen maar")).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(windowId(display, QStringLiteral("^Tekenen maar")).isEmpty(),
+                                 10000);
         QVERIFY2(openActivity(), "the menu answers after the activity's window was destroyed");
         QVERIFY(destroy(QStringLiteral("^Tekenen maar")));
-        QTRY_VERIFY_WITH_TIMEOUT(windowId(display, QStringLiteral("^Tekenen maar")).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(windowId(display, QStringLiteral("^Tekenen maar")).isEmpty(),
+                                 10000);
         // The menu's window destroyed: the program ends.
         QVERIFY(settledWindow(display, QStringLiteral("^Smodder !!!$"), 10));
         QVERIFY(destroy(QStringLiteral("^Smodder !!!$")));

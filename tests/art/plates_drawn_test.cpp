@@ -13,8 +13,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include <map>
 #include "support/plate_drawings.h"
+#include <map>
 
 using testsupport::WhiteAreas;
 
@@ -57,7 +57,9 @@ qint64 differences(const QImage& a, const QImage& b) {
 QString areaFaults(const QImage& design, const QImage& drawn) {
     const WhiteAreas small(design), large(drawn);
     if (small.count() != large.count())
-        return QStringLiteral("%1 areas, %2 at the design size").arg(large.count()).arg(small.count());
+        return QStringLiteral("%1 areas, %2 at the design size")
+            .arg(large.count())
+            .arg(small.count());
     std::map<int, int> toLarge;
     for (int y = 0; y < design.height(); ++y)
         for (int x = 0; x < design.width(); ++x) {
@@ -81,7 +83,9 @@ QString areaFaults(const QImage& design, const QImage& drawn) {
         double(drawn.width()) * drawn.height() / (double(design.width()) * design.height());
     for (const auto& [area, there] : toLarge)
         if (large.size(there) * 2 < small.size(area) * scale)
-            return QStringLiteral("an area of %1 pixels became %2").arg(small.size(area)).arg(large.size(there));
+            return QStringLiteral("an area of %1 pixels became %2")
+                .arg(small.size(area))
+                .arg(large.size(there));
     return {};
 }
 
@@ -158,8 +162,10 @@ class PlatesDrawnTest : public QObject {
     void aPlateChangedByHandIsNotDrawn() {
         QImage changed = shippedBitmap(QStringLiteral("2klplt3"));
         changed.setPixel(10, 10, 0xFF000000u);
-        QVERIFY(Resources::DrawnPlate(QStringLiteral("2klplt3"), changed, changed.size() * 3).isNull());
-        QVERIFY(Resources::DrawnPlate(QStringLiteral("mijnplaat"), changed, changed.size() * 3).isNull());
+        QVERIFY(
+            Resources::DrawnPlate(QStringLiteral("2klplt3"), changed, changed.size() * 3).isNull());
+        QVERIFY(Resources::DrawnPlate(QStringLiteral("mijnplaat"), changed, changed.size() * 3)
+                    .isNull());
     }
 
     // Where the fine rendering would merge, split, lose or thin an area,

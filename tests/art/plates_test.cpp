@@ -16,9 +16,9 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "support/plate_drawings.h"
 #include <memory>
 #include <set>
-#include "support/plate_drawings.h"
 
 using testsupport::WhiteAreas;
 

@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/graphics/bitmap.h"
 #include "platform/base/lz_expand.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/widgets/message_box.h"
 #include "services/compressed_pictures.h"
 #include "services/hub.h"
@@ -97,16 +97,17 @@ class LaadPlaatTest : public QObject {
     void theTemporaryPictureIsTheProcesssOwnAndGoes() {
         QFETCH(bool, runtimeFolder);
         QTemporaryDir runtime, home;
-        const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR"), oldCache = qgetenv("XDG_CACHE_HOME");
+        const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR"),
+                         oldCache = qgetenv("XDG_CACHE_HOME");
         qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path()));
         if (runtimeFolder)
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         else
             qunsetenv("XDG_RUNTIME_DIR");
         const QString temp = TempPicturePath();
-        const QString folder = runtimeFolder ? runtime.path() + QStringLiteral("/smodder")
-                                             : QStandardPaths::writableLocation(
-                                                   QStandardPaths::CacheLocation);
+        const QString folder =
+            runtimeFolder ? runtime.path() + QStringLiteral("/smodder")
+                          : QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
         QCOMPARE(QFileInfo(temp).absolutePath(), folder);
         QCOMPARE(QFileInfo(temp).fileName(),
                  QStringLiteral("kltemp-%1.bmp").arg(QCoreApplication::applicationPid()));
@@ -137,8 +138,7 @@ class LaadPlaatTest : public QObject {
         modeB[8] = 'B';
         QTest::newRow("mode byte not A") << modeB << "Fout bij uitpakken bestand (LZerror# -8)";
         QTest::newRow("zero-length file")
-            << QByteArray("")
-            << "Bitmap image is not valid (\"" + TempPicturePath() + "\")";
+            << QByteArray("") << "Bitmap image is not valid (\"" + TempPicturePath() + "\")";
         QTest::newRow("text under a picture name")
             << QByteArray("no picture in here") + QByteArray(40, 'x')
             << "Bitmap image is not valid (\"" + TempPicturePath() + "\")";

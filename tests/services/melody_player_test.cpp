@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 
 #include "platform/audio/audio_mixer.h"
+#include "platform/audio/sound_driver.h"
 #include "platform/base/errors.h"
 #include "platform/base/paths.h"
-#include "platform/audio/sound_driver.h"
 #include "services/melody_player.h"
 #include "support/test_main.h"
 

@@ -296,12 +296,11 @@ class PrintPasswordTest : public QObject {
         PrintDialog dialog;
         int asked = 0;
         const Bitmap drawing(30, 20);
-        const bool result =
-            hub->Printing.Print(nullptr, dialog, QStringLiteral("7"), PrintOrientation::Landscape,
-                                [&](QSize) -> Bitmap {
-                                    ++asked;
-                                    return drawing;
-                                });
+        const bool result = hub->Printing.Print(nullptr, dialog, QStringLiteral("7"),
+                                                PrintOrientation::Landscape, [&](QSize) -> Bitmap {
+                                                    ++asked;
+                                                    return drawing;
+                                                });
         QCOMPARE(result, printed);
         QCOMPARE(printout->Dialogs(), expectedDialogs);
         QCOMPARE(asked, printed ? 1 : 0);

@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include "language/catalogue.h"
-#include "platform/widgets/message_box.h"
 #include "platform/base/paths.h"
+#include "platform/widgets/message_box.h"
 #include "services/printing.h"
 #include "services/settings_file.h"
 #include "support/test_main.h"

@@ -108,18 +108,18 @@ class SettingsFileTest : public QObject {
                              << 2500;
         QTest::newRow("school's") << QByteArray("Scannen=1\nScanTijd=3000\n")
                                   << QByteArray("Taal=2\n") << true << 3000;
-        QTest::newRow("own before school's") << QByteArray("Scannen=1\nScanTijd=3000\n")
-                                             << QByteArray("Scannen=0\nScanTijd=800\n") << false
-                                             << 800;
+        QTest::newRow("own before school's")
+            << QByteArray("Scannen=1\nScanTijd=3000\n") << QByteArray("Scannen=0\nScanTijd=800\n")
+            << false << 800;
         QTest::newRow("own step, school's switch")
             << QByteArray("Scannen=1\n") << QByteArray("ScanTijd=1000\n") << true << 1000;
         QTest::newRow("step 0") << QByteArray() << QByteArray("Scannen=1\nScanTijd=0\n") << true
                                 << kScanStepMinMs;
         QTest::newRow("step negative")
             << QByteArray() << QByteArray("Scannen=1\nScanTijd=-40\n") << true << kScanStepMinMs;
-        QTest::newRow("step too long") << QByteArray()
-                                       << QByteArray("Scannen=1\nScanTijd=99999999\n") << true
-                                       << kScanStepMaxMs;
+        QTest::newRow("step too long")
+            << QByteArray() << QByteArray("Scannen=1\nScanTijd=99999999\n") << true
+            << kScanStepMaxMs;
         QTest::newRow("step no number")
             << QByteArray() << QByteArray("Scannen=1\nScanTijd=snel\n") << true << 1500;
     }
@@ -159,8 +159,7 @@ class SettingsFileTest : public QObject {
         Paths::SetProgramForTesting(programDir() + QStringLiteral("missing/"),
                                     QStringLiteral("smodder"));
         TFMuziek hub;
-        QCOMPARE(hub.Settings.IniFileName,
-                 Paths::ConfigDir() + QStringLiteral("/SMODDER.ini"));
+        QCOMPARE(hub.Settings.IniFileName, Paths::ConfigDir() + QStringLiteral("/SMODDER.ini"));
     }
 
     void sectionFollowsTheProgramName_data() {
@@ -423,8 +422,7 @@ class SettingsFileTest : public QObject {
         QVERIFY(QDir().mkpath(systemDir));
         QVERIFY(QDir().mkpath(programDir() + QStringLiteral("create.tst")));
         auto hub = makeHubWithSystemSettingsIn(systemDir);
-        QCOMPARE(hub->Settings.IniFileName,
-                 Paths::ConfigDir() + QStringLiteral("/SMODDER.ini"));
+        QCOMPARE(hub->Settings.IniFileName, Paths::ConfigDir() + QStringLiteral("/SMODDER.ini"));
         QCOMPARE(hub->Settings.SystemIniFileNames,
                  QStringList({systemDir + QStringLiteral("SMODDER.ini"),
                               programDir() + QStringLiteral("SMODDER.ini")}));
@@ -473,8 +471,7 @@ class SettingsFileTest : public QObject {
         QVERIFY(QDir().mkpath(program + Paths::ProgramFilesFromProgram()));
         Paths::SetProgramForTesting(program, QStringLiteral("smodder"));
         TFMuziek hub;
-        QCOMPARE(hub.Settings.IniFileName,
-                 Paths::ConfigDir() + QStringLiteral("/SMODDER.ini"));
+        QCOMPARE(hub.Settings.IniFileName, Paths::ConfigDir() + QStringLiteral("/SMODDER.ini"));
         QCOMPARE(hub.Settings.SystemIniFileNames.value(1), program + QStringLiteral("SMODDER.ini"));
         QVERIFY(!QFile::exists(program + QStringLiteral("create.tst")));
     }

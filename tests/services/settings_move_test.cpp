@@ -61,8 +61,7 @@ class SettingsMoveTest : public QObject {
             TFMuziek hub;
             QCOMPARE(hub.Settings.IniFileName, newPlace);
             QCOMPARE(ReadBytes(newPlace), kOldFile);
-            QCOMPARE(QFile::permissions(newPlace) & 0x0FFF,
-                     QFile::ReadUser | QFile::WriteUser);
+            QCOMPARE(QFile::permissions(newPlace) & 0x0FFF, QFile::ReadUser | QFile::WriteUser);
             QVERIFY(!QFile::exists(oldPlace));
             hub.ReadIniFile();
             QCOMPARE(int(Taal), 2);

@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 
 #include "platform/audio/audio_mixer.h"
-#include "platform/widgets/message_box.h"
-#include "platform/base/paths.h"
 #include "platform/audio/sound_driver.h"
+#include "platform/base/paths.h"
+#include "platform/widgets/message_box.h"
 #include "services/hub.h"
 #include "support/fake_media_backend.h"
 #include "support/test_main.h"

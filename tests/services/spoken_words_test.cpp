@@ -198,7 +198,8 @@ class SpokenWordsTest : public QObject {
         QTest::addColumn<QByteArray>("userFile");
         QTest::addColumn<bool>("besideToo");
         QTest::newRow("empty, the next place") << QByteArray() << false;
-        QTest::newRow("random bytes, the next place") << QByteArray("\x13\x88RIFX garbage") << false;
+        QTest::newRow("random bytes, the next place")
+            << QByteArray("\x13\x88RIFX garbage") << false;
         QTest::newRow("both broken, the built word") << QByteArray("RIFF\0\0\0\0WAVE") << true;
     }
     void brokenRecordingsFallBack() {

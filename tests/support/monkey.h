@@ -19,7 +19,7 @@ namespace testsupport {
 
 struct MonkeyRun {
     unsigned seed = 1;
-    int events = 2500; // at least this many random events
+    int events = 2500;  // at least this many random events
     double minutes = 0; // > 0: no new activity once this time has passed
     // Called after each activity, once all its windows are gone, with the
     // number of activities so far.

@@ -25,8 +25,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/graphics/art/svg_art.h"
 #include "platform/base/runtime_dir.h"
+#include "platform/graphics/art/svg_art.h"
 
 namespace {
 

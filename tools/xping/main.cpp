@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
     }
     std::free(geometry);
 
-    const auto stamp = uint32_t(
-        std::chrono::steady_clock::now().time_since_epoch() / std::chrono::milliseconds(1));
+    const auto stamp = uint32_t(std::chrono::steady_clock::now().time_since_epoch() /
+                                std::chrono::milliseconds(1));
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -74,8 +74,8 @@ int main(int argc, char** argv) {
             bool answered = false;
             if ((event->response_type & 0x7F) == XCB_CLIENT_MESSAGE) {
                 const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(event);
-                answered = m->type == protocols && m->data.data32[0] == ping &&
-                           m->data.data32[1] == stamp;
+                answered =
+                    m->type == protocols && m->data.data32[0] == ping && m->data.data32[1] == stamp;
             }
             std::free(event);
             if (answered) {

@@ -330,7 +330,7 @@ void TFOptie8::gameOver() {
     // Two players hear who won, or that it is a draw.
     QString words = kPraiseNewGame;
     if (players_ == 2)
-        words = yellowScore_ == blueScore_ ? QStringLiteral("draw")
+        words = yellowScore_ == blueScore_  ? QStringLiteral("draw")
                 : yellowScore_ > blueScore_ ? QStringLiteral("yellow_wins")
                                             : QStringLiteral("blue_wins");
     Env().feedback.RoundWon(words);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/graphics/bitmap.h"
 #include "platform/base/random.h"
+#include "platform/graphics/bitmap.h"
 
 namespace pairs {
 

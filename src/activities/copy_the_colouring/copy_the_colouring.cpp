@@ -214,8 +214,8 @@ void TFOptie2::OKClick() {
 
 void TFOptie2::DoeKontrole() {
     // OK looks at the points from 15, 15 on only.
-    const std::optional<QPoint> wrong =
-        ZoekVerschil(Plaat2->Picture(), Plaat1->Picture(), kGridStart + kGridStep, false, tooSmall_);
+    const std::optional<QPoint> wrong = ZoekVerschil(Plaat2->Picture(), Plaat1->Picture(),
+                                                     kGridStart + kGridStep, false, tooSmall_);
     if (!wrong) {
         Plaat2->Picture().GetCanvas().BrushClear = false;
         celebrate();

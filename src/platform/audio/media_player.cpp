@@ -10,10 +10,10 @@
 #include <sndfile.h>
 
 #include "platform/audio/audio_mixer.h"
+#include "platform/audio/synth.h"
 #include "platform/base/errors.h"
 #include "platform/base/file_reading.h"
 #include "platform/base/paths.h"
-#include "platform/audio/synth.h"
 
 namespace {
 

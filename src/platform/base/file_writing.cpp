@@ -157,7 +157,8 @@ bool CanCreateFileIn(const QString& dir, const QString& name) {
     struct stat st {};
     if (::lstat(probe.constData(), &st) == 0 && !S_ISDIR(st.st_mode))
         ::unlink(probe.constData());
-    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd =
+        ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
     ::close(fd);

@@ -338,9 +338,8 @@ int openForCreating(const QByteArray& path, OpenFile& file, int& errorCode) {
     file.created = std::make_unique<NewFile>(QFile::decodeName(path), WriteRule::Own);
     if (!file.created->Open()) {
         const WriteOutcome& outcome = file.created->Outcome();
-        errorCode = outcome.failure == WriteFailure::NotRegular
-                        ? ERROR_ACCESS_DENIED
-                        : errorCodeFor(outcome.error, path);
+        errorCode = outcome.failure == WriteFailure::NotRegular ? ERROR_ACCESS_DENIED
+                                                                : errorCodeFor(outcome.error, path);
         return -1;
     }
     return file.created->Fd();

@@ -13,10 +13,10 @@
 #include "platform/graphics/flood_fill.h"
 #include "platform/graphics/raster.h"
 
-using raster::Figure;
-using raster::Ink;
 using raster::clampPoint;
+using raster::Figure;
 using raster::inEllipse;
+using raster::Ink;
 using raster::normalise;
 using raster::paintRun;
 using raster::penWidth;

@@ -52,8 +52,7 @@ bool inEllipse(int x, int y, int l, int t, int r, int b) {
 
 Figure::Figure(const QRect& box, const QImage& image, int reach)
     : area_(box.adjusted(-1, -1, 1, 1)
-                .intersected(
-                    image.rect().adjusted(-reach - 1, -reach - 1, reach + 1, reach + 1))),
+                .intersected(image.rect().adjusted(-reach - 1, -reach - 1, reach + 1, reach + 1))),
       roles_(static_cast<std::size_t>(std::max(0, area_.width())) * std::max(0, area_.height()),
              Outside) {}
 
@@ -115,8 +114,7 @@ void Figure::outlineInside(int depth) {
         for (int i = w - 1; i >= 0; --i) {
             const int right = i + 1 < w ? d(i + 1, j) : far;
             const int down = j + 1 < h ? d(i, j + 1) : far;
-            d(i, j) =
-                static_cast<std::uint16_t>(std::min<int>(d(i, j), std::min(right, down) + 1));
+            d(i, j) = static_cast<std::uint16_t>(std::min<int>(d(i, j), std::min(right, down) + 1));
             if (role(i, j) == Brush && d(i, j) <= depth)
                 roles_[static_cast<std::size_t>(j) * w + i] = Pen;
         }

@@ -10,9 +10,9 @@
 #include <map>
 #include <memory>
 
+#include "platform/base/file_reading.h"
 #include "platform/graphics/art/plate_areas.h"
 #include "platform/graphics/art/svg_art.h"
-#include "platform/base/file_reading.h"
 #include "platform/graphics/picture_cache.h"
 
 namespace {
@@ -126,7 +126,8 @@ class Library {
         if (size == found->art.size)
             return found->ownSize;
         // The plate shown last is kept (a copy and its model show the same).
-        const QString shown = QStringLiteral("%1 %2x%3").arg(key).arg(size.width()).arg(size.height());
+        const QString shown =
+            QStringLiteral("%1 %2x%3").arg(key).arg(size.width()).arg(size.height());
         if (shown == lastPlate_)
             return lastPlateImage_;
         const QString file = PictureCache::FileFor(kPlateFilePrefix + key, size, found->art, false);
@@ -135,7 +136,8 @@ class Library {
             image = DrawWithAreasOf(found->ownSize, RenderSvgArt(found->art, size));
             // Written on another thread: the window opens meanwhile. The
             // file appears whole or not at all.
-            QThreadPool::globalInstance()->start([file, image] { PictureCache::Write(file, image); });
+            QThreadPool::globalInstance()->start(
+                [file, image] { PictureCache::Write(file, image); });
         }
         lastPlate_ = shown;
         lastPlateImage_ = image;
@@ -186,7 +188,8 @@ class Library {
                 ReadRegularFile(kPlatesDir + key + QStringLiteral(".svg"), FileLimit::kArt);
             QString error;
             if (file.Ok())
-                if (std::optional<SvgArt> read = ReadSvgArt(file.data, ArtPalette::Bw, false, &error)) {
+                if (std::optional<SvgArt> read =
+                        ReadSvgArt(file.data, ArtPalette::Bw, false, &error)) {
                     plate = std::make_unique<Plate>();
                     plate->art = std::move(*read);
                     plate->ownSize = RenderSvgArt(plate->art, plate->art.size);

@@ -25,7 +25,8 @@ class DestroyedWindowFilter : public QAbstractNativeEventFilter {
             // Closed once the event is handled, as a close box press would be.
             QPointer<QWidget> window(w);
             QMetaObject::invokeMethod(
-                w, [window] {
+                w,
+                [window] {
                     if (window)
                         window->close();
                 },

@@ -2,8 +2,8 @@
 #include "platform/widgets/form.h"
 
 #include <QAbstractButton>
-#include <QCloseEvent>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>

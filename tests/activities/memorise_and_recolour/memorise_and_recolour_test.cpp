@@ -18,17 +18,17 @@
 #include "app/activity_frame.h"
 #include "language/catalogue.h"
 #include "platform/audio/beep.h"
+#include "platform/base/paths.h"
+#include "platform/base/random.h"
+#include "platform/graphics/flood_fill.h"
+#include "platform/graphics/resources.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/pro_panel.h"
 #include "platform/widgets/controls/progress_bar_3d.h"
 #include "platform/widgets/controls/timer.h"
 #include "platform/widgets/message_box.h"
-#include "platform/base/paths.h"
 #include "platform/widgets/printer.h"
-#include "platform/base/random.h"
-#include "platform/graphics/resources.h"
-#include "platform/graphics/flood_fill.h"
 #include "services/melodies.h"
 
 namespace {
@@ -665,8 +665,7 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
             QImage hittable = surface().Image().copy();
             CloseSmallAreas(hittable, ToQRgb(clBlack), smallest);
             for (int x = kGridStart; x < surface().Width() && !zaplaShown(); x += kGridStep)
-                for (int y = kGridStart; y < surface().Height() && !zaplaShown();
-                     y += kGridStep) {
+                for (int y = kGridStart; y < surface().Height() && !zaplaShown(); y += kGridStep) {
                     const TColor want = model().GetCanvas().Pixel(x, y);
                     if (hittable.pixel(x, y) == ToQRgb(clBlack) ||
                         surface().GetCanvas().Pixel(x, y) == want)

@@ -12,10 +12,10 @@
 
 #include "activities/shapes_and_colours/shape_pictures.h"
 #include "activity_kit/paint_surface.h"
-#include "platform/widgets/screen_fit.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/flood_fill.h"
 #include "platform/widgets/form.h"
+#include "platform/widgets/screen_fit.h"
 #include "support/test_main.h"
 #include "support/white_areas.h"
 

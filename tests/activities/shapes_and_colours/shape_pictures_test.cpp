@@ -8,11 +8,11 @@
 
 #include "activities/shapes_and_colours/shape_pictures.h"
 #include "language/catalogue.h"
-#include "platform/widgets/screen_fit.h"
-#include "platform/graphics/bitmap.h"
 #include "platform/base/errors.h"
-#include "platform/widgets/form.h"
 #include "platform/base/random.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/screen_fit.h"
 #include "support/shape_lines.h"
 #include "support/test_main.h"
 

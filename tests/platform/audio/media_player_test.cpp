@@ -4,10 +4,10 @@
 #include <QTemporaryDir>
 #include <sndfile.h>
 
-#include "platform/base/errors.h"
 #include "platform/audio/media_player.h"
-#include "platform/base/paths.h"
 #include "platform/audio/synth.h"
+#include "platform/base/errors.h"
+#include "platform/base/paths.h"
 #include "support/fake_media_backend.h"
 #include "support/test_main.h"
 

@@ -53,9 +53,8 @@ mode_t typeOf(const QString& path) {
 // another user the machine's /dev/null, which no user can replace.
 QString deviceIn(const QString& dir) {
     const QString path = dir + QStringLiteral("/device");
-    if (::getuid() == 0 && (typeOf(path) == S_IFCHR ||
-                            ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666,
-                                    makedev(1, 3)) == 0))
+    if (::getuid() == 0 && (typeOf(path) == S_IFCHR || ::mknod(QFile::encodeName(path).constData(),
+                                                               S_IFCHR | 0666, makedev(1, 3)) == 0))
         return path;
     return QStringLiteral("/dev/null");
 }
@@ -177,9 +176,9 @@ class FileWritingTest : public QObject {
         QTest::addColumn<Place>("place");
         QTest::addColumn<WriteRule>("rule");
         const std::pair<const char*, Place> places[] = {
-            {"nothing", Place::Nothing},          {"regular file", Place::Regular},
+            {"nothing", Place::Nothing},           {"regular file", Place::Regular},
             {"link to a file", Place::LinkToFile}, {"link to a device", Place::LinkToDevice},
-            {"dangling link", Place::Dangling},   {"FIFO", Place::Fifo},
+            {"dangling link", Place::Dangling},    {"FIFO", Place::Fifo},
             {"directory", Place::Directory}};
         for (const auto& [name, place] : places) {
             QTest::addRow("own file, %s", name) << place << WriteRule::Own;
@@ -232,8 +231,8 @@ class FileWritingTest : public QObject {
         QVERIFY(writeAll(path, "[SMODDER]\nTaal=2\nPWrd=Geheim\n"));
         FileWritingForTesting::FailAt(step);
         IniFile ini(path);
-        QVERIFY_THROWS_EXCEPTION(EIniFileError,
-                                 ini.WriteInteger(QStringLiteral("SMODDER"), QStringLiteral("Taal"), 3));
+        QVERIFY_THROWS_EXCEPTION(
+            EIniFileError, ini.WriteInteger(QStringLiteral("SMODDER"), QStringLiteral("Taal"), 3));
         QCOMPARE(readAll(path), QByteArray("[SMODDER]\nTaal=2\nPWrd=Geheim\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
@@ -287,7 +286,9 @@ class FileWritingTest : public QObject {
         const QString entry = dir.filePath(QStringLiteral("pictures/p-2x1-0.png"));
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("pictures"))));
         const QString device = deviceIn(dir.path());
-        QCOMPARE(::symlink(QFile::encodeName(device).constData(), QFile::encodeName(entry).constData()), 0);
+        QCOMPARE(
+            ::symlink(QFile::encodeName(device).constData(), QFile::encodeName(entry).constData()),
+            0);
         QImage image(2, 1, QImage::Format_RGB32);
         image.fill(QColor(0, 0, 0));
         PictureCache::Write(entry, image);
@@ -310,11 +311,15 @@ class FileWritingTest : public QObject {
     void directoryProbeFollowsNoLink() {
         QTemporaryDir dir;
         QVERIFY(writeAll(dir.filePath(QStringLiteral("precious")), kOther));
-        QCOMPARE(::symlink("precious", QFile::encodeName(dir.filePath(QStringLiteral("create.tst"))).constData()), 0);
+        QCOMPARE(
+            ::symlink("precious",
+                      QFile::encodeName(dir.filePath(QStringLiteral("create.tst"))).constData()),
+            0);
         QVERIFY(CanCreateFileIn(dir.path(), QStringLiteral("create.tst")));
         QCOMPARE(readAll(dir.filePath(QStringLiteral("precious"))), kOther);
         QVERIFY(::link(QFile::encodeName(dir.filePath(QStringLiteral("precious"))).constData(),
-                       QFile::encodeName(dir.filePath(QStringLiteral("create.tst"))).constData()) == 0);
+                       QFile::encodeName(dir.filePath(QStringLiteral("create.tst"))).constData()) ==
+                0);
         QVERIFY(CanCreateFileIn(dir.path(), QStringLiteral("create.tst")));
         QCOMPARE(readAll(dir.filePath(QStringLiteral("precious"))), kOther);
         QCOMPARE(typeOf(dir.filePath(QStringLiteral("create.tst"))), mode_t(0));

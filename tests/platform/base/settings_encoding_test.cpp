@@ -52,7 +52,8 @@ class SettingsEncodingTest : public QObject {
         QCOMPARE(ini.ReadString(QStringLiteral("SMODDER"), QStringLiteral("PWrd"), QString()),
                  QStringLiteral("Geheim"));
         ini.WriteInteger(QStringLiteral("SMODDER"), QStringLiteral("Taal"), 3);
-        ini.WriteString(QStringLiteral("SMODDER"), QStringLiteral("Data"), QStringLiteral("/tmp/é"));
+        ini.WriteString(QStringLiteral("SMODDER"), QStringLiteral("Data"),
+                        QStringLiteral("/tmp/é"));
         QCOMPARE(readAll(path()),
                  utf16(e, QStringLiteral(
                               "; école\r\n[SMODDER]\r\nTaal=3\r\nPWrd=Geheim\r\nData=/tmp/é\r\n")));

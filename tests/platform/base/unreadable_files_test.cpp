@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Files that are not what they should be: a FIFO with no writer, a link to
 // /dev/zero, a directory, a file far too large. Every reader of the program
-// (the shape files' in their own test) refuses them at once (nothing blocks, nothing fills the memory) with the
-// outcome of a missing or unreadable file of its kind, and the user's file
-// stays as it was.
+// (the shape files' in their own test) refuses them at once (nothing blocks, nothing fills the
+// memory) with the outcome of a missing or unreadable file of its kind, and the user's file stays
+// as it was.
 #include <QtTest>
 
 #include <QFile>
@@ -11,11 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/graphics/bitmap.h"
+#include "platform/audio/media_player.h"
 #include "platform/base/file_reading.h"
 #include "platform/base/ini_file.h"
 #include "platform/base/lz_expand.h"
-#include "platform/audio/media_player.h"
+#include "platform/graphics/bitmap.h"
 #include "support/test_main.h"
 
 namespace {

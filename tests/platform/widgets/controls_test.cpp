@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QStyle>
 
+#include "platform/graphics/resources.h"
 #include "platform/widgets/controls/edit.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
@@ -18,7 +19,6 @@
 #include "platform/widgets/controls/switch.h"
 #include "platform/widgets/controls/timer.h"
 #include "platform/widgets/form.h"
-#include "platform/graphics/resources.h"
 #include "platform/widgets/screen.h"
 #include "support/test_main.h"
 

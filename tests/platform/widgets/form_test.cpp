@@ -7,14 +7,14 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "platform/base/waits.h"
 #include "platform/graphics/resources.h"
-#include "platform/widgets/screen_fit.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/pro_panel.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/screen.h"
-#include "platform/base/waits.h"
+#include "platform/widgets/screen_fit.h"
 #include "support/test_main.h"
 
 namespace {

@@ -23,10 +23,10 @@ class ScreenFitTest : public QObject {
         QTest::addColumn<QRect>("bounds");
         QTest::addColumn<QPoint>("topLeft");
         const QRect screen(0, 0, 1024, 768);
-        QTest::newRow("centred on the screen") << QSize(176, 78) << screen << screen
-                                               << QPoint(424, 345);
-        QTest::newRow("centred over a window") << QSize(200, 100) << QRect(100, 100, 400, 300)
-                                               << screen << QPoint(200, 200);
+        QTest::newRow("centred on the screen")
+            << QSize(176, 78) << screen << screen << QPoint(424, 345);
+        QTest::newRow("centred over a window")
+            << QSize(200, 100) << QRect(100, 100, 400, 300) << screen << QPoint(200, 200);
         QTest::newRow("over a window at the left edge, kept on the screen")
             << QSize(400, 300) << QRect(-50, 0, 100, 100) << screen << QPoint(0, 0);
         QTest::newRow("over a window at the bottom right, kept on the screen")
@@ -34,8 +34,7 @@ class ScreenFitTest : public QObject {
         QTest::newRow("too big: its top left in the bounds")
             << QSize(1200, 900) << screen << screen << QPoint(0, 0);
         QTest::newRow("bounds that do not start at the origin")
-            << QSize(100, 100) << QRect(0, 0, 50, 50) << QRect(60, 30, 500, 400)
-            << QPoint(60, 30);
+            << QSize(100, 100) << QRect(0, 0, 50, 50) << QRect(60, 30, 500, 400) << QPoint(60, 30);
     }
     void centredWithin() {
         QFETCH(QSize, size);

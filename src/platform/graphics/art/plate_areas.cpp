@@ -162,8 +162,8 @@ class AreaKeeper {
                         if (area != -2 && (area >= 0) != white)
                             mixed = true;
                     }
-                classes_[size_t(dy) * width + dx] =
-                    white ? (mixed ? kWhiteEdge : kWhiteInside) : (mixed ? kBlackEdge : kBlackInside);
+                classes_[size_t(dy) * width + dx] = white ? (mixed ? kWhiteEdge : kWhiteInside)
+                                                          : (mixed ? kBlackEdge : kBlackInside);
             }
         for (int dx = 0; dx < width; ++dx)
             centreX_.push_back(SurfacePixelOf(dx, width, fine_.width()));
@@ -251,8 +251,7 @@ class AreaKeeper {
                 bool white = area >= 0;
                 if (white && !forcedHere[x]) {
                     const auto other = [&](int a) { return a >= 0 && a != area; };
-                    white = !(other(above[x]) || other(below[x]) ||
-                              (x > 0 && other(here[x - 1])) ||
+                    white = !(other(above[x]) || other(below[x]) || (x > 0 && other(here[x - 1])) ||
                               (x + 1 < width && other(here[x + 1])));
                 }
                 finalArea[x] = white ? area : -1;
@@ -311,9 +310,8 @@ class AreaKeeper {
                 }
                 const auto begin = all.begin() + rowRuns[p.y()];
                 const auto end = all.begin() + rowRuns[p.y() + 1];
-                const auto run = std::upper_bound(begin, end, p.x(), [](int x, const Runs::Run& r) {
-                    return x < r.x1;
-                });
+                const auto run = std::upper_bound(
+                    begin, end, p.x(), [](int x, const Runs::Run& r) { return x < r.x1; });
                 shown.emplace_back(area, int(run - all.begin()));
             }
         return shown;
@@ -342,8 +340,8 @@ class AreaKeeper {
             else if (home[area] != root)
                 stretch(area);
         }
-        const double scale = double(fine_.width()) * fine_.height() /
-                             (double(design_.width()) * design_.height());
+        const double scale =
+            double(fine_.width()) * fine_.height() / (double(design_.width()) * design_.height());
         for (int area = 0; area < areas_.count(); ++area)
             if (home[area] < 0 || pixels[home[area]] * 2 < areas_.size(area) * scale)
                 stretch(area);
@@ -399,7 +397,8 @@ QPoint ShowingPixel(const QImage& surface, QPoint designPixel, QSize designSize)
         return {cx, cy};
     // The pixels that show the design pixel: those whose centres lie in it.
     const auto first = [](int d, int designSize, int surfaceSize) {
-        return int((2 * std::int64_t(d) * surfaceSize + designSize - 1) / (2 * std::int64_t(designSize)));
+        return int((2 * std::int64_t(d) * surfaceSize + designSize - 1) /
+                   (2 * std::int64_t(designSize)));
     };
     const int x0 = first(designPixel.x(), designSize.width(), width);
     const int x1 = first(designPixel.x() + 1, designSize.width(), width);

@@ -10,8 +10,8 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <QStyleOptionMenuItem>
 #include <QStyleOption>
+#include <QStyleOptionMenuItem>
 #include <algorithm>
 #include <cmath>
 

@@ -3,8 +3,8 @@
 // A one-line edit, optionally showing every typed character as "*".
 #include <QLineEdit>
 
-#include "platform/widgets/controls/control.h"
 #include "platform/graphics/tcolor.h"
+#include "platform/widgets/controls/control.h"
 
 class Edit : public Control<QLineEdit> {
     Q_OBJECT

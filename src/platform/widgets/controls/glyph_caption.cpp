@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/graphics/bitmap.h"
-#include "platform/widgets/controls/bevel.h"
 #include "platform/graphics/resources.h"
+#include "platform/widgets/controls/bevel.h"
 
 namespace {
 

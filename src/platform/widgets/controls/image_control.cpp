@@ -3,8 +3,8 @@
 
 #include <QPainter>
 
-#include "platform/widgets/form.h"
 #include "platform/graphics/resources.h"
+#include "platform/widgets/form.h"
 
 ImageControl::ImageControl(QWidget* parent) : Control<QWidget>(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);

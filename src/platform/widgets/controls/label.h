@@ -2,8 +2,8 @@
 #pragma once
 // A label: a caption in the control's font and font colour, on its own
 // colour or (transparent, the default) on whatever lies below it.
-#include "platform/widgets/controls/control.h"
 #include "platform/graphics/tcolor.h"
+#include "platform/widgets/controls/control.h"
 
 class Label : public Control<QWidget> {
     Q_OBJECT

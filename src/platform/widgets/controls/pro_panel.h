@@ -3,9 +3,9 @@
 // A panel: a coloured area with a classic frame (a single border, an outer
 // bevel, a border band, an inner bevel, from the outside in), an optional
 // caption, and child controls placed in its design coordinates.
+#include "platform/graphics/tcolor.h"
 #include "platform/widgets/controls/bevel.h"
 #include "platform/widgets/controls/control.h"
-#include "platform/graphics/tcolor.h"
 
 class ProPanel : public Control<QWidget> {
     Q_OBJECT

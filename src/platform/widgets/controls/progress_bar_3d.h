@@ -4,8 +4,8 @@
 // lowered frame in the border colour around the background, the bar growing
 // from the left (horizontal) or from the bottom (vertical). No text.
 // A value outside MinValue..MaxValue is ignored: the bar keeps its value.
-#include "platform/widgets/controls/control.h"
 #include "platform/graphics/tcolor.h"
+#include "platform/widgets/controls/control.h"
 
 class ProgressBar3D : public Control<QWidget> {
     Q_OBJECT

@@ -5,8 +5,8 @@
 // nearest end of the range, a text that is no number as MinValue.
 #include <QSpinBox>
 
-#include "platform/widgets/controls/control.h"
 #include "platform/graphics/tcolor.h"
+#include "platform/widgets/controls/control.h"
 
 class SpinEdit : public Control<QSpinBox> {
     Q_OBJECT

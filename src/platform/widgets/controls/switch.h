@@ -3,8 +3,8 @@
 // A two-state switch: a lever that is up when On and down when off. A click
 // flips it; OnOn or OnOff runs whenever the state really changes (by a click
 // or by SetOn).
-#include "platform/widgets/controls/control.h"
 #include "platform/graphics/tcolor.h"
+#include "platform/widgets/controls/control.h"
 
 class Switch : public Control<QWidget> {
     Q_OBJECT
