@@ -33,6 +33,7 @@
 #include "services/hub.h"
 #include "services/password_window.h"
 #include "support/drawn_texts.h"
+#include "support/language_rows.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
 
@@ -190,11 +191,7 @@ class EveryWindowTextsTest : public QObject {
     }
     void cleanupTestCase() { Taal = 0; }
 
-    void everyWindowInEveryLanguage_data() {
-        QTest::addColumn<int>("language");
-        for (int language = 0; LanguageExists(language); ++language)
-            QTest::newRow(qPrintable(LanguageCode(language))) << language;
-    }
+    void everyWindowInEveryLanguage_data() { AddLanguageRows(); }
     void everyWindowInEveryLanguage() {
         QFETCH(int, language);
         faults.clear();

@@ -38,6 +38,7 @@
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/screen.h"
 #include "services/hub.h"
+#include "support/language_rows.h"
 #include "support/menu_text.h"
 #include "support/test_main.h"
 
@@ -626,11 +627,7 @@ class MainMenuTest : public QObject {
 
     // Each menu title, and each item within its menu, has an underlined
     // letter of its own in every language; Alt and that letter open the menu.
-    void menuBarAcceleratorsInEveryLanguage_data() {
-        QTest::addColumn<int>("language");
-        for (int l = 0; LanguageExists(l); ++l)
-            QTest::newRow(qPrintable(LanguageCode(l))) << l;
-    }
+    void menuBarAcceleratorsInEveryLanguage_data() { AddLanguageRows(); }
     void menuBarAcceleratorsInEveryLanguage() {
         QFETCH(int, language);
         for (int i = 0; i < language; ++i)

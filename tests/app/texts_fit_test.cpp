@@ -15,6 +15,7 @@
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/label.h"
 #include "services/password_window.h"
+#include "support/language_rows.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
 
@@ -90,11 +91,7 @@ class TextsFitTest : public QObject {
     }
     void cleanupTestCase() { Taal = 0; }
 
-    void everyTextFitsInEveryLanguage_data() {
-        QTest::addColumn<int>("language");
-        for (int language = 0; LanguageExists(language); ++language)
-            QTest::newRow(qPrintable(LanguageCode(language))) << language;
-    }
+    void everyTextFitsInEveryLanguage_data() { AddLanguageRows(); }
     void everyTextFitsInEveryLanguage() {
         QFETCH(int, language);
         Taal = static_cast<qint8>(language);

@@ -7,6 +7,7 @@
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/media_player.h"
 #include "services/feedback.h"
+#include "support/language_rows.h"
 #include "support/pulse_server.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
@@ -41,11 +42,7 @@ class VoiceServerTest : public QObject {
     }
     void cleanupTestCase() { recorder.reset(); }
 
-    void aChosenColourIsHeard_data() {
-        QTest::addColumn<int>("language");
-        for (int language = 0; LanguageExists(language); ++language)
-            QTest::newRow(qPrintable(LanguageCode(language))) << language;
-    }
+    void aChosenColourIsHeard_data() { AddLanguageRows(); }
     void aChosenColourIsHeard() {
         QFETCH(int, language);
         Taal = static_cast<qint8>(language);
