@@ -40,26 +40,30 @@ class TSmodMenu : public Form {
     // have passed (4 s; tests and benchmarks need no wait).
     explicit TSmodMenu(TFMuziek& hub, int startWaitMs = 4000);
     ~TSmodMenu() override;
+    Q_DISABLE_COPY_MOVE(TSmodMenu)
 
     // --- controls, with their design names
-    SpeedButton *Optie1, *optie2, *optie3, *optie4, *optie5, *optie6, *optie7, *optie8;
-    ProgressBar3D *Gauge1, *Gauge2, *gauge3, *gauge4, *gauge5, *gauge6, *gauge7, *gauge8;
-    SpinButton* SpnTaal;
-    ImageControl* ImgVlag;
-    ProPanel *PnlBlue, *PnlLime, *PnlRed;
-    ScrollBar *SBBlauw, *SBLime, *SBRed;
-    SpeedButton *BtnNivo1, *BtnNivo2, *BtnNivo3;
-    SpinEdit* SpnTimer;
-    SpeedButton *BtnHint, *BtnMuziek;
-    GlyphButton *BtnVuil, *BtnStop;
+    SpeedButton *Optie1 = nullptr, *optie2 = nullptr, *optie3 = nullptr, *optie4 = nullptr,
+                *optie5 = nullptr, *optie6 = nullptr, *optie7 = nullptr, *optie8 = nullptr;
+    ProgressBar3D *Gauge1 = nullptr, *Gauge2 = nullptr, *gauge3 = nullptr, *gauge4 = nullptr,
+                  *gauge5 = nullptr, *gauge6 = nullptr, *gauge7 = nullptr, *gauge8 = nullptr;
+    SpinButton* SpnTaal = nullptr;
+    ImageControl* ImgVlag = nullptr;
+    ProPanel *PnlBlue = nullptr, *PnlLime = nullptr, *PnlRed = nullptr;
+    ScrollBar *SBBlauw = nullptr, *SBLime = nullptr, *SBRed = nullptr;
+    SpeedButton *BtnNivo1 = nullptr, *BtnNivo2 = nullptr, *BtnNivo3 = nullptr;
+    SpinEdit* SpnTimer = nullptr;
+    SpeedButton *BtnHint = nullptr, *BtnMuziek = nullptr;
+    GlyphButton *BtnVuil = nullptr, *BtnStop = nullptr;
 
     // --- the menu bar
-    QMenuBar* MainMenu1;
-    QMenu *Bestand1, *Opties1, *Help1;
-    QAction *Stoppen2, *Stoppen1, *N6, *MNivo1, *MNivo2, *MNivo3, *Over1, *WindowsHelp1;
-    QAction* MStem;  // Options > Voice: the spoken words on or off
-    QAction* MKiosk; // Options > Full screen: every window fills the screen
-    QAction* MScan;  // Options > Scanning: the switch scan on or off
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu *Bestand1 = nullptr, *Opties1 = nullptr, *Help1 = nullptr;
+    QAction *Stoppen2 = nullptr, *Stoppen1 = nullptr, *N6 = nullptr, *MNivo1 = nullptr,
+            *MNivo2 = nullptr, *MNivo3 = nullptr, *Over1 = nullptr, *WindowsHelp1 = nullptr;
+    QAction* MStem = nullptr;  // Options > Voice: the spoken words on or off
+    QAction* MKiosk = nullptr; // Options > Full screen: every window fills the screen
+    QAction* MScan = nullptr;  // Options > Scanning: the switch scan on or off
 
     // The activity buttons and progress bars by activity number 1..8.
     SpeedButton* ActivityButton(int number) const { return buttons_[number - 1]; }

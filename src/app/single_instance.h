@@ -19,6 +19,7 @@ class SingleInstance : public QObject {
     // false. `toFront` is what this copy does when a later start asks.
     explicit SingleInstance(std::function<void()> toFront, QObject* parent = nullptr);
     ~SingleInstance() override;
+    Q_DISABLE_COPY_MOVE(SingleInstance)
 
     // This copy is the one that runs (it listens for later starts).
     bool Running() const { return server_ != nullptr; }

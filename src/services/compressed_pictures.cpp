@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 
 #include "language/catalogue.h"
 #include "language/message_boxes.h"
@@ -98,10 +99,7 @@ void LaadPlaat(Bitmap& work, const QString& source) {
     const QString temp = TempPicturePath();
     // The expanded picture is read at once and goes again, whether or not
     // it could be read: nothing of it is left for another run to find.
-    struct Removed {
-        const QString& path;
-        ~Removed() { QFile::remove(path); }
-    } removed{temp};
+    const auto removed = qScopeGuard([&temp] { QFile::remove(temp); });
     PakUit(source, temp);
     work.LoadFromFile(temp);
 }

@@ -20,6 +20,7 @@ class TFMuziek : public QObject {
     // file located.
     explicit TFMuziek(QObject* parent = nullptr);
     ~TFMuziek() override;
+    Q_DISABLE_COPY_MOVE(TFMuziek)
 
     SettingsFile Settings;
     SoundFeedback Sound;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/printing.h"
 
+#include <QScopeGuard>
+
 #include "language/catalogue.h"
 #include "language/message_boxes.h"
 #include "platform/graphics/bitmap.h"
@@ -90,9 +92,7 @@ bool PrintService::PasswordAccepted(QWidget* window) const {
 
     const std::unique_ptr<TFPwrd> form = std::make_unique<TFPwrd>(window);
     FPwrd = form.get();
-    const struct Forget {
-        ~Forget() { FPwrd = nullptr; }
-    } forget;
+    const auto forget = qScopeGuard([] { FPwrd = nullptr; });
     form->SetFreeOnClose(false);
     form->ShowModal(); // only the text typed counts, not how the window closed
     const QString entered = form->Edit1->Text();

@@ -16,6 +16,8 @@ class SettingsFile {
   public:
     SettingsFile();
     ~SettingsFile();
+    SettingsFile(const SettingsFile&) = delete;
+    SettingsFile& operator=(const SettingsFile&) = delete;
 
     // Finds the program directory, the section and the file: beside the
     // program when its directory can be written, else in the user's

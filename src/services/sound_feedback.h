@@ -13,6 +13,8 @@ class SoundFeedback {
   public:
     SoundFeedback();
     ~SoundFeedback();
+    SoundFeedback(const SoundFeedback&) = delete;
+    SoundFeedback& operator=(const SoundFeedback&) = delete;
 
     // Plays the wave file of `melody` (the failure tone's "ohoh.wav", else
     // "bingo.wav"), then `melody` itself, a PLAY string; nothing unless the

@@ -38,6 +38,7 @@ class TFOptie5 : public ActivityForm {
   public:
     TFOptie5(QWidget* owner, const Environment& env);
     ~TFOptie5() override;
+    Q_DISABLE_COPY_MOVE(TFOptie5)
 
     void DoeTaal();
     void Opnieuw();

@@ -67,6 +67,8 @@ class CardsGame {
   public:
     CardsGame();
     ~CardsGame();
+    CardsGame(const CardsGame&) = delete;
+    CardsGame& operator=(const CardsGame&) = delete;
 
     static QRect SquareRect(int j);
     static QRect TrayRect();

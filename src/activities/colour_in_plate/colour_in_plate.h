@@ -26,6 +26,7 @@ class TFOptie1 : public ColouringWindow {
   public:
     TFOptie1(QWidget* owner, const Environment& env);
     ~TFOptie1() override;
+    Q_DISABLE_COPY_MOVE(TFOptie1)
 
     void DoeTaal();
     void Opnieuw();

@@ -28,6 +28,7 @@ class TFOptie2 : public ColouringWindow {
   public:
     TFOptie2(QWidget* owner, const Environment& env);
     ~TFOptie2() override;
+    Q_DISABLE_COPY_MOVE(TFOptie2)
 
     void DoeTaal();
     void Opnieuw();

@@ -33,6 +33,7 @@ class TFOptie3 : public ActivityForm {
 
     TFOptie3(QWidget* owner, const Environment& env);
     ~TFOptie3() override;
+    Q_DISABLE_COPY_MOVE(TFOptie3)
 
     void DoeTaal();
 

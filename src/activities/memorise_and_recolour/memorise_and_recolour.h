@@ -29,6 +29,7 @@ class TFOptie6 : public ColouringWindow {
   public:
     TFOptie6(QWidget* owner, const Environment& env);
     ~TFOptie6() override;
+    Q_DISABLE_COPY_MOVE(TFOptie6)
 
     void DoeTaal();
     void Opnieuw();

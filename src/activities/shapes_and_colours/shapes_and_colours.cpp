@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/shapes_and_colours/shapes_and_colours.h"
 
+#include <QScopeGuard>
+
 #include "activities/shapes_and_colours/description.h"
 
 #include <algorithm>
@@ -228,10 +230,7 @@ void TFOptie7::drawPicture(Bitmap& surface, bool answer) {
 void TFOptie7::DoeTeken() {
     // The chosen colour is red again after the picture, even when a bad
     // line stopped it.
-    struct Red {
-        TFOptie7* w;
-        ~Red() { w->choose(clRed); }
-    } red{this};
+    const auto red = qScopeGuard([this] { choose(clRed); });
     drawPicture(RImg->Picture(), false);
 }
 

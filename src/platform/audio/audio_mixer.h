@@ -34,6 +34,7 @@ class AudioMixer : public QObject {
     };
     explicit AudioMixer(Output output, QObject* parent = nullptr);
     ~AudioMixer() override;
+    Q_DISABLE_COPY_MOVE(AudioMixer)
 
     // The program's mixer on the sound server (made on first use).
     static AudioMixer& instance();

@@ -18,7 +18,7 @@
 namespace {
 
 // Plays the opened file through the program's audio mixer.
-class MixerBackend : public MediaPlayer::Backend {
+class MixerBackend final : public MediaPlayer::Backend {
   public:
     MixerBackend() {
         AudioMixer& mixer = AudioMixer::instance();
@@ -33,8 +33,10 @@ class MixerBackend : public MediaPlayer::Backend {
     }
     ~MixerBackend() override {
         QObject::disconnect(connection_);
-        stop();
+        MixerBackend::stop();
     }
+    MixerBackend(const MixerBackend&) = delete;
+    MixerBackend& operator=(const MixerBackend&) = delete;
 
     bool open(const QString& path, QString& error) override {
         pcm_ = DecodeSoundFile(path, &error);
@@ -232,7 +234,7 @@ std::vector<std::int16_t> DecodeSoundFile(const QString& path, QString* error) {
             float sum = 0.0f;
             for (int c = 0; c < info.channels; ++c)
                 sum += block[static_cast<std::size_t>(i * info.channels + c)];
-            mono.push_back(sum / info.channels);
+            mono.push_back(sum / static_cast<float>(info.channels));
         }
     }
     sf_close(file);
@@ -241,10 +243,11 @@ std::vector<std::int16_t> DecodeSoundFile(const QString& path, QString* error) {
 
     // Linear interpolation to the mixer's rate.
     const double ratio = double(info.samplerate) / Synth::SampleRate;
-    const auto frames = static_cast<std::size_t>(std::floor((mono.size() - 1) / ratio)) + 1;
+    const auto frames =
+        static_cast<std::size_t>(std::floor(static_cast<double>(mono.size() - 1) / ratio)) + 1;
     std::vector<std::int16_t> pcm(frames);
     for (std::size_t i = 0; i < frames; ++i) {
-        const double at = i * ratio;
+        const double at = static_cast<double>(i) * ratio;
         const auto k = static_cast<std::size_t>(at);
         const double frac = at - double(k);
         const double a = mono[k];

@@ -44,6 +44,7 @@ class MediaPlayer : public QObject {
     explicit MediaPlayer(QObject* parent = nullptr);
     MediaPlayer(std::unique_ptr<Backend> backend, QObject* parent = nullptr);
     ~MediaPlayer() override;
+    Q_DISABLE_COPY_MOVE(MediaPlayer)
 
     QString FileName;
     std::function<void(NotifyValue)> OnNotify;

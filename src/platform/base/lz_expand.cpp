@@ -82,9 +82,9 @@ bool writeFully(int fd, const unsigned char* buf, std::size_t size) {
 // stream itself.
 
 struct Source {
-    int fd;
-    unsigned char* buf;
-    std::size_t cap;
+    int fd = -1;
+    unsigned char* buf = nullptr;
+    std::size_t cap = 0;
     std::size_t pos = 0;
     std::size_t end = 0;
     off_t bufferStart = 0; // file offset of buf[0]
@@ -126,9 +126,9 @@ struct Source {
 };
 
 struct Sink {
-    int fd;
-    unsigned char* buf;
-    std::size_t cap;
+    int fd = -1;
+    unsigned char* buf = nullptr;
+    std::size_t cap = 0;
     std::size_t used = 0;
     quint64 written = 0;
     quint64 limit = ~quint64(0);

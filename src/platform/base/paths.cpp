@@ -109,7 +109,7 @@ QString RunFilesDir() {
 
 QString SectionNameFor(const QString& programFileName) {
     QString name = programFileName;
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot > 0)
         name.truncate(dot);
     for (QChar& c : name)

@@ -23,6 +23,7 @@ class Bitmap {
     // the change callback stay with each object.
     Bitmap(const Bitmap& other);
     Bitmap& operator=(const Bitmap& other); // as Assign
+    ~Bitmap() = default;
 
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }

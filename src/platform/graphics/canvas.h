@@ -35,6 +35,7 @@ class Canvas {
     explicit Canvas(Bitmap& owner) : bitmap_(owner) {}
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
+    ~Canvas() = default;
 
     TColor PenColor = clBlack;
     int PenWidth = 1; // below 1 counts as 1

@@ -38,6 +38,7 @@ class Form : public QDialog {
     // What the window's pictures and drawing took goes back to the system
     // once control is back in the event loop (platform/graphics/memory.h).
     ~Form() override;
+    Q_DISABLE_COPY_MOVE(Form)
 
     QSize DesignSize() const { return design_; }
 

@@ -215,7 +215,8 @@ class AreaKeeper {
                 break;
             case kWhiteEdge: {
                 const int own = areas_.at(dx, dy);
-                forced[x] = stretched_[own] || (forced_[d] && centreRow && centreX_[dx] == x);
+                forced[x] = static_cast<char>(stretched_[own] ||
+                                              (forced_[d] && centreRow && centreX_[dx] == x));
                 area[x] = forced[x] || isWhite(fine[x]) ? own : -1;
                 break;
             }
@@ -343,7 +344,8 @@ class AreaKeeper {
         const double scale =
             double(fine_.width()) * fine_.height() / (double(design_.width()) * design_.height());
         for (int area = 0; area < areas_.count(); ++area)
-            if (home[area] < 0 || pixels[home[area]] * 2 < areas_.size(area) * scale)
+            if (home[area] < 0 || static_cast<double>(pixels[home[area]]) * 2 <
+                                      static_cast<double>(areas_.size(area)) * scale)
                 stretch(area);
         if (anyNewlyStretched_ || anyNewlyForced_)
             return;
