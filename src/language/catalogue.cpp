@@ -33,7 +33,7 @@ void addFolder(std::map<int, Language>& languages, const QString& folder) {
             qWarning("Smodder: the language file %s gives no language.index", qPrintable(name));
             continue;
         }
-        if (languages.count(index)) {
+        if (languages.contains(index)) {
             qWarning("Smodder: the language file %s gives number %d, which is taken",
                      qPrintable(name), index);
             continue;
@@ -88,7 +88,7 @@ QString TaalTekst(int group) {
 }
 
 bool LanguageExists(int index) {
-    return languages().count(index) != 0;
+    return languages().contains(index);
 }
 
 int NextLanguage(int index) {

@@ -104,8 +104,8 @@ void systemLock(const QString& section, const QStringList& files, PrintService& 
     for (const QString& name : files) {
         const IniFile file(name);
         if (unreadable(file)) {
-            std::fprintf(stderr, "smodder: cannot read %s: printing stays locked\n",
-                         qPrintable(name));
+            (void)std::fprintf(stderr, "smodder: cannot read %s: printing stays locked\n",
+                               qPrintable(name));
             printing.SchoolSettingsUnreadable = true;
             return;
         }

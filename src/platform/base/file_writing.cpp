@@ -68,7 +68,8 @@ bool NewFile::Open() {
             keepMode = st.st_mode & 07777;
         } else if (S_ISDIR(st.st_mode)) {
             if (rule_ == WriteRule::Own)
-                std::fprintf(stderr, "smodder: %s is a directory, not written\n", name.constData());
+                (void)std::fprintf(stderr, "smodder: %s is a directory, not written\n",
+                                   name.constData());
             return fail(WriteFailure::NotRegular, EISDIR);
         } else if (rule_ == WriteRule::User) {
             // Only a link to a regular file is written, at the file it names.

@@ -14,7 +14,7 @@ struct SvgArt;
 
 namespace PictureCache {
 // The cache directory's budget in bytes.
-constexpr qint64 kBudget = 64ll << 20;
+constexpr qint64 kBudget = 64LL << 20;
 
 // The file that holds `name` (or its mask) drawn at `size`.
 QString FileFor(const QString& name, QSize size, const SvgArt& art, bool mask);

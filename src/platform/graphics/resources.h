@@ -31,7 +31,7 @@ QSize ScaledSize(QSize size, double scale);
 // up to a small bound once none does (the rest is read again from the
 // user's cache directory). Trimming drops the others; it is done at every
 // picture drawn and once a window is freed (platform/graphics/memory.h).
-constexpr qint64 kIdlePictureBudget = 8ll << 20;
+constexpr qint64 kIdlePictureBudget = 8LL << 20;
 void TrimKeptPictures();
 // The bytes of the pictures kept in memory that no window holds.
 qint64 IdlePictureBytes();

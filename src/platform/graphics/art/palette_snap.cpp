@@ -79,6 +79,8 @@ void SnapImage(QImage& image, ArtPalette palette, bool markBlends) {
 }
 
 QImage MajorityDownsample(const QImage& samples, int factor) {
+    // The rows of one output pixel's samples are kept on the stack.
+    factor = std::clamp(factor, 1, 8);
     const int width = samples.width() / factor, height = samples.height() / factor;
     QImage out(width, height, QImage::Format_RGB32);
     constexpr int kMax = 8 * 8;

@@ -88,8 +88,8 @@ class ControlInterface : public QAccessibleWidget, public QAccessibleValueInterf
         QStringList names = QAccessibleWidget::actionNames();
         const auto role = control_->AccessibleRole();
         if (widget()->isEnabled() &&
-            (role == QAccessible::Button || role == QAccessible::PushButton ||
-             role == QAccessible::CheckBox || role == QAccessible::RadioButton))
+            (role == QAccessible::Button || role == QAccessible::CheckBox ||
+             role == QAccessible::RadioButton))
             names.prepend(pressAction());
         return names;
     }

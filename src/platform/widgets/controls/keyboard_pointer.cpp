@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/widgets/controls/keyboard_support.h"
 #include "platform/widgets/form.h"
@@ -74,7 +75,7 @@ QPoint KeyboardPointer::maxCell() const {
 QPoint KeyboardPointer::Position() const {
     const double scale = FormScale(picture_);
     const auto at = [&](int cell) {
-        return static_cast<int>((kPointerGridStart + kPointerGridStep * cell) * scale + 0.5);
+        return static_cast<int>(std::lround((kPointerGridStart + kPointerGridStep * cell) * scale));
     };
     return {at(std::max(0, cell_.x())), at(std::max(0, cell_.y()))};
 }
@@ -82,7 +83,8 @@ QPoint KeyboardPointer::Position() const {
 void KeyboardPointer::MoveTo(QPoint position) {
     const double scale = FormScale(picture_);
     const auto cell = [&](int pixels) {
-        return static_cast<int>((pixels / scale - kPointerGridStart) / kPointerGridStep + 0.5);
+        return static_cast<int>(
+            std::lround((pixels / scale - kPointerGridStart) / kPointerGridStep));
     };
     const QPoint last = maxCell();
     cell_ = {std::clamp(cell(position.x()), 0, last.x()),
