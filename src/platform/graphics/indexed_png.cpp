@@ -73,11 +73,13 @@ QByteArray Write(const QImage& indexed) {
     png.flags = PNG_IMAGE_FLAG_FAST;
     png_alloc_size_t bytes = 0;
     if (!png_image_write_to_memory(&png, nullptr, &bytes, 0, indexed.constBits(),
-                                   indexed.bytesPerLine(), colourmap.data()))
+                                   static_cast<png_int_32>(indexed.bytesPerLine()),
+                                   colourmap.data()))
         return QByteArray();
     QByteArray out(qsizetype(bytes), Qt::Uninitialized);
     if (!png_image_write_to_memory(&png, out.data(), &bytes, 0, indexed.constBits(),
-                                   indexed.bytesPerLine(), colourmap.data()))
+                                   static_cast<png_int_32>(indexed.bytesPerLine()),
+                                   colourmap.data()))
         return QByteArray();
     out.truncate(qsizetype(bytes));
     return out;

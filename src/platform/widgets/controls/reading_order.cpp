@@ -118,8 +118,10 @@ QWidget* NextInReadingOrder(const QWidget* window, const QWidget* from, bool for
         return nullptr;
     // The stop that holds the focus (a spin box's edit stands for its box).
     qsizetype i = -1;
-    for (const QWidget* w = from; w && i < 0 && w != window; w = w->parentWidget())
-        i = order.indexOf(const_cast<QWidget*>(w));
+    for (const QWidget* w = from; w && i < 0 && w != window; w = w->parentWidget()) {
+        const auto at = std::find(order.cbegin(), order.cend(), w);
+        i = at == order.cend() ? -1 : at - order.cbegin();
+    }
     const qsizetype n = order.size();
     if (i < 0)
         return forward ? order.first() : order.last();
