@@ -134,7 +134,7 @@ class SwitchScanner : public QObject {
         if (!picture_)
             return;
         if (!band_ || band_->parentWidget() != picture_) {
-            delete band_.data();
+            removeBand();
             band_ = NewFocusRing(picture_);
             band_->setObjectName(QStringLiteral("ScanBand"));
         }
@@ -146,7 +146,16 @@ class SwitchScanner : public QObject {
     void leavePicture() {
         picture_ = nullptr;
         phase_ = ScanPhase::Controls;
-        delete band_.data();
+        removeBand();
+    }
+
+    // The band cleared before it is deleted: the same as the QPointer's own
+    // clearing by the widget's destructor, but in sight of the static
+    // analyser, which does not see that destructor.
+    void removeBand() {
+        QWidget* band = band_;
+        band_.clear();
+        delete band;
     }
 
     // The focus on to the next control, as Tab moves it.
