@@ -588,49 +588,6 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
         QCOMPARE(beeps, 0);
         QVERIFY(media.isEmpty());
     }
-
-    void stopControls_data() {
-        QTest::addColumn<bool>("escape");
-        QTest::addColumn<int>("result");
-        QTest::newRow("Stoppen") << false << int(mrOk);
-        QTest::newRow("Escape") << true << int(mrCancel);
-    }
-    void stopControls() {
-        QFETCH(bool, escape);
-        QFETCH(int, result);
-        open(1);
-        if (escape)
-            QTest::keyClick(window.data(), Qt::Key_Escape);
-        else
-            testsupport::ClickControl(window.data(), "Stoppen");
-        QCOMPARE(window->result(), result);
-        QCOMPARE(beeps, escape ? 0 : 1);
-    }
-
-    void captionAndHintsPerLanguage_data() {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("okHint");
-        QTest::newRow("nl") << 0 << "Schuif de kaartjes op de juiste kleur !!"
-                            << "Controleer de kleuren.";
-        QTest::newRow("de") << 1 << "Karten auf die richtige Farbe schieben."
-                            << QString::fromUtf8("Die Farben überprüfen.");
-        QTest::newRow("en") << 2 << "Arranging cards based on colour."
-                            << "Check the colours.";
-        QTest::newRow("fr") << 3 << QString::fromUtf8("Déplacer l'image sur la bonne couleur.")
-                            << QString::fromUtf8("Contrôler les couleurs.");
-    }
-    void captionAndHintsPerLanguage() {
-        QFETCH(int, language);
-        QFETCH(QString, caption);
-        QFETCH(QString, okHint);
-        Taal = static_cast<qint8>(language);
-        open(1);
-        QCOMPARE(window->windowTitle(), caption);
-        QCOMPARE(window->OK->Hint(), okHint);
-        QCOMPARE(window->Start[5]->Hint(), window->Start[0]->Hint());
-        QVERIFY(!window->Start[0]->Hint().isEmpty());
-    }
 };
 
 SMODDER_TEST_MAIN(CardsOntoColoursTest)

@@ -18,7 +18,6 @@
 
 #include "activities/colour_in_plate/colour_in_plate.h"
 #include "activity_kit/paint_surface.h"
-#include "app/activity_frame.h"
 #include "language/catalogue.h"
 #include "platform/audio/beep.h"
 #include "platform/base/paths.h"
@@ -629,54 +628,6 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(window->isVisible());
     }
 
-    // Stop and Escape close the window with the clock reset.
-    void stopAndEscape_data() {
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("Stop") << false;
-        QTest::newRow("Escape") << true;
-    }
-    void stopAndEscape() {
-        QFETCH(bool, escape);
-        open(3);
-        clickPlate(kRoomA);
-        beeps = 0;
-        if (escape)
-            QTest::keyClick(window.data(), Qt::Key_Escape);
-        else
-            click(QStringLiteral("Stop"));
-        QVERIFY(!window || !window->isVisible());
-        QCOMPARE(beeps, 0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(window.isNull());
-    }
-
-    // Texts of the four languages: the caption and a few hints.
-    void languages_data() {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("linksHint");
-        QTest::newRow("nl") << 0 << "Kleur de kleurplaat in !"
-                            << "Ga naar de vorige kleurplaat.";
-        QTest::newRow("de") << 1 << "Die Zeichnung ausmalen."
-                            << "Zur vorigen Zeichnung.";
-        QTest::newRow("en") << 2 << "Colouring in a drawing."
-                            << "Go to the previous drawing.";
-        QTest::newRow("fr") << 3 << "Colorier une image." << QString::fromUtf8("Image précédente.");
-    }
-    void languages() {
-        QFETCH(int, language);
-        QFETCH(QString, caption);
-        QFETCH(QString, linksHint);
-        Taal = qint8(language);
-        window = new TFOptie1(nullptr, hub->Env());
-        window->SetInputs({2, 600, true});
-        window->show();
-        QTRY_COMPARE(window->windowTitle(), caption);
-        QCOMPARE(control(QStringLiteral("Links"))->toolTip(), linksHint);
-        QCOMPARE(control(QStringLiteral("P9"))->toolTip(),
-                 control(QStringLiteral("P1"))->toolTip());
-    }
-
     // The real plates, at levels 1 and 2: clicking every white area the
     // grid finds colours each plate, and the last fill shows the logo.
     void everyRealPlateCanBeFinished_data() {
@@ -707,12 +658,6 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
             QVERIFY2(zaplaShown(), qPrintable(QStringLiteral("plate %1").arg(plate)));
             QVERIFY(clicks > 5);
         }
-    }
-
-    // The menu's activity table opens this window.
-    void registeredInTheMenu() {
-        QVERIFY(Activity(1).create);
-        QCOMPARE(Activity(1).timeLimit, TimeLimitUnit::Tenths);
     }
 };
 

@@ -587,25 +587,6 @@ class ColourPairsTest : public QObject {
         QCOMPARE(w->CurrentPlayer(), player);
         QCOMPARE(soundsOf("ohoh.wav"), 0);
     }
-
-    void stopAndEscapeCloseTheWindow_data() {
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("stop button") << false;
-        QTest::newRow("escape") << true;
-    }
-    void stopAndEscapeCloseTheWindow() {
-        QFETCH(bool, escape);
-        open(1, 1);
-        w->setAttribute(Qt::WA_DeleteOnClose, false);
-        if (escape)
-            QTest::keyClick(w, Qt::Key_Escape);
-        else
-            QTest::mouseClick(w->Stoppen, Qt::LeftButton);
-        QCOMPARE(beeps, 1);
-        QTRY_VERIFY(w.isNull() || !w->isVisible());
-        if (w)
-            QCOMPARE(w->result(), int(mrOk));
-    }
 };
 
 SMODDER_TEST_MAIN(ColourPairsTest)

@@ -14,7 +14,6 @@
 
 #include "activities/copy_the_colouring/copy_the_colouring.h"
 #include "activity_kit/paint_surface.h"
-#include "app/activity_frame.h"
 #include "language/catalogue.h"
 #include "platform/audio/beep.h"
 #include "platform/base/paths.h"
@@ -607,65 +606,6 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(!timer()->Enabled());
     }
 
-    // Stop and Escape reset the gauge, beep and close the window.
-    void stopAndEscape_data() {
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("Stop") << false;
-        QTest::newRow("Escape") << true;
-    }
-    void stopAndEscape() {
-        QFETCH(bool, escape);
-        open(3);
-        holdTheClock();
-        press(kRoomA);
-        tick(5);
-        beeps = 0;
-        if (escape)
-            QTest::keyClick(window.data(), Qt::Key_Escape);
-        else
-            click(QStringLiteral("Stop"));
-        QCOMPARE(beeps, 1);
-        QVERIFY(!window || !window->isVisible());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(window.isNull());
-    }
-
-    // Texts of the four languages: the caption and a few hints.
-    void languages_data() {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("exampleHint");
-        QTest::addColumn<QString>("okHint");
-        QTest::newRow("nl") << 0 << "Kleur de tekening na !"
-                            << "Dit is het voorbeeld."
-                            << "Controleer de kleuren.";
-        QTest::newRow("de") << 1 << "Die Zeichnung nachmalen."
-                            << "Die andere Zeichnung nachmalen."
-                            << QString::fromUtf8("Die Farben überprüfen.");
-        QTest::newRow("en") << 2 << "Copying a drawing."
-                            << "This is an example."
-                            << "Check the colors.";
-        QTest::newRow("fr") << 3 << "Reproduire un coloriage."
-                            << "Ceci est l'exemple."
-                            << QString::fromUtf8("On peut contrôler les exercices et le temps "
-                                                 "peut être interrompu.");
-    }
-    void languages() {
-        QFETCH(int, language);
-        QFETCH(QString, caption);
-        QFETCH(QString, exampleHint);
-        QFETCH(QString, okHint);
-        Taal = qint8(language);
-        window = new TFOptie2(nullptr, hub->Env());
-        window->SetInputs({2, 600, true});
-        window->show();
-        QTRY_COMPARE(window->windowTitle(), caption);
-        QCOMPARE(control(QStringLiteral("Plaat1"))->toolTip(), exampleHint);
-        QCOMPARE(control(QStringLiteral("OK"))->toolTip(), okHint);
-        QCOMPARE(control(QStringLiteral("Pot8"))->toolTip(),
-                 control(QStringLiteral("Pot1"))->toolTip());
-    }
-
     // The real drawings at levels 1 and 2: each can be copied to a match by
     // painting the example's colour at each grid point that is still wrong or white.
     void everyRealDrawingCanBeCopied_data() {
@@ -771,12 +711,6 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
             QVERIFY2(zaplaShown(), qPrintable(QStringLiteral("drawing %1").arg(drawing)));
             QCOMPARE(failures(), 0);
         }
-    }
-
-    // The menu's activity table opens this window.
-    void registeredInTheMenu() {
-        QVERIFY(Activity(2).create);
-        QCOMPARE(Activity(2).timeLimit, TimeLimitUnit::Tenths);
     }
 };
 

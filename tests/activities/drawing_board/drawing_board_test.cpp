@@ -602,53 +602,14 @@ class DrawingBoardTest : public QObject, testsupport::ActivityHarness {
         QCOMPARE(sheet(), drawing);
     }
 
-    void beepsOnlyWithSound_data() {
-        QTest::addColumn<qint16>("soundMode");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("just started") << qint16(0) << 0;
-        QTest::newRow("sound on") << qint16(1) << 3;
-        QTest::newRow("sound off") << qint16(2) << 0;
-    }
-    void beepsOnlyWithSound() {
-        QFETCH(qint16, soundMode);
-        QFETCH(int, expected);
-        open(soundMode);
+    // With the sound on, the tool, the colour and each stroke beep once
+    // (silence without sound is the conformance test's).
+    void toolColourAndStrokeBeepOnce() {
+        open(1);
         click("ImgLijn");
         choose(5);
         press(sheetPoint(50, 50));
-        QCOMPARE(beeps, expected);
-    }
-
-    void escapeCloses() {
-        open();
-        QTest::keyClick(window, Qt::Key_Escape);
-        QTRY_VERIFY(window.isNull());
-        QCOMPARE(beeps, 1);
-    }
-
-    void captionAndHintsPerLanguage_data() {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("fillHint");
-        QTest::newRow("Dutch") << 0 << "Tekenen maar !"
-                               << "Vlak vullen met gekozen kleur";
-        QTest::newRow("German") << 1 << "Anfertigen einer Zeichnung mit Formen und Strichen."
-                                << "Fläche mit dieser Farbe ausmalen.";
-        QTest::newRow("English") << 2 << "Making a coloured drawing using shapes and lines."
-                                 << "Fill with chosen color";
-        QTest::newRow("French") << 3 << "Faire un dessin colorié avec des formes et des lignes."
-                                << "Coloriage de la surface.";
-    }
-    void captionAndHintsPerLanguage() {
-        QFETCH(int, language);
-        QFETCH(QString, caption);
-        QFETCH(QString, fillHint);
-        Taal = qint8(language);
-        window = new TFOptie3(nullptr, hub->Env());
-        window->show();
-        QTRY_COMPARE(window->windowTitle(), caption);
-        QCOMPARE(control<ImageControl>("imgtover")->Hint(), fillHint);
-        QCOMPARE(control<ProPanel>("btn14")->Hint(), control<ProPanel>("btn1")->Hint());
+        QCOMPARE(beeps, 3);
     }
 
     // The tool pictures are what they show: black on silver, the empty

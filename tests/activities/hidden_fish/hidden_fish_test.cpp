@@ -50,7 +50,7 @@ class HiddenFishTest : public QObject, testsupport::ActivityHarness {
         window->SetInputs({qint16(level == 4 ? 3 : level), 0, false});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_COMPARE(window->windowTitle(), QString("Zoek de verborgen kleuren van de vissen !"));
+        QTRY_COMPARE(window->windowTitle(), Tekst("fish.title"));
         RandSeed(seed);
         if (level == 4)
             click("BtnNivo4");
@@ -426,47 +426,15 @@ class HiddenFishTest : public QObject, testsupport::ActivityHarness {
         QCOMPARE(media, QStringList());
     }
 
-    void stopAndEscapeCloseTheWindow_data() {
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("Stop") << false;
-        QTest::newRow("Escape") << true;
-    }
-    void stopAndEscapeCloseTheWindow() {
-        QFETCH(bool, escape);
-        open(2);
-        if (escape)
-            QTest::keyClick(window.data(), Qt::Key_Escape);
-        else
-            click("Stop");
-        QCOMPARE(beeps, 1);
-        QVERIFY(!window->isVisible());
-        QCOMPARE(window->result(), int(mrOk));
-        QTRY_VERIFY(window.isNull()); // freed on close
-    }
-
-    void captionAndHintsFollowTheLanguage_data() {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("potHint");
-        QTest::newRow("de") << 1 << "Die versteckten Farben der Fische suchen."
-                            << "Eine Farbe wählen. Keine 2 gleichen Farben in einer Reihe.";
-        QTest::newRow("en") << 2 << "Finding hidden colours."
-                            << "Choose this color.";
-        QTest::newRow("fr") << 3 << "Chercher la couleur cachée."
-                            << "Choisir la couleur (une par rangée).";
-    }
-    void captionAndHintsFollowTheLanguage() {
-        QFETCH(int, language);
-        QFETCH(QString, caption);
-        QFETCH(QString, potHint);
-        Taal = qint8(language);
+    // The hidden fish say what to find; the fish a child paints say nothing.
+    void onlyTheHiddenFishHaveAHint() {
         window = new TFOptie4(nullptr, hub->Env());
         window->SetInputs({3, 0, true});
         window->show();
-        QTRY_COMPARE(window->windowTitle(), caption);
-        QCOMPARE(control("PotMaroon")->toolTip(), potHint);
-        QCOMPARE(control("V4")->toolTip(), control("V1")->toolTip());
-        QCOMPARE(control("v5")->toolTip(), QString());
+        QTRY_COMPARE(window->windowTitle(), Tekst("fish.title"));
+        QVERIFY(!control("V1")->toolTip().isEmpty());
+        for (int tag = 5; tag <= 32; ++tag)
+            QCOMPARE(fish(tag)->toolTip(), QString());
     }
 
     // The menu's button starts the game with the menu's level.
@@ -479,8 +447,7 @@ class HiddenFishTest : public QObject, testsupport::ActivityHarness {
         poll.setInterval(10);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* game = qobject_cast<TFOptie4*>(ActivityWindow(4));
-            if (!game ||
-                game->windowTitle() != QString("Zoek de verborgen kleuren van de vissen !"))
+            if (!game || game->windowTitle() != Tekst("fish.title"))
                 return;
             poll.stop();
             level = game->Level();

@@ -15,7 +15,6 @@
 
 #include "activities/memorise_and_recolour/memorise_and_recolour.h"
 #include "activity_kit/paint_surface.h"
-#include "app/activity_frame.h"
 #include "language/catalogue.h"
 #include "platform/audio/beep.h"
 #include "platform/base/paths.h"
@@ -556,26 +555,6 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(colourAt(kRoomA) != clWhite); // the screen keeps its colours
     }
 
-    // Stop and Escape stop the clock, beep and close the window, which is freed.
-    void stopAndEscape_data() {
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("Stop") << false;
-        QTest::newRow("Escape") << true;
-    }
-    void stopAndEscape() {
-        QFETCH(bool, escape);
-        open(2);
-        tick(3);
-        if (escape)
-            QTest::keyClick(window.data(), Qt::Key_Escape);
-        else
-            click(QStringLiteral("Stop"));
-        QVERIFY(!window || !window->isVisible());
-        QCOMPARE(beeps, 1);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(window.isNull());
-    }
-
     // Without sound nothing beeps and no tune plays.
     void silent() {
         hub->Sound.SetSoundMode(2);
@@ -585,35 +564,6 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(zaplaShown());
         QCOMPARE(beeps, 0);
         QVERIFY(media.isEmpty());
-    }
-
-    void languages_data() {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("okHint");
-        QTest::newRow("nl") << 0 << "Onthoud de kleuren en kleur deze na !!"
-                            << "Controleer de kleuren.";
-        QTest::newRow("de") << 1 << "Farben merken und Zeichnung nachmalen."
-                            << QString::fromUtf8("Die Farben überprüfen.");
-        QTest::newRow("en") << 2 << "Memorising and then reproducing a colour drawing."
-                            << "Check the colors.";
-        QTest::newRow("fr") << 3 << "Retenir les couleurs et les reproduire."
-                            << QString::fromUtf8("On peut contrôler les exercices et le temps "
-                                                 "peut être interrompu.");
-    }
-    void languages() {
-        QFETCH(int, language);
-        QFETCH(QString, caption);
-        QFETCH(QString, okHint);
-        Taal = qint8(language);
-        window = new TFOptie6(nullptr, hub->Env());
-        window->SetInputs({2, 60, true});
-        window->show();
-        QTRY_COMPARE(window->windowTitle(), caption);
-        QCOMPARE(control(QStringLiteral("OK"))->toolTip(), okHint);
-        QCOMPARE(control(QStringLiteral("Image40"))->toolTip(),
-                 control(QStringLiteral("Image1"))->toolTip());
-        QVERIFY(!control(QStringLiteral("Image1"))->toolTip().isEmpty());
     }
 
     // The real drawings of every level: each can be coloured back from its
@@ -703,12 +653,6 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
                                             .arg(x)
                                             .arg(y)));
         }
-    }
-
-    // The menu's activity table opens this window with the seconds unchanged.
-    void registeredInTheMenu() {
-        QVERIFY(Activity(6).create);
-        QCOMPARE(TimeLimitFor(6, 120), qint16(120));
     }
 };
 

@@ -423,13 +423,6 @@ class ShapesAndColoursTest : public QObject {
                  qPrintable(boxes.first()));
         QVERIFY(w->isVisible());
     }
-
-    void stopCloses() {
-        open(1, 1);
-        click(w->Stop);
-        QTRY_VERIFY(w.isNull());
-        QCOMPARE(beeps, 1);
-    }
 };
 
 SMODDER_TEST_MAIN(ShapesAndColoursTest)
