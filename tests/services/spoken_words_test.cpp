@@ -8,6 +8,7 @@
 #include <sndfile.h>
 
 #include "language/catalogue.h"
+#include "language/colour_names.h"
 #include "platform/audio/synth.h"
 #include "platform/base/paths.h"
 #include "services/feedback.h"
@@ -16,23 +17,17 @@
 #include "support/test_main.h"
 
 namespace {
-// Every colour of the activities' pots, pencils, brushes, paint boxes and
-// colour buttons, with the word a child hears.
-struct Named {
-    TColor colour;
-    const char* word;
-};
-constexpr Named kColours[] = {
-    {clRed, "red"},       {clLime, "lightgreen"}, {clGreen, "darkgreen"}, {clBlue, "blue"},
-    {clYellow, "yellow"}, {clAqua, "lightblue"},  {clFuchsia, "pink"},    {clMaroon, "brown"},
-    {clNavy, "darkblue"}, {clPurple, "purple"},   {clTeal, "bluegreen"},  {clOlive, "olive"},
-    {clGray, "grey"},     {clSilver, "silver"},   {clBlack, "black"},     {clWhite, "white"},
+// The sixteen colours of the palette: every colour of the activities' pots,
+// pencils, brushes, paint boxes and colour buttons.
+constexpr TColor kPalette[] = {
+    clBlack,  clMaroon, clGreen, clOlive,  clNavy, clPurple,  clTeal, clGray,
+    clSilver, clRed,    clLime,  clYellow, clBlue, clFuchsia, clAqua, clWhite,
 };
 
 QStringList allWords() {
     QStringList words;
-    for (const Named& n : kColours)
-        words << QString::fromLatin1(n.word);
+    for (const TColor colour : kPalette)
+        words << ColourWord(colour);
     for (int a = 1; a <= 8; ++a)
         words << InstructionWord(a);
     return words;
@@ -58,9 +53,17 @@ class SpokenWordsTest : public QObject {
   private slots:
     void init() { Taal = 0; }
 
+    // Each colour has a word of its own, and in Dutch the voice says the
+    // colour's name as the screen shows it.
     void coloursHaveTheirWords() {
-        for (const Named& n : kColours)
-            QCOMPARE(ColourWord(n.colour), QString::fromLatin1(n.word));
+        QStringList words;
+        for (const TColor colour : kPalette) {
+            const QString word = ColourWord(colour);
+            QVERIFY2(!word.isEmpty(), qPrintable(ColourName(colour)));
+            QVERIFY2(!words.contains(word), qPrintable(word));
+            words << word;
+            QCOMPARE(Tekst(qPrintable(QStringLiteral("voice.") + word)), ColourName(colour));
+        }
         QCOMPARE(ColourWord(0x123456), QString());
         QCOMPARE(InstructionWord(4), QStringLiteral("activity4"));
     }

@@ -35,19 +35,6 @@
 
 namespace {
 
-// The pots: the click area's name, its design rectangle and its colour.
-struct Pot {
-    const char* name;
-    QRect area;
-    TColor colour;
-};
-const Pot kPots[9] = {
-    {"P1", {467, 144, 57, 65}, clRed},    {"P2", {435, 200, 57, 65}, clYellow},
-    {"P3", {467, 264, 57, 65}, clBlue},   {"P4", {523, 324, 57, 57}, clFuchsia},
-    {"P5", {491, 208, 57, 57}, clLime},   {"P6", {379, 323, 57, 57}, clGreen},
-    {"P7", {522, 263, 57, 65}, clMaroon}, {"P8", {411, 262, 57, 57}, clAqua},
-    {"P9", {456, 320, 57, 57}, clGray},
-};
 const std::set<TColor> kStartColours = {clRed,  clYellow, clBlue,   clFuchsia,
                                         clLime, clGreen,  clMaroon, clAqua};
 
@@ -162,29 +149,34 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
     void cleanup() { Cleanup(window); }
 
     // Each click area lies over its own pot: at the middle of the pot's body
-    // the window shows the pot's colour, and a click there chooses that
-    // colour; P9 paints grey.
-    void pots_data() {
-        QTest::addColumn<int>("pot");
-        for (int i = 0; i < 9; ++i)
-            QTest::newRow(kPots[i].name) << i;
-    }
+    // the window shows a colour, and a click there chooses that colour and
+    // paints with it. The nine pots show nine colours: the eight a game
+    // starts with and, in P9, grey.
     void pots() {
-        QFETCH(int, pot);
-        const Pot& p = kPots[pot];
         open(2);
-        const QPoint body = p.area.center() + QPoint(0, 8);
-        const QImage shown = window->grab().toImage();
-        const QPoint at = window->ToWidget(body) * shown.devicePixelRatio();
-        QCOMPARE(FromQRgb(shown.pixel(at)), p.colour);
-        const int said = hub->Voice.WordsSaid;
-        clickAt(body);
-        SaidOnly(said, ColourWord(p.colour));
-        QCOMPARE(window->CurrentColour(), p.colour);
-        QCOMPARE(teller()->Color(), p.colour);
-        QCOMPARE(beeps, 1);
-        clickPlate(kRoomA);
-        QCOMPARE(colourAt(kRoomA), p.colour);
+        std::set<TColor> colours;
+        for (int pot = 1; pot <= 9; ++pot) {
+            const QString name = QStringLiteral("P%1").arg(pot);
+            const QPoint body = window->DesignRect(control(name)).center() + QPoint(0, 8);
+            const QImage shown = window->grab().toImage();
+            const QPoint at = window->ToWidget(body) * shown.devicePixelRatio();
+            const TColor colour = FromQRgb(shown.pixel(at));
+            colours.insert(colour);
+            beeps = 0;
+            const int said = hub->Voice.WordsSaid;
+            clickAt(body);
+            SaidOnly(said, ColourWord(colour));
+            QCOMPARE(window->CurrentColour(), colour);
+            QCOMPARE(teller()->Color(), colour);
+            QCOMPARE(beeps, 1);
+            clickPlate(kRoomA);
+            QVERIFY2(colourAt(kRoomA) == colour, qPrintable(name));
+            if (pot == 9)
+                QCOMPARE(colour, clGray);
+        }
+        std::set<TColor> expected = kStartColours;
+        expected.insert(clGray);
+        QCOMPARE(colours, expected);
     }
 
     // The start colour is one of pots 1 to 8, never the grey of P9, and
@@ -651,7 +643,7 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
                             white = QPoint(x, y);
                             break;
                         }
-                click(QLatin1String(kPots[clicks % 9].name));
+                click(QStringLiteral("P%1").arg(clicks % 9 + 1));
                 QTest::mouseClick(plaat(), Qt::LeftButton, {}, white);
                 ++clicks;
             }

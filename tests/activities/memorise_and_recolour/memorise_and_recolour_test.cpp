@@ -9,13 +9,16 @@
 #include "support/test_main.h"
 #include "support/window_clicks.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <numeric>
 #include <set>
 
 #include "activities/memorise_and_recolour/memorise_and_recolour.h"
 #include "activity_kit/paint_surface.h"
 #include "language/catalogue.h"
+#include "language/colour_names.h"
 #include "platform/audio/beep.h"
 #include "platform/base/paths.h"
 #include "platform/base/random.h"
@@ -32,23 +35,18 @@
 
 namespace {
 
-// The brushes, top to bottom: the colour and the five click areas along it.
-struct Brush {
-    TColor colour;
-    int image[5];
-};
-const Brush kBrushes[8] = {
-    {clYellow, {9, 1, 17, 25, 33}},  {clRed, {10, 2, 18, 26, 34}},
-    {clLime, {11, 3, 19, 27, 35}},   {clAqua, {12, 4, 20, 28, 36}},
-    {clBlue, {13, 5, 21, 29, 37}},   {clFuchsia, {14, 6, 22, 30, 38}},
-    {clMaroon, {15, 7, 23, 31, 39}}, {clSilver, {8, 16, 24, 32, 40}},
-};
-// The brush after the one of `colour`, as the window colours in turn.
+// The colours of the brushes, in the order the window colours in turn; the
+// brushes stand in it, top to bottom.
+const std::array<TColor, 8> kTurns = {clYellow, clRed,     clLime,   clAqua,
+                                      clBlue,   clFuchsia, clMaroon, clSilver};
+// The colour after `colour`, as the window colours in turn.
 TColor nextColour(TColor colour) {
-    for (int i = 0; i < 8; ++i)
-        if (kBrushes[i].colour == colour)
-            return kBrushes[(i + 1) % 8].colour;
-    return clInvalid;
+    const auto at = std::find(kTurns.begin(), kTurns.end(), colour);
+    return at == kTurns.end() ? clInvalid : kTurns[(at - kTurns.begin() + 1) % kTurns.size()];
+}
+
+QString accessibleName(QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
 }
 
 // A hand-made drawing of the drawing's own size. Its areas: the background,
@@ -130,11 +128,15 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
     void clickAt(QPoint design) { testsupport::ClickAtDesign(window.data(), design); }
     void click(const QString& name) { testsupport::ClickControl(window.data(), name); }
     void clickDrawing(QPoint p) { clickAt(onDrawing(p)); }
-    // Chooses the brush of `colour` at its middle click area.
+    // Chooses the brush of `colour` at a click area named by the colour.
     void choose(TColor colour) {
-        for (const Brush& b : kBrushes)
-            if (b.colour == colour)
-                click(QStringLiteral("Image%1").arg(b.image[2]));
+        for (int image = 1; image <= 40; ++image) {
+            const QString name = QStringLiteral("Image%1").arg(image);
+            if (accessibleName(control(name)) == ColourName(colour)) {
+                click(name);
+                break;
+            }
+        }
         QCOMPARE(window->CurrentColour(), colour);
     }
     // Surface pixels of a point of the hand-made drawing.
@@ -188,40 +190,48 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
     }
     void cleanup() { Cleanup(window); }
 
-    // Each brush is drawn in its colour under its five click areas, and a
-    // click on any of them chooses that colour.
-    void brushes_data() {
-        QTest::addColumn<int>("brush");
-        for (int i = 0; i < 8; ++i)
-            QTest::newRow(qPrintable(QStringLiteral("brush %1").arg(i + 1))) << i;
-    }
+    // Each click area chooses a colour, is named by it and lies over a brush
+    // drawn in it: under the area that colour outweighs every other brush
+    // colour. Eight brushes of five areas each stand top to bottom in the
+    // order the window colours in turn.
     void brushes() {
-        QFETCH(int, brush);
-        const Brush& b = kBrushes[brush];
-        const Bitmap picture = Resources::LoadBitmap(QStringLiteral("penselen"));
-        QCOMPARE(QSize(picture.Width(), picture.Height()), QSize(151, 382));
         open(2);
-        for (int image : b.image) {
+        const QImage shown = window->grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        std::map<TColor, QList<int>> tops;
+        for (int image = 1; image <= 40; ++image) {
             const QString name = QStringLiteral("Image%1").arg(image);
-            // The area's own colour outweighs every other brush colour in it.
-            const QRect area = window->DesignRect(control(name)).translated(-392, -3);
-            std::map<TColor, int> count;
-            for (int y = area.top(); y <= area.bottom(); ++y)
-                for (int x = area.left(); x <= area.right(); ++x)
-                    ++count[picture.GetCanvas().Pixel(x, y)];
-            for (const Brush& other : kBrushes)
-                if (other.colour != b.colour && other.colour != clSilver)
-                    QVERIFY2(count[b.colour] > 2 * count[other.colour], qPrintable(name));
-            QVERIFY2(count[b.colour] > 80, qPrintable(name));
-
-            click(QStringLiteral("Image1")); // yellow first
+            QWidget* area = control(name);
             beeps = 0;
             const int said = hub->Voice.WordsSaid;
             click(name);
-            SaidOnly(said, ColourWord(b.colour));
-            QCOMPARE(window->CurrentColour(), b.colour);
-            QCOMPARE(pnl1()->Color(), b.colour);
+            const TColor colour = window->CurrentColour();
+            QVERIFY2(std::count(kTurns.begin(), kTurns.end(), colour) == 1, qPrintable(name));
+            SaidOnly(said, ColourWord(colour));
+            QCOMPARE(pnl1()->Color(), colour);
             QCOMPARE(beeps, 1);
+            QCOMPARE(accessibleName(area), ColourName(colour));
+            const QPoint corner = area->mapTo(window.data(), QPoint(0, 0));
+            const QRect under(corner * ratio, area->size() * ratio);
+            std::map<TColor, int> count;
+            for (int y = under.top(); y <= under.bottom(); ++y)
+                for (int x = under.left(); x <= under.right(); ++x)
+                    ++count[FromQRgb(shown.pixel(x, y))];
+            for (const TColor other : kTurns)
+                if (other != colour && other != clSilver)
+                    QVERIFY2(count[colour] > 2 * count[other], qPrintable(name));
+            QVERIFY2(count[colour] > 80 * window->Scale() * window->Scale() * ratio * ratio,
+                     qPrintable(name));
+            tops[colour] << corner.y();
+        }
+        QCOMPARE(tops.size(), kTurns.size());
+        double above = -1;
+        for (const TColor colour : kTurns) {
+            const QList<int>& brush = tops[colour];
+            QCOMPARE(brush.size(), 5);
+            const double top = std::accumulate(brush.begin(), brush.end(), 0.0) / 5;
+            QVERIFY2(top > above, qPrintable(ColourName(colour)));
+            above = top;
         }
     }
 
