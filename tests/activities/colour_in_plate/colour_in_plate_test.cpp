@@ -91,7 +91,7 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         window->SetInputs({level, timeLimit, false});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_COMPARE(window->windowTitle(), QStringLiteral("Kleur de kleurplaat in !"));
+        QTRY_COMPARE(window->windowTitle(), Tekst("plate.title"));
         media.clear();
         beeps = 0;
     }
@@ -509,7 +509,7 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         window->SetInputs({level, 600, false});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_VERIFY2(boxes.contains(QStringLiteral("Fout bronbestand (LZopen# -2)")),
+        QTRY_VERIFY2(boxes.contains(Tekst("pictures.source_open").arg(-2)),
                      qPrintable(boxes.join(u'|')));
         const QImage blank = surface().Image();
         click(QStringLiteral("P1"));
@@ -613,7 +613,7 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(QFile::rename(third, third + QStringLiteral(".away")));
         click(QStringLiteral("Rechts"));
         QVERIFY(QFile::rename(third + QStringLiteral(".away"), third));
-        QVERIFY2(boxes.contains(QStringLiteral("Fout bronbestand (LZopen# -2)")),
+        QVERIFY2(boxes.contains(Tekst("pictures.source_open").arg(-2)),
                  qPrintable(boxes.join(u'|')));
         QCOMPARE(window->PictureNumber(), 3);
         QCOMPARE(surface().Image(), before);

@@ -89,7 +89,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         window->SetInputs({level, timeLimit, false});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_COMPARE(window->windowTitle(), QStringLiteral("Kleur de tekening na !"));
+        QTRY_COMPARE(window->windowTitle(), Tekst("copy.title"));
         media.clear();
         beeps = 0;
     }
@@ -570,7 +570,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(QFile::rename(third, third + QStringLiteral(".away")));
         click(QStringLiteral("Rechts"));
         QVERIFY(QFile::rename(third + QStringLiteral(".away"), third));
-        QVERIFY2(boxes.contains(QStringLiteral("Fout bronbestand (LZopen# -2)")),
+        QVERIFY2(boxes.contains(Tekst("pictures.source_open").arg(-2)),
                  qPrintable(boxes.join(u'|')));
         QCOMPARE(window->PictureNumber(), 3);
         QCOMPARE(copy()->Picture().Image(), before);
@@ -593,7 +593,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         window->SetInputs({level, 600, false});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_VERIFY2(boxes.contains(QStringLiteral("Fout bronbestand (LZopen# -2)")),
+        QTRY_VERIFY2(boxes.contains(Tekst("pictures.source_open").arg(-2)),
                      qPrintable(boxes.join(u'|')));
         const QImage blank = copy()->Picture().Image();
         media.clear();

@@ -42,7 +42,7 @@ class DrawingBoardTest : public QObject, testsupport::ActivityHarness {
         window->SetInputs({1, 0, false});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_COMPARE(window->windowTitle(), QString("Tekenen maar !"));
+        QTRY_COMPARE(window->windowTitle(), Tekst("drawing.title"));
         beeps = 0;
     }
 
@@ -148,7 +148,7 @@ class DrawingBoardTest : public QObject, testsupport::ActivityHarness {
         open();
         auto* button = control<ProPanel>(QStringLiteral("btn%1").arg(tag));
         QCOMPARE(button->Color(), colour);
-        QCOMPARE(button->Hint(), QString("Kies deze kleur."));
+        QCOMPARE(button->Hint(), Tekst("drawing.colour.hint"));
         const int said = hub->Voice.WordsSaid;
         choose(tag);
         SaidOnly(said, ColourWord(colour));

@@ -525,7 +525,7 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(QFile::rename(third, third + QStringLiteral(".away")));
         click(QStringLiteral("Rechts"));
         QVERIFY(QFile::rename(third + QStringLiteral(".away"), third));
-        QVERIFY2(boxes.contains(QStringLiteral("Fout bronbestand (LZopen# -2)")),
+        QVERIFY2(boxes.contains(Tekst("pictures.source_open").arg(-2)),
                  qPrintable(boxes.join(u'|')));
         QCOMPARE(window->PictureNumber(), 3);
         QCOMPARE(surface().Image(), before);
@@ -541,7 +541,7 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(QFile::rename(file, file + QStringLiteral(".away")));
         tick(2);
         QVERIFY(QFile::rename(file + QStringLiteral(".away"), file));
-        QCOMPARE(boxes.filter(QStringLiteral("Fout bronbestand (LZopen# -2)")).size(), 1);
+        QCOMPARE(boxes.filter(Tekst("pictures.source_open").arg(-2)).size(), 1);
         QVERIFY(window->Recolouring());
         QVERIFY(!timer()->Enabled());
         QCOMPARE(surface().Image(), coloured);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "activities/shapes_and_colours/shapes_and_colours.h"
+#include "language/catalogue.h"
 #include "language/colour_names.h"
 #include "platform/audio/beep.h"
 #include "platform/base/paths.h"
@@ -419,7 +420,7 @@ class ShapesAndColoursTest : public QObject {
         for (int i = 0; i < 3; ++i)
             click(w->Rechts);
         QVERIFY(!boxes.isEmpty());
-        QVERIFY2(boxes.first().contains(QLatin1String("is geen geldig getal")),
+        QVERIFY2(boxes.first().contains(Tekst("shapes.bad_number").arg(QStringLiteral("abc"))),
                  qPrintable(boxes.first()));
         QVERIFY(w->isVisible());
     }
