@@ -5,12 +5,12 @@
 // when it closes (the frame in app/activity_frame.h).
 //
 // An activity window derives from ActivityForm and is handed the services it
-// may use (Env()) when it is made. Its constructor is its
-// creation handler: the screen adaptation first, then its own state and its
-// DoeTaal. An error there is the window's own to show (wrap the body in
-// RunGuarded), so the window is still used, with whatever state was built.
-// The inputs arrive after creation and before the window is shown, so the
-// window reads them in FormActivate or later.
+// may use (Env()) when it is made, and fits the screen as it is made (Form),
+// so its constructor, its creation handler, makes its controls at their size
+// on screen: its own state, then its DoeTaal. An error there is the window's own to show (wrap the
+// body in RunGuarded), so the window is still used, with whatever state was built. The inputs
+// arrive after creation and before the window is shown, so the window reads them in FormActivate or
+// later.
 #include <QWidget>
 #include <functional>
 
@@ -39,13 +39,20 @@ class ActivityForm : public Form {
     // The services the window was handed.
     const Environment& Env() const { return env_; }
 
-    // Called by the menu after creation, before showing. The default keeps
-    // the inputs for Inputs(); a window that keeps them in fields of its own
-    // overrides this (and may call the base).
-    virtual void SetInputs(const ActivityInputs& inputs) { inputs_ = inputs; }
+    // Called by the menu after creation, before showing: the inputs kept
+    // for Inputs(), the level for Level().
+    void SetInputs(const ActivityInputs& inputs);
     const ActivityInputs& Inputs() const { return inputs_; }
 
+    // The level the window plays: the menu's, 1 to 3 (a value outside taken
+    // to the nearest), or the one the window switched to in play (SetLevel).
+    // The one place a window keeps its level.
+    qint16 Level() const { return level_; }
+
   protected:
+    // A level chosen in the window itself (activity 4's fourth level).
+    void SetLevel(qint16 level) { level_ = level; }
+
     // The print button's work for activity `activity`: the print password
     // (its window centred over this one), `dialog`, then the picture printed
     // with the activity's print kind and orientation. True when a page was
@@ -64,6 +71,7 @@ class ActivityForm : public Form {
   private:
     const Environment env_;
     ActivityInputs inputs_;
+    qint16 level_ = 1;
 };
 
 // How an activity takes the menu's timer value.

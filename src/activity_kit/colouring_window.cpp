@@ -11,20 +11,16 @@
 #include "platform/widgets/controls/pro_panel.h"
 #include "platform/widgets/controls/progress_bar_3d.h"
 #include "platform/widgets/printer.h"
-#include "platform/widgets/screen_fit.h"
 #include "services/compressed_pictures.h"
 #include "services/printing.h"
 
 namespace {
-// The glyph of an OK button is 29 pixels wide.
-constexpr int kOkGlyphWidth = 29;
 // A picture lies 7 pixels inside its panel's top left and is 16 smaller.
 constexpr int kPictureInset = 7, kPictureShrink = 16;
 } // namespace
 
 ColouringWindow::ColouringWindow(QWidget* owner, const Environment& env)
     : ActivityForm(owner, env, 640, 461) {
-    AdaptToScreen();
     SetColor(clGray);
     SetFont(this, DesignFont(QStringLiteral("Arial"), 13));
 }
@@ -76,15 +72,6 @@ ProPanel* ColouringWindow::AddColourPanel(const QString& name, int left, int top
     panel->SetFontColor(clBlack);
     SetFont(panel, DesignFont(QStringLiteral("Arial"), 21, true));
     return panel;
-}
-
-void ColouringWindow::SetOkGlyphMargin(GlyphButton* ok) {
-    if (DesignScreen())
-        return;
-    const auto* window = qobject_cast<const Form*>(ok->window());
-    if (!window)
-        return;
-    ok->SetMargin((window->DesignRect(ok).width() - kOkGlyphWidth) / 2);
 }
 
 void ColouringWindow::LoadWork(const QString& source) {

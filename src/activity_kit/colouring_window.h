@@ -31,7 +31,6 @@ class ColouringWindow : public ActivityForm {
     // blank plate is one area that a single fill would finish.
     bool HasPicture() const { return !work_.Empty(); }
 
-    qint16 Level() const { return Inputs().level; }
     qint16 TimeLimit() const { return Inputs().timeLimit; }
 
     // A wrong area is flashing. The window takes no other input than Stop and
@@ -51,8 +50,8 @@ class ColouringWindow : public ActivityForm {
     void done(int result) override;
 
   protected:
-    // The screen adaptation comes first: controls added afterwards are
-    // placed by the window's scale as they are added.
+    // The window fits the screen as it is made (Form): controls added
+    // afterwards are placed by its scale as they are added.
     ColouringWindow(QWidget* owner, const Environment& env);
 
     // The panel a picture lies in: lowered inner bevel, bevel and border
@@ -69,8 +68,6 @@ class ColouringWindow : public ActivityForm {
     // The panel that shows the current colour (and the seconds): lowered
     // outer bevel, a single border, aqua until a colour is chosen.
     ProPanel* AddColourPanel(const QString& name, int left, int top, int width, int height);
-    // The windows with an OK button centre its glyph on a scaled window.
-    static void SetOkGlyphMargin(GlyphButton* ok);
 
     // Loads `source` into the work bitmap (LaadPlaat: EInstallError on failure).
     void LoadWork(const QString& source);

@@ -150,12 +150,12 @@ void MaakWit(Bitmap& surface) {
     });
 }
 
-int KleurRond(Bitmap& surface, const PotColours& table, int step, int k, const Bitmap* design) {
+int KleurRond(Bitmap& surface, const Palette& palette, int step, int k, const Bitmap* design) {
     const Canvas& canvas = surface.GetCanvas();
     const auto fillAt = [&](int x, int y) {
         if (canvas.Pixel(x, y) != clWhite)
             return;
-        FillWith(surface, x, y, table.at(k));
+        FillWith(surface, x, y, palette.Colour(k));
         k = k % 8 + 1;
     };
     if (!design) {

@@ -14,10 +14,10 @@
 #include <QPoint>
 #include <QSize>
 #include <functional>
-#include <map>
 #include <optional>
 #include <vector>
 
+#include "activity_kit/colour_choice.h"
 #include "platform/graphics/bitmap.h"
 #include "services/feedback.h"
 
@@ -25,10 +25,6 @@ class ImageControl;
 class ProgressBar3D;
 class ProPanel;
 class Timer;
-
-// A colouring window's pots: the Tag of a pot (or of its click area) to its
-// colour. The cycling of KleurRond takes the entries 1 to 8.
-using PotColours = std::map<int, TColor>;
 
 // The sample grid the checks use.
 inline constexpr int kGridStart = 5;
@@ -92,8 +88,8 @@ bool Knipper(ImageControl* copy, const Bitmap& model, QPoint p, const FlashWait&
 void MaakWit(Bitmap& surface);
 
 // Fills every white area that a point of the grid from 5 with step `step`
-// hits, the colours taken in turn from table[k], table[k + 1], ... with 1
-// after 8, starting at pot `k` (1 to 8). An area is filled at its first grid
+// hits, the colours taken in turn from the pots k, k + 1, ... of `palette`
+// with 1 after 8, starting at pot `k` (1 to 8). An area is filled at its first grid
 // point; an area that no point hits stays white. The brush keeps the last
 // colour used. Returns the pot that would come next.
 //
@@ -103,7 +99,7 @@ void MaakWit(Bitmap& surface);
 // surface pixel that shows it (ShowingPixel): the same areas are coloured,
 // in the same order, at every screen size. Without one the grid lies on the
 // surface's own pixels.
-int KleurRond(Bitmap& surface, const PotColours& table, int step, int k,
+int KleurRond(Bitmap& surface, const Palette& palette, int step, int k,
               const Bitmap* design = nullptr);
 
 // One 100 ms tick of the level-3 clock: the gauge grows by one tenth of a

@@ -11,11 +11,8 @@
 #include "platform/widgets/controls/label.h"
 #include "platform/widgets/controls/pro_panel.h"
 
-TFOver::TFOver(QWidget* owner) : Form(owner, 283, 339) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    // First, so that every control is made at its size on screen.
-    FitOverOwner();
+// Over its owner, so that every control is made at its size on screen.
+TFOver::TFOver(QWidget* owner) : Form(owner, 283, 339, Fitting::OverOwner()) {
     SetColor(clSilver);
 
     Image1 = Add<ImageControl>(nullptr, 24, 0, 218, 125);

@@ -66,12 +66,11 @@ TSmodMenu::TSmodMenu(TFMuziek& hub, int startWaitMs) : Form(nullptr, 640, 442), 
     SetupHintAppearance();
     buildMenuBar();
 
-    // 2. The screen adaptation. The menu is the first window shown, adapted
-    // before any window manager's frame could be measured: once shown it is
-    // adapted again to its real frame. The controls are made once the scale
-    // is known, so each picture is drawn at its size on screen while the
-    // splash is up.
-    AdaptToScreen();
+    // 2. The screen adaptation (the form's, as it was made). The menu is the
+    // first window shown, adapted before any window manager's frame could be
+    // measured: once shown it is adapted again to its real frame. The
+    // controls are made at the scale already known, so each picture is drawn
+    // at its size on screen while the splash is up.
     SetRefitToFrame(true);
     buildControls();
     // The menu bar goes on once the scale is known: its texts grow with the
@@ -260,8 +259,8 @@ void TSmodMenu::FormClose() {
 }
 
 void TSmodMenu::klik() {
-    if (BtnMuziek->Down())
-        MessageBeep();
+    // The sound mode the music button sets, read where every window reads it.
+    hub_.Env().feedback.ClickBeep();
 }
 
 // ------------------------------------------------------------------ language

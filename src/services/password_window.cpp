@@ -9,11 +9,10 @@
 
 TFPwrd* FPwrd = nullptr;
 
-TFPwrd::TFPwrd(QWidget* owner) : Form(owner, 200, 78) {
-    // First, so that every control is made at its size on screen.
-    // Its buttons' captions as small as its label's text, so that the
-    // longest language's words fit.
-    FitOverOwner(11);
+// Over its owner, so that every control is made at its size on screen; its
+// buttons' captions as small as its label's text, so that the longest
+// language's words fit.
+TFPwrd::TFPwrd(QWidget* owner) : Form(owner, 200, 78, Fitting::OverOwner(11)) {
     setWindowTitle(Tekst("password.title"));
     const QFont bold = DesignFont(QStringLiteral("Arial"), 11, true);
 

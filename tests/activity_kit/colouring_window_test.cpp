@@ -8,12 +8,16 @@
 
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include "activity_kit/colouring_window.h"
+#include "app/activity_frame.h"
 #include "platform/graphics/resources.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/pro_panel.h"
 #include "platform/widgets/screen.h"
+#include "platform/widgets/screen_fit.h"
 #include "services/compressed_pictures.h"
 
 namespace {
@@ -24,14 +28,11 @@ class Window : public ColouringWindow {
     explicit Window(const Environment& env) : ColouringWindow(nullptr, env) {
         panel = AddPicturePanel(QStringLiteral("Panel1"), 1, 2, 318, 369);
         picture = AddPicture(panel, QStringLiteral("Plaat"));
-        ok = AddButton(QStringLiteral("OK"), 364, 402, 63, 49, QStringLiteral("btnok"));
-        SetOkGlyphMargin(ok);
     }
     using ColouringWindow::LoadWork;
     using ColouringWindow::ShowWork;
     ProPanel* panel;
     ImageControl* picture;
-    GlyphButton* ok;
 };
 
 } // namespace
@@ -106,10 +107,28 @@ class ColouringWindowTest : public QObject {
         QCOMPARE(w.picture->Picture().Image(), stretched.Image());
     }
 
-    // (63 - 29) div 2 on a scaled window; the platform's own placing at 640.
+    // The OK buttons' glyph 17 design pixels from their left edge, (63 - 29)
+    // div 2, on every screen: centred on a scaled window as at 640.
+    void okGlyphMargin_data() {
+        QTest::addColumn<int>("activity");
+        QTest::newRow("copy the colouring") << 2;
+        QTest::newRow("memorise and recolour") << 6;
+    }
     void okGlyphMargin() {
+        QFETCH(int, activity);
+        std::unique_ptr<ActivityForm> w(Activity(activity).create(nullptr, hub->Env()));
+        auto* ok = w->findChild<GlyphButton*>(QStringLiteral("OK"));
+        QVERIFY(ok);
+        QCOMPARE(w->DesignRect(ok).width(), 63);
+        QCOMPARE(ok->Margin(), 17);
+    }
+
+    // A colouring window fits the screen as it is made: the controls its
+    // constructor adds stand at their size on screen.
+    void fitsTheScreenAsItIsMade() {
         Window w(hub->Env());
-        QCOMPARE(w.ok->Margin(), ScreenWidth() == 640 ? -1 : 17);
+        QCOMPARE(w.Scale(), ScreenScale(WindowFrameAllowance()));
+        QCOMPARE(w.panel->geometry(), w.ToWidget(QRect(1, 2, 318, 369)));
     }
 };
 

@@ -65,9 +65,9 @@ QString stripLetters(const Bitmap& b) {
     return letters;
 }
 
-// The pots of the colour-in window, by Tag.
-const PotColours kPots = {{1, clRed},   {2, clYellow}, {3, clBlue}, {4, clFuchsia}, {5, clLime},
-                          {6, clGreen}, {7, clMaroon}, {8, clAqua}, {24, clGray}};
+// The pots of the colour-in window, by pot number.
+const Palette kPots = {clRed,   clYellow, clBlue, clFuchsia, clLime,
+                       clGreen, clMaroon, clAqua, clGray};
 
 // A picture of `base` with single pixels set, written "x,y,letter ...".
 Bitmap dotted(char base, const QString& dots) {

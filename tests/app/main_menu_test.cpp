@@ -885,6 +885,13 @@ class MainMenuTest : public QObject {
         beeps = 0;
         use();
         QCOMPARE(beeps, beepsWithMusic);
+        // The menu hears the sound mode where every window does: off in the
+        // hub is off, whatever the button shows.
+        hub->Sound.SetSoundMode(2);
+        beeps = 0;
+        use();
+        QCOMPARE(beeps, 0);
+        hub->Sound.SetSoundMode(1);
         SetBeepHook(nullptr);
         if (HelpViewer::Instance())
             HelpViewer::Instance()->close();

@@ -236,10 +236,12 @@ class PrintPasswordTest : public QObject {
         QFETCH(QString, owner);
         hub->Printing.PrintPassword = QStringLiteral("KLEUR");
         Form window(nullptr, 640, 480);
+        // A small window in the corner: 300 x 200 design pixels at its scale.
+        const QRect corner(0, 0, qRound(300 * window.Scale()), qRound(200 * window.Scale()));
         if (owner == QLatin1String("maximised")) {
             window.AdaptToScreen();
         } else {
-            window.setFixedSize(300, 200);
+            window.setFixedSize(corner.size());
             window.move(0, 0);
         }
         if (owner != QLatin1String("none")) {
@@ -256,14 +258,14 @@ class PrintPasswordTest : public QObject {
         answerWindow();
         hub->Printing.PasswordAccepted(owner == QLatin1String("none") ? nullptr : &window);
         QVERIFY(windowSeen);
-        const double expected = owner == QLatin1String("maximised") ? window.Scale()
-                                : owner == QLatin1String("none")    ? ScreenWidth() / 640.0
-                                                                    : 1.0;
+        // A form has its scale from the start, also one made smaller by hand.
+        const double expected =
+            owner == QLatin1String("none") ? ScreenWidth() / 640.0 : window.Scale();
         QCOMPARE(scale, expected);
         QCOMPARE(frame.size(), QSize(qRound(200 * expected), qRound(78 * expected)));
         const QRect over = owner == QLatin1String("none")
                                ? QRect(0, 0, ScreenWidth(), ScreenHeight())
-                           : owner == QLatin1String("corner") ? QRect(0, 0, 300, 200)
+                           : owner == QLatin1String("corner") ? corner
                                                               : window.frameGeometry();
         QVERIFY2(qAbs(frame.center().x() - over.center().x()) <= 1, qPrintable(owner));
         QVERIFY2(qAbs(frame.center().y() - over.center().y()) <= 1, qPrintable(owner));

@@ -48,7 +48,6 @@ constexpr int kCarryDistance = 8;
 
 TFOptie5::TFOptie5(QWidget* owner, const Environment& env)
     : ActivityForm(owner, env, kClientWidth, kClientHeight) {
-    AdaptToScreen();
     setWindowTitle(Tekst("cards.title"));
     SetColor(clGray);
     SetFont(this, DesignFont(QStringLiteral("Arial"), 13));
@@ -139,7 +138,6 @@ void TFOptie5::tellWhatIsAt(QPoint p) {
 }
 
 void TFOptie5::FormActivate() {
-    level_ = std::clamp<qint16>(Inputs().level, 1, 3);
     setWindowTitle(Tekst("cards.title"));
     // The first game is dealt when the window first shows; later repaints
     // only show the board as it is.
@@ -149,7 +147,7 @@ void TFOptie5::FormActivate() {
 
 void TFOptie5::Opnieuw() {
     dealt_ = true;
-    game_.Deal(level_, Scale());
+    game_.Deal(Level(), Scale());
 
     // The board and the tray, without cards; their outlines grow with the
     // window.

@@ -99,7 +99,6 @@ class TFOptie5 : public ActivityForm {
     // Draws card k onto `target` at its place on the surface.
     void drawCard(Bitmap& target, int k);
 
-    qint16 level_ = 1;
     QPoint pickedAt_;      // where the card in hand was picked up, in design pixels
     bool carried_ = false; // it has moved since
     cards::CardsGame game_;

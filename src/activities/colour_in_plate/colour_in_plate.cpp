@@ -22,25 +22,28 @@ namespace {
 
 constexpr int kPlates = 10;
 
-// The click areas over the pots of the pyramid; P9 carries Tag 24.
+// The click areas over the pots of the pyramid, P1 to P9 by pot number;
+// P9 carries Tag 24.
 struct PotArea {
     int left, top, width, height, tag;
-    TColor colour;
 };
 constexpr PotArea kPots[9] = {
-    {467, 144, 57, 65, 1, clRed},    {435, 200, 57, 65, 2, clYellow},
-    {467, 264, 57, 65, 3, clBlue},   {523, 324, 57, 57, 4, clFuchsia},
-    {491, 208, 57, 57, 5, clLime},   {379, 323, 57, 57, 6, clGreen},
-    {522, 263, 57, 65, 7, clMaroon}, {411, 262, 57, 57, 8, clAqua},
-    {456, 320, 57, 57, 24, clGray},
+    {467, 144, 57, 65, 1}, {435, 200, 57, 65, 2}, {467, 264, 57, 65, 3},
+    {523, 324, 57, 57, 4}, {491, 208, 57, 57, 5}, {379, 323, 57, 57, 6},
+    {522, 263, 57, 65, 7}, {411, 262, 57, 57, 8}, {456, 320, 57, 57, 24},
 };
+// Their colours, by pot number; the level-1 colouring and the first colour
+// come from the first eight.
+const Palette kPotColours = {clRed,   clYellow, clBlue, clFuchsia, clLime,
+                             clGreen, clMaroon, clAqua, clGray};
 // The pots in reading order, row by row of the pyramid from the top, left
 // to right: the order Tab visits them in.
 constexpr int kReadingOrder[9] = {0, 1, 4, 7, 2, 6, 5, 8, 3};
 
 } // namespace
 
-TFOptie1::TFOptie1(QWidget* owner, const Environment& env) : ColouringWindow(owner, env) {
+TFOptie1::TFOptie1(QWidget* owner, const Environment& env)
+    : ColouringWindow(owner, env), colours_(env.feedback, kPotColours) {
     setWindowTitle(Tekst("plate.title"));
 
     Potten = Add<ImageControl>(nullptr, 378, 136, 208, 244);
@@ -53,10 +56,8 @@ TFOptie1::TFOptie1(QWidget* owner, const Environment& env) : ColouringWindow(own
         auto* pot = Add<Control<QWidget>>(nullptr, a.left, a.top, a.width, a.height);
         pot->setObjectName(QStringLiteral("P%1").arg(i + 1));
         pot->Tag = a.tag;
-        pot->OnClick = [this, tag = a.tag] { KleurClick(tag); };
+        colours_.Offer(pot, i + 1, [this](int number) { KleurClick(number); });
         P_[i] = pot;
-        colours_[a.tag] = a.colour;
-        pot->SetAccessibleName(ColourName(a.colour));
     }
 
     // Seven pixels right of its design place, clear of the colour panel, and
@@ -88,6 +89,7 @@ TFOptie1::TFOptie1(QWidget* owner, const Environment& env) : ColouringWindow(own
 
     Gauge = AddClock(QStringLiteral("Gauge"), 430, 20, 201, 29);
     Teller = AddColourPanel(QStringLiteral("Teller"), 368, 16, 57, 73);
+    colours_.ShowOn(Teller, [this](TColor c) { Plaat->Picture().GetCanvas().BrushColor = c; });
 
     Timer1 = new Timer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -133,13 +135,6 @@ void TFOptie1::loadPlate() {
     ShowWork(Plaat);
 }
 
-void TFOptie1::setColour(TColor colour) {
-    Plaat->Picture().GetCanvas().BrushColor = colour;
-    Teller->SetColor(colour);
-    // The panel shows the chosen colour: a screen reader names it so.
-    Teller->SetAccessibleName(ColourName(colour));
-}
-
 void TFOptie1::Opnieuw() {
     Zapla->SetVisible(false);
     if (Level() == 1) {
@@ -153,20 +148,18 @@ void TFOptie1::Opnieuw() {
                 if (canvas.Pixel(x, y) != clWhite)
                     continue;
                 if (k <= 8) {
-                    canvas.BrushColor = colours_.at(k);
+                    canvas.BrushColor = colours_.Colour(k);
                     VulVlak(plate, x, y);
                 }
                 k = 1 + Random(100);
             }
         }
     }
-    setColour(colours_.at(1 + Random(8)));
+    colours_.Show(colours_.Colour(1 + Random(8)));
 }
 
-void TFOptie1::KleurClick(int tag) {
-    Env().feedback.ClickBeep();
-    setColour(colours_.at(tag));
-    Env().feedback.SayColour(colours_.at(tag));
+void TFOptie1::KleurClick(int pot) {
+    colours_.Choose(pot);
 }
 
 void TFOptie1::PlaatMouseDown(int x, int y) {
@@ -195,7 +188,7 @@ void TFOptie1::Timer1Timer() {
         // Teller shows it.
         const TColor chosen = CurrentColour();
         MaakWit(Plaat->Picture());
-        setColour(chosen);
+        colours_.Show(chosen);
     });
 }
 
@@ -241,7 +234,7 @@ void TFOptie1::VuilClick() {
     if (Level() == 3)
         resetClock();
     Env().feedback.ClickBeep();
-    setColour(CurrentColour());
+    colours_.Show(CurrentColour());
     loadPlate();
     Zapla->SetVisible(false);
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 
+#include "activity_kit/colour_choice.h"
 #include "activity_kit/colouring_window.h"
 #include "activity_kit/paint_surface.h"
 
@@ -42,7 +43,7 @@ class TFOptie1 : public ColouringWindow {
     void FormActivate() override;
 
   private:
-    void KleurClick(int tag);
+    void KleurClick(int pot);
     void PlaatMouseDown(int x, int y);
     void Timer1Timer();
     void DoeZapla();
@@ -54,7 +55,6 @@ class TFOptie1 : public ColouringWindow {
 
     void resetClock();
     void loadPlate();
-    void setColour(TColor colour);
 
     ImageControl* Potten;
     std::array<Control<QWidget>*, 9> P_{}; // P1 .. P9
@@ -74,6 +74,6 @@ class TFOptie1 : public ColouringWindow {
 
     std::array<QString, 11> names_; // 1 .. 10
     int number_ = 1;
-    PotColours colours_;
+    ColourChoice colours_;
     bool timeUp_ = false;
 };

@@ -34,7 +34,6 @@ const QLatin1Char kYellow('G');
 } // namespace
 
 TFOptie8::TFOptie8(QWidget* owner, const Environment& env) : ActivityForm(owner, env, 640, 461) {
-    AdaptToScreen();
     SetColor(clGray);
     SetFont(this, DesignFont(QStringLiteral("Arial"), 13, true));
     Randomize();
@@ -115,12 +114,6 @@ TFOptie8::TFOptie8(QWidget* owner, const Environment& env) : ActivityForm(owner,
     players_ = 1;
 }
 
-void TFOptie8::SetInputs(const ActivityInputs& inputs) {
-    ActivityForm::SetInputs(inputs);
-    level_ = std::clamp<qint16>(inputs.level, 1, 3);
-    SetShowHint(inputs.hints);
-}
-
 void TFOptie8::DoeTaal() {
     BindTexts(this, "pairs");
     for (int k = 1; k <= 24; ++k)
@@ -141,8 +134,9 @@ void TFOptie8::nameCard(int k) {
 }
 
 void TFOptie8::FormActivate() {
-    const int rows = level_ + 1;
-    const int top = level_ == 3 ? 0 : (kDesignScreenHeight - kButtonHeight - rows * kFrameSize) / 2;
+    const int rows = Level() + 1;
+    const int top =
+        Level() == 3 ? 0 : (kDesignScreenHeight - kButtonHeight - rows * kFrameSize) / 2;
     Place(PnlBack, 10, top, 615, rows * kFrameSize + 13);
 
     const QString caption = Tekst("pairs.title");

@@ -25,8 +25,7 @@ class TFOptie8 : public ActivityForm {
 
     TFOptie8(QWidget* owner, const Environment& env);
 
-    // The level (1..3) sets the board; the hint switch the window's hints.
-    void SetInputs(const ActivityInputs& inputs) override;
+    // The level (Level(), 1..3) sets the board.
 
     // --- controls (card k, 1..24, is Card(k) in the frame Frame(k))
     ProPanel* PnlBack = nullptr;
@@ -62,7 +61,7 @@ class TFOptie8 : public ActivityForm {
     void StoppenClick();
 
     // --- the game as it stands
-    int Pairs() const { return 3 * level_ + 3; }
+    int Pairs() const { return 3 * Level() + 3; }
     int CardCount() const { return 2 * Pairs(); }
     int PairOf(int k) const { return pairOfCard_[k - 1]; }
     const pairs::Rings& RingsOf(int pair) const { return rings_[pair - 1]; }
@@ -88,7 +87,6 @@ class TFOptie8 : public ActivityForm {
     void setMode(ViewMode mode);
     void showPlayer(QChar player);
 
-    qint16 level_ = 1;
     Bitmap back_;
     std::array<pairs::Rings, pairs::kMaxPairs> rings_{};
     std::vector<int> pairOfCard_ = std::vector<int>(24, 0);

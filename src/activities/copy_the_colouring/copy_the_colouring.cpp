@@ -25,15 +25,14 @@ namespace {
 
 constexpr int kDrawings = 16;
 
-// The pots stand in a row on uneven ground; the Tag selects the colour.
+// The pots stand in a row on uneven ground; the Tag is the pot's number.
 struct PotPlace {
     int left, top;
-    TColor colour;
 };
 constexpr PotPlace kPots[8] = {
-    {0, 386, clRed},    {45, 378, clYellow},   {90, 391, clLime},    {134, 404, clAqua},
-    {179, 397, clBlue}, {224, 392, clFuchsia}, {269, 384, clSilver}, {314, 381, clGreen},
+    {0, 386}, {45, 378}, {90, 391}, {134, 404}, {179, 397}, {224, 392}, {269, 384}, {314, 381},
 };
+const Palette kPotColours = {clRed, clYellow, clLime, clAqua, clBlue, clFuchsia, clSilver, clGreen};
 constexpr int kPotWidth = 44, kPotHeight = 53;
 // An area of fewer pixels than a pot is wide, on screen, is too small to hit.
 constexpr int kSmallestSide = std::min(kPotWidth, kPotHeight);
@@ -54,7 +53,8 @@ Bitmap PotPicture(const Bitmap& row, int index, double scale) {
 
 } // namespace
 
-TFOptie2::TFOptie2(QWidget* owner, const Environment& env) : ColouringWindow(owner, env) {
+TFOptie2::TFOptie2(QWidget* owner, const Environment& env)
+    : ColouringWindow(owner, env), colours_(env.feedback, kPotColours) {
     Panel3 = AddPicturePanel(QStringLiteral("Panel3"), 1, 2, 318, 369);
     Plaat2 = AddPicture(Panel3, QStringLiteral("Plaat2"));
     Plaat2->OnMouseDown = [this](Qt::MouseButton, int x, int y) { Plaat2MouseDown(x, y); };
@@ -69,10 +69,8 @@ TFOptie2::TFOptie2(QWidget* owner, const Environment& env) : ColouringWindow(own
         pot->SetStretch(true);
         pot->LoadPicture(PotPicture(row, i, Scale()));
         pot->Tag = i + 1;
-        pot->OnClick = [this, tag = i + 1] { DoePot(tag); };
+        colours_.Offer(pot, i + 1, [this](int number) { DoePot(number); });
         Pot_[i] = pot;
-        colours_[i + 1] = p.colour;
-        pot->SetAccessibleName(ColourName(p.colour));
     }
 
     // Over the row of pots, which a match hides.
@@ -87,7 +85,6 @@ TFOptie2::TFOptie2(QWidget* owner, const Environment& env) : ColouringWindow(own
     OK = AddButton(QStringLiteral("OK"), 364, 402, 63, 49, QStringLiteral("btnok"));
     OK->SetMargin(17);
     OK->SetSpacing(0);
-    SetOkGlyphMargin(OK);
     OK->OnClick = [this] { OKClick(); };
     Vuil = AddButton(QStringLiteral("Vuil"), 431, 402, 51, 49, QStringLiteral("btnvuil"));
     Vuil->OnClick = [this] { VuilClick(); };
@@ -103,6 +100,7 @@ TFOptie2::TFOptie2(QWidget* owner, const Environment& env) : ColouringWindow(own
     Button1->OnClick = [this] { BtnStopClick(); };
 
     Teller = AddColourPanel(QStringLiteral("Teller"), 364, 374, 63, 26);
+    colours_.ShowOn(Teller, [this](TColor c) { Plaat2->Picture().GetCanvas().BrushColor = c; });
     gauge = AddClock(QStringLiteral("gauge"), 430, 372, 139, 29);
 
     Timer1 = new Timer(this);
@@ -159,8 +157,7 @@ void TFOptie2::Opnieuw() {
     // pot colours from k on, 8 followed by 1.
     Randomize();
     const int k = 1 + Random(8);
-    Teller->SetColor(colours_.at(k));
-    KleurRond(Plaat1->Picture(), colours_, kGridStep, k);
+    KleurRond(Plaat1->Picture(), colours_.Colours(), kGridStep, k);
 
     if (Level() == 1) {
         // Help: the areas under a coarse grid start in the example's colours,
@@ -177,15 +174,14 @@ void TFOptie2::Opnieuw() {
         canvas.BrushColor = clWhite;
         VulVlak(copy, kGridStart, kGridStart);
     }
-    Plaat2->Picture().GetCanvas().BrushColor = Teller->Color();
+    // The first colour is the example's first.
+    colours_.Show(colours_.Colour(k));
 }
 
-void TFOptie2::DoePot(int tag) {
+void TFOptie2::DoePot(int pot) {
     if (Flashing())
         return;
-    Env().feedback.ClickBeep();
-    setColour(colours_.at(tag));
-    Env().feedback.SayColour(colours_.at(tag));
+    colours_.Choose(pot);
     startClockOnFirstAction();
 }
 
@@ -249,7 +245,7 @@ void TFOptie2::DoeEindKontrole() {
         // Teller shows it.
         const TColor chosen = CurrentColour();
         MaakWit(Plaat2->Picture());
-        setColour(chosen);
+        colours_.Show(chosen);
         return;
     }
     // The time-up flag stays set: the clock does not start again.
@@ -329,9 +325,4 @@ void TFOptie2::celebrate() {
     showPots(false);
     Timer1->SetEnabled(false);
     Env().feedback.RoundWon(kPraiseNewPicture);
-}
-
-void TFOptie2::setColour(TColor colour) {
-    Plaat2->Picture().GetCanvas().BrushColor = colour;
-    Teller->SetColor(colour);
 }

@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 
+#include "activity_kit/colour_choice.h"
 #include "activity_kit/colouring_window.h"
 #include "activity_kit/paint_surface.h"
 
@@ -46,7 +47,7 @@ class TFOptie2 : public ColouringWindow {
     void FormActivate() override;
 
   private:
-    void DoePot(int tag);
+    void DoePot(int pot);
     void Plaat2MouseDown(int x, int y);
     void OKClick();
     void DoeKontrole();
@@ -62,7 +63,6 @@ class TFOptie2 : public ColouringWindow {
     void resetClock();
     void showPots(bool show);
     void celebrate();
-    void setColour(TColor colour);
     void toDrawing(int number);
 
     ProPanel* Panel3;
@@ -85,7 +85,7 @@ class TFOptie2 : public ColouringWindow {
 
     std::array<QString, 17> names_; // 1 .. 16
     int number_ = 1;
-    PotColours colours_;
+    ColourChoice colours_;
     bool timeUp_ = false;
     bool endOfTimeDuringFlash_ = false;
     bool finished_ = false;

@@ -21,18 +21,18 @@ namespace {
 constexpr int kSheetInset = 5;
 constexpr int kSheetWidth = 475, kSheetHeight = 383;
 
+// The colour buttons btn1 .. btn14 by number (their Tag): their colours and
+// their places.
+const Palette kButtonColours = {clRed,    clYellow, clBlue,  clLime, clFuchsia, clAqua,  clGray,
+                                clPurple, clMaroon, clGreen, clNavy, clTeal,    clBlack, clSilver};
 struct ColourButton {
     int left, top; // in ProPanel1, or on the window when onWindow
     bool onWindow;
-    TColor colour;
 };
-// Index = Tag - 1.
 constexpr ColourButton kColourButtons[TFOptie3::kColours] = {
-    {12, 48, false, clRed},    {12, 88, false, clYellow},   {12, 128, false, clBlue},
-    {12, 168, false, clLime},  {12, 208, false, clFuchsia}, {508, 256, true, clAqua},
-    {564, 256, true, clGray},  {68, 48, false, clPurple},   {68, 88, false, clMaroon},
-    {68, 128, false, clGreen}, {68, 168, false, clNavy},    {68, 208, false, clTeal},
-    {12, 288, false, clBlack}, {68, 288, false, clSilver},
+    {12, 48, false},  {12, 88, false},  {12, 128, false}, {12, 168, false}, {12, 208, false},
+    {508, 256, true}, {564, 256, true}, {68, 48, false},  {68, 88, false},  {68, 128, false},
+    {68, 168, false}, {68, 208, false}, {12, 288, false}, {68, 288, false},
 };
 
 struct ToolPlace {
@@ -60,8 +60,8 @@ int toolIndex(TFOptie3::Tool tool) {
 
 } // namespace
 
-TFOptie3::TFOptie3(QWidget* owner, const Environment& env) : ActivityForm(owner, env, 640, 458) {
-    AdaptToScreen();
+TFOptie3::TFOptie3(QWidget* owner, const Environment& env)
+    : ActivityForm(owner, env, 640, 458), colours_(env.feedback, kButtonColours) {
     setWindowTitle(Tekst("drawing.title"));
     SetColor(clGray);
     SetFont(this, DesignFont(QStringLiteral("Arial"), 13));
@@ -100,6 +100,7 @@ TFOptie3::TFOptie3(QWidget* owner, const Environment& env) : ActivityForm(owner,
     Pnl1->setObjectName(QStringLiteral("Pnl1"));
     Pnl1->SetBevelOuter(Bevel::Lowered);
     Pnl1->SetColor(clRed);
+    colours_.ShowOn(Pnl1, [this](TColor c) { board_->ChooseColour(c); });
 
     for (int i = 0; i < kColours; ++i) {
         const ColourButton& b = kColourButtons[i];
@@ -108,9 +109,8 @@ TFOptie3::TFOptie3(QWidget* owner, const Environment& env) : ActivityForm(owner,
         button->Tag = i + 1;
         button->SetBevelWidth(2);
         button->SetBorderWidth(1);
-        button->SetColor(b.colour);
-        button->OnClick = [this, tag = i + 1] { btn1Click(tag); };
-        button->SetAccessibleName(ColourName(b.colour));
+        button->SetColor(colours_.Colour(i + 1));
+        colours_.Offer(button, i + 1, [this](int number) { btn1Click(number); });
         btn_[i] = button;
     }
 
@@ -174,8 +174,6 @@ void TFOptie3::DoeTaal() {
 }
 
 void TFOptie3::FormActivate() {
-    for (int i = 0; i < kColours; ++i)
-        colours_[i] = kColourButtons[i].colour;
     DoeResetVorm();
     board_->Begin();
     showChosenTool(Tool::FilledRect);
@@ -202,18 +200,15 @@ void TFOptie3::selectTool(Tool tool) {
     board_->SelectTool(tool);
 }
 
-void TFOptie3::btn1Click(int tag) {
-    Env().feedback.ClickBeep();
-    board_->ChooseColour(colours_[tag - 1]);
-    Pnl1->SetColor(board_->ChosenColour());
-    Env().feedback.SayColour(board_->ChosenColour());
+void TFOptie3::btn1Click(int number) {
+    colours_.Choose(number);
 }
 
 void TFOptie3::PlaatMouseDown(int px, int py) {
     Env().feedback.ClickBeep();
     board_->Press(px, py);
     if (board_->SelectedTool() == Tool::Fill)
-        Pnl1->SetColor(board_->ChosenColour());
+        colours_.Show(board_->ChosenColour());
 }
 
 void TFOptie3::Panel1MouseMove(int mx, int my) {

@@ -14,6 +14,7 @@
 
 #include "activities/drawing_board/drawing_board_game.h"
 #include "activity_kit/activity_form.h"
+#include "activity_kit/colour_choice.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/widgets/printer.h"
 
@@ -56,7 +57,7 @@ class TFOptie3 : public ActivityForm {
     // The frame of `tool` lowered, and the tool checked for a screen reader.
     void showChosenTool(Tool tool);
     void selectTool(Tool tool);
-    void btn1Click(int tag);
+    void btn1Click(int number);
     void PlaatMouseDown(int px, int py);
     void Panel1MouseMove(int mx, int my);
     void NOKClick();
@@ -81,5 +82,5 @@ class TFOptie3 : public ActivityForm {
 
     std::unique_ptr<drawing::DrawingBoard> board_; // draws on Plaat's picture
     Bitmap printBitmap_;
-    std::array<TColor, kColours> colours_{};
+    ColourChoice colours_;
 };

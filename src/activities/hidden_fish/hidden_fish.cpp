@@ -6,7 +6,6 @@
 #include "activity_kit/texts_by_name.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
-#include "platform/audio/beep.h"
 #include "platform/base/random.h"
 #include "platform/graphics/resources.h"
 #include "platform/widgets/controls/glyph_button.h"
@@ -45,8 +44,8 @@ QString fishName(int tag) {
 }
 } // namespace
 
-TFOptie4::TFOptie4(QWidget* owner, const Environment& env) : ActivityForm(owner, env, 640, 461) {
-    AdaptToScreen();
+TFOptie4::TFOptie4(QWidget* owner, const Environment& env)
+    : ActivityForm(owner, env, 640, 461), colours_(env.feedback, Palette(kPalette)) {
     setWindowTitle(Tekst("fish.title"));
     SetColor(clGray);
     SetFont(this, DesignFont(QStringLiteral("Arial"), 13));
@@ -94,8 +93,7 @@ TFOptie4::TFOptie4(QWidget* owner, const Environment& env) : ActivityForm(owner,
         auto* pot = Add<Control<QWidget>>(nullptr, a.left, a.top, a.width, a.height);
         pot->setObjectName(QLatin1String(a.name));
         pot->Tag = i + 1;
-        pot->OnClick = [this, tag = i + 1] { PotClick(tag); };
-        pot->SetAccessibleName(ColourName(palette_[i]));
+        colours_.Offer(pot, i + 1, [this](int number) { PotClick(number); });
         pots_[i] = pot;
     }
 
@@ -111,6 +109,7 @@ TFOptie4::TFOptie4(QWidget* owner, const Environment& env) : ActivityForm(owner,
     PnlKleur->SetBevelOuter(Bevel::Lowered);
     PnlKleur->SetSingleBorder(true);
     PnlKleur->SetColor(clRed);
+    colours_.ShowOn(PnlKleur, [this](TColor c) { chosenColour_ = c; });
 
     Schakelaar = Add<Switch>(nullptr, 528, 8, 33, 49);
     Schakelaar->setObjectName(QStringLiteral("Schakelaar"));
@@ -164,15 +163,14 @@ void TFOptie4::DoeTaal() {
 
 void TFOptie4::FormActivate() {
     // The menu's level, 1 to 3; the fourth is switched on here.
-    level_ = Inputs().level;
-    BtnNivo4->SetVisible(level_ == 3);
+    BtnNivo4->SetVisible(Level() == 3);
     Randomize();
-    fishPerRow_ = FishPerRow(level_);
-    const bool sixPots = level_ <= 2;
+    fishPerRow_ = FishPerRow(Level());
+    const bool sixPots = Level() <= 2;
     for (ImageControl* f : fish_) {
         paint(f, clSilver);
         const int column = f->Tag % 4;
-        f->SetVisible(level_ != 1 || (column != 1 && column != 0));
+        f->SetVisible(Level() != 1 || (column != 1 && column != 0));
     }
     verfds6->SetVisible(sixPots);
     Verfds8->SetVisible(!sixPots);
@@ -184,7 +182,6 @@ void TFOptie4::FormActivate() {
 
 void TFOptie4::Opnieuw() {
     working_ = kPalette;
-    palette_ = kPalette;
     startPending_ = true;
     Timer1->SetEnabled(false);
     finished_ = false;
@@ -193,9 +190,8 @@ void TFOptie4::Opnieuw() {
     Zapla->SetVisible(false);
     currentRow_ = 1;
     paintedCount_ = 0;
-    DrawCode(level_, working_);
-    chosenColour_ = working_[Random(ColourCount(level_))];
-    PnlKleur->SetColor(chosenColour_);
+    DrawCode(Level(), working_);
+    colours_.Show(working_[Random(ColourCount(Level()))]);
     rowColours_.fill(clWhite);
     counter_ = 0;
     Teller->SetCaption(Schakelaar->On() ? QStringLiteral("0") : QString());
@@ -231,13 +227,13 @@ TColor TFOptie4::fishColour(const ImageControl* fish) const {
     return FromQRgb(fish->Picture().Image().pixel(body));
 }
 
-void TFOptie4::PotClick(int tag) {
-    Env().feedback.ClickBeep();
-    if (finished_)
+void TFOptie4::PotClick(int pot) {
+    // A finished game takes no colour; the press still clicks.
+    if (finished_) {
+        Env().feedback.ClickBeep();
         return;
-    chosenColour_ = palette_[tag - 1];
-    PnlKleur->SetColor(chosenColour_);
-    Env().feedback.SayColour(chosenColour_);
+    }
+    colours_.Choose(pot);
 }
 
 void TFOptie4::VisClick(ImageControl* fish) {
@@ -250,13 +246,13 @@ void TFOptie4::VisClick(ImageControl* fish) {
         startPending_ = false;
     }
     const int tag = fish->Tag;
-    const bool colourFree = level_ == 4 || std::find(rowColours_.begin(), rowColours_.end(),
-                                                     chosenColour_) == rowColours_.end();
+    const bool colourFree = Level() == 4 || std::find(rowColours_.begin(), rowColours_.end(),
+                                                      chosenColour_) == rowColours_.end();
     if (fishColour(fish) == clSilver && colourFree && (tag + 3) / 4 == currentRow_) {
         ++paintedCount_;
         paint(fish, chosenColour_);
         int place = tag % 4 == 0 ? 4 : tag % 4;
-        if (level_ == 1)
+        if (Level() == 1)
             --place; // only columns 2 and 3 are there
         rowColours_[place - 1] = chosenColour_;
         switch (DotFor(working_, fishPerRow_, place, chosenColour_)) {
@@ -294,7 +290,7 @@ void TFOptie4::endOfRows() {
         Env().feedback.RoundLost();
     for (int i = 0; i < 4; ++i)
         paint(Vis_[i], working_[i]);
-    if (level_ == 1) {
+    if (Level() == 1) {
         // The two hidden fish stand under the two columns that are there.
         Place(Vis_[0], kColumnLeft[1], kVisTop[0], kFishWidth, kFishHeight);
         Place(Vis_[1], kColumnLeft[2], kVisTop[1], kFishWidth, kFishHeight);
@@ -306,8 +302,7 @@ void TFOptie4::endOfRows() {
         for (ImageControl* v : Vis_)
             v->SetVisible(true);
     }
-    if (Env().feedback.SoundOn())
-        MessageBeep();
+    Env().feedback.ClickBeep();
 }
 
 void TFOptie4::NieuwClick() {
@@ -330,10 +325,10 @@ void TFOptie4::BtnNivo4Click() {
     Env().feedback.ClickBeep();
     if (BtnNivo4->BevelOuter() == Bevel::Lowered) {
         BtnNivo4->SetBevelOuter(Bevel::Raised);
-        level_ = 3;
+        SetLevel(3);
     } else {
         BtnNivo4->SetBevelOuter(Bevel::Lowered);
-        level_ = 4;
+        SetLevel(4);
     }
     Opnieuw();
 }

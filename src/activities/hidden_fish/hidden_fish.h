@@ -13,6 +13,7 @@
 
 #include "activities/hidden_fish/hidden_fish_game.h"
 #include "activity_kit/activity_form.h"
+#include "activity_kit/colour_choice.h"
 
 class GlyphButton;
 class ImageControl;
@@ -30,7 +31,6 @@ class TFOptie4 : public ActivityForm {
     void Opnieuw();
 
     // The state of the game, for those who watch it.
-    qint16 Level() const { return level_; }
     int CurrentRow() const { return currentRow_; }
     TColor ChosenColour() const { return chosenColour_; }
     int Counter() const { return counter_; }
@@ -42,7 +42,7 @@ class TFOptie4 : public ActivityForm {
     void FormActivate() override;
 
   private:
-    void PotClick(int tag);
+    void PotClick(int pot);
     void VisClick(ImageControl* fish);
     void NieuwClick();
     void BtnNivo4Click();
@@ -74,14 +74,13 @@ class TFOptie4 : public ActivityForm {
     GlyphButton* Button2; // never visible; Escape presses it
     Timer* Timer1;
 
-    qint16 level_ = 1;
     int fishPerRow_ = HiddenFish::kPlaces;
     int currentRow_ = 1;
     int paintedCount_ = 0;
     TColor chosenColour_ = clRed;
     std::array<TColor, HiddenFish::kPlaces> rowColours_{};
     HiddenFish::ColourList working_ = HiddenFish::kPalette;
-    HiddenFish::ColourList palette_ = HiddenFish::kPalette;
+    ColourChoice colours_;
     int counter_ = 0;
     bool startPending_ = true;
     bool finished_ = false;

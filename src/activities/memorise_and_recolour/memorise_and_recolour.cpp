@@ -28,29 +28,31 @@ constexpr int kViewingTick = 500;
 // than that side, on screen, is too small to hit.
 constexpr int kSmallestSide = 28;
 
-// The brushes, top to bottom: the colour of a brush (its Tag) and its five
-// click areas along it, one per column, each 28 x 34.
+// The brushes, top to bottom, by number (their click areas' Tag): their
+// colours, and their five click areas along each, one per column, each
+// 28 x 34.
+const Palette kBrushColours = {clYellow, clRed,     clLime,   clAqua,
+                               clBlue,   clFuchsia, clMaroon, clSilver};
 constexpr int kColumns[5] = {397, 421, 445, 469, 493};
 struct Brush {
-    int tag;
-    TColor colour;
     int image[5]; // the click area's number per column
     int top[5];   // and its top
 };
 constexpr Brush kBrushes[8] = {
-    {1, clYellow, {9, 1, 17, 25, 33}, {90, 74, 50, 33, 16}},
-    {2, clRed, {10, 2, 18, 26, 34}, {126, 110, 86, 69, 52}},
-    {3, clLime, {11, 3, 19, 27, 35}, {163, 147, 123, 106, 89}},
-    {4, clAqua, {12, 4, 20, 28, 36}, {199, 183, 159, 142, 125}},
-    {5, clBlue, {13, 5, 21, 29, 37}, {233, 217, 193, 176, 159}},
-    {6, clFuchsia, {14, 6, 22, 30, 38}, {267, 251, 235, 219, 195}},
-    {7, clMaroon, {15, 7, 23, 31, 39}, {306, 290, 266, 249, 232}},
-    {8, clSilver, {8, 16, 24, 32, 40}, {342, 326, 310, 285, 268}},
+    {{9, 1, 17, 25, 33}, {90, 74, 50, 33, 16}},
+    {{10, 2, 18, 26, 34}, {126, 110, 86, 69, 52}},
+    {{11, 3, 19, 27, 35}, {163, 147, 123, 106, 89}},
+    {{12, 4, 20, 28, 36}, {199, 183, 159, 142, 125}},
+    {{13, 5, 21, 29, 37}, {233, 217, 193, 176, 159}},
+    {{14, 6, 22, 30, 38}, {267, 251, 235, 219, 195}},
+    {{15, 7, 23, 31, 39}, {306, 290, 266, 249, 232}},
+    {{8, 16, 24, 32, 40}, {342, 326, 310, 285, 268}},
 };
 
 } // namespace
 
-TFOptie6::TFOptie6(QWidget* owner, const Environment& env) : ColouringWindow(owner, env) {
+TFOptie6::TFOptie6(QWidget* owner, const Environment& env)
+    : ColouringWindow(owner, env), colours_(env.feedback, kBrushColours) {
     setWindowTitle(Tekst("memorise.title"));
 
     Panel1 = AddPicturePanel(QStringLiteral("Panel1"), 4, 7, 361, 389);
@@ -73,18 +75,17 @@ TFOptie6::TFOptie6(QWidget* owner, const Environment& env) : ColouringWindow(own
         int left, top, tag;
     };
     std::array<Area, 40> areas{};
-    for (const Brush& brush : kBrushes) {
-        colours_[brush.tag] = brush.colour;
+    for (int number = 1; number <= 8; ++number) {
+        const Brush& brush = kBrushes[number - 1];
         for (int column = 0; column < 5; ++column)
-            areas[brush.image[column] - 1] = {kColumns[column], brush.top[column], brush.tag};
+            areas[brush.image[column] - 1] = {kColumns[column], brush.top[column], number};
     }
     for (int i = 0; i < 40; ++i) {
         const Area& a = areas[i];
         auto* area = Add<Control<QWidget>>(nullptr, a.left, a.top, 28, 34);
         area->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         area->Tag = a.tag;
-        area->OnClick = [this, tag = a.tag] { KleurClick(tag); };
-        area->SetAccessibleName(ColourName(colours_[a.tag]));
+        colours_.Offer(area, a.tag, [this](int number) { KleurClick(number); });
         Image_[i] = area;
     }
 
@@ -103,7 +104,6 @@ TFOptie6::TFOptie6(QWidget* owner, const Environment& env) : ColouringWindow(own
     OK = AddButton(QStringLiteral("OK"), 208, 400, 63, 49, QStringLiteral("btnok"));
     OK->SetMargin(17);
     OK->SetSpacing(0);
-    SetOkGlyphMargin(OK);
     OK->OnClick = [this] { OKClick(); };
     Links = AddButton(QStringLiteral("Links"), 284, 400, 37, 49, QStringLiteral("btnlinks"));
     Links->OnClick = [this] { LinksClick(); };
@@ -120,6 +120,7 @@ TFOptie6::TFOptie6(QWidget* owner, const Environment& env) : ColouringWindow(own
     Gauge->SetVisible(true);
     Pnl1 = AddColourPanel(QStringLiteral("Pnl1"), 560, 336, 57, 57);
     Pnl1->SetColor(clRed);
+    colours_.ShowOn(Pnl1, [this](TColor c) { Plaat->Picture().GetCanvas().BrushColor = c; });
 
     Timer1 = new Timer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -160,11 +161,6 @@ void TFOptie6::loadDrawing() {
     tooSmall_ = TooSmallToHit(Plaat, kSmallestSide);
 }
 
-void TFOptie6::setColour(TColor colour) {
-    Plaat->Picture().GetCanvas().BrushColor = colour;
-    Pnl1->SetColor(colour);
-}
-
 void TFOptie6::Opnieuw() {
     recolouring_ = false;
     finished_ = false;
@@ -174,15 +170,15 @@ void TFOptie6::Opnieuw() {
     // take the same colours on every screen; an area that only the finer
     // check grid reaches takes the colours that follow, so that everything
     // the check judges has a colour a brush can give.
-    const int next =
-        KleurRond(Plaat->Picture(), colours_, kColouringStep, 1 + Random(8), &WorkBitmap());
-    KleurRond(Plaat->Picture(), colours_, kGridStep, next);
+    const int next = KleurRond(Plaat->Picture(), colours_.Colours(), kColouringStep, 1 + Random(8),
+                               &WorkBitmap());
+    KleurRond(Plaat->Picture(), colours_.Colours(), kGridStep, next);
     // The coloured drawing is on screen before the clock starts.
     Plaat->repaint();
     Timer1->SetEnabled(true);
     Plaat2->LoadPicture(Plaat->Picture());
     Zapla->SetVisible(false);
-    setColour(clYellow);
+    colours_.Show(clYellow);
 }
 
 void TFOptie6::Timer1Timer() {
@@ -195,12 +191,10 @@ void TFOptie6::Timer1Timer() {
     loadDrawing();
 }
 
-void TFOptie6::KleurClick(int tag) {
+void TFOptie6::KleurClick(int brush) {
     if (Flashing())
         return;
-    Env().feedback.ClickBeep();
-    setColour(colours_.at(tag));
-    Env().feedback.SayColour(colours_.at(tag));
+    colours_.Choose(brush);
     // The logo stays over a finished drawing.
     if (!finished_)
         Zapla->SetVisible(false);

@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 
+#include "activity_kit/colour_choice.h"
 #include "activity_kit/colouring_window.h"
 #include "activity_kit/paint_surface.h"
 
@@ -51,7 +52,7 @@ class TFOptie6 : public ColouringWindow {
 
   private:
     void Timer1Timer();
-    void KleurClick(int tag);
+    void KleurClick(int brush);
     void PlaatMouseDown(int x, int y);
     void OKClick();
     void Compare();
@@ -63,7 +64,6 @@ class TFOptie6 : public ColouringWindow {
 
     void loadDrawing();
     void celebrate();
-    void setColour(TColor colour);
 
     ProPanel* Panel1;
     ImageControl* Plaat;
@@ -85,7 +85,7 @@ class TFOptie6 : public ColouringWindow {
     std::unique_ptr<PrintDialog> PrintDialog1;
 
     int number_ = 1;
-    PotColours colours_;
+    ColourChoice colours_;
     bool recolouring_ = false;
     bool finished_ = false;
     SmallAreas tooSmall_; // of the drawing on show

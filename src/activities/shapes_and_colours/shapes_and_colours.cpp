@@ -22,9 +22,10 @@
 
 namespace {
 
-// The pencils' colours by Tag: the ten colours of the slot table.
-constexpr std::array<TColor, 10> kPencilColours = {clRed,  clYellow, clBlue,   clFuchsia, clLime,
-                                                   clGray, clAqua,   clMaroon, clGreen,   clNavy};
+// The pencils' colours by number (their Tag): the ten colours of the slot
+// table.
+const Palette kPencilColours = {clRed,  clYellow, clBlue,   clFuchsia, clLime,
+                                clGray, clAqua,   clMaroon, clGreen,   clNavy};
 
 // The pencil picture colours its body and lead in this colour; each pencil
 // button shows it in its own colour.
@@ -65,11 +66,11 @@ void colourPencil(Bitmap& pencil, TColor colour) {
 } // namespace
 
 TColor TFOptie7::PencilColour(int tag) {
-    return kPencilColours.at(tag - 1);
+    return kPencilColours.Colour(tag);
 }
 
-TFOptie7::TFOptie7(QWidget* owner, const Environment& env) : ActivityForm(owner, env, 640, 461) {
-    AdaptToScreen();
+TFOptie7::TFOptie7(QWidget* owner, const Environment& env)
+    : ActivityForm(owner, env, 640, 461), colours_(env.feedback, kPencilColours) {
     SetColor(clGray);
     SetFont(this, DesignFont(QStringLiteral("Arial"), 13));
     Randomize();
@@ -103,14 +104,14 @@ TFOptie7::TFOptie7(QWidget* owner, const Environment& env) : ActivityForm(owner,
         pencil->Tag = tag;
         pencil->SetGlyph(QStringLiteral("7potlood"),
                          [colour = PencilColour(tag)](Bitmap& b) { colourPencil(b, colour); });
-        pencil->OnClick = [this, tag] { BitBtn7Click(tag); };
-        pencil->SetAccessibleName(ColourName(PencilColour(tag)));
+        colours_.Offer(pencil, tag, [this](int number) { BitBtn7Click(number); });
         Pencils[tag - 1] = pencil;
     }
     Pnl1 = Add<ProPanel>(nullptr, 368, 368, 113, 33);
     Pnl1->setObjectName(QStringLiteral("Pnl1"));
     Pnl1->SetBevelOuter(Bevel::Lowered);
     Pnl1->SetColor(clRed);
+    colours_.ShowOn(Pnl1, [this](TColor c) { RImg->Picture().GetCanvas().BrushColor = c; });
 
     OK = AddButton(QStringLiteral("OK"), 372, 408, 61, 49, QStringLiteral("7ok"));
     OK->OnClick = [this] { OKClick(); };
@@ -139,12 +140,6 @@ TFOptie7::TFOptie7(QWidget* owner, const Environment& env) : ActivityForm(owner,
     DoeTaal();
 }
 
-void TFOptie7::SetInputs(const ActivityInputs& inputs) {
-    ActivityForm::SetInputs(inputs);
-    level_ = std::clamp<qint16>(inputs.level, 1, 3);
-    SetShowHint(inputs.hints);
-}
-
 void TFOptie7::DoeTaal() {
     // The print password is never part of a hint.
     BindTexts(this, "shapes", {{"Pencil", "shapes.pencil.hint"}});
@@ -166,7 +161,7 @@ void TFOptie7::FormActivate() {
     RImg->LoadPicture(Bitmap(RImg->width(), RImg->height()));
     hidden_ = Bitmap(RImg->width(), RImg->height());
     RunGuarded([this] {
-        pictures_.Open(Paths::ProgramFilesDir() + QStringLiteral("smodder.%1sq").arg(level_));
+        pictures_.Open(Paths::ProgramFilesDir() + QStringLiteral("smodder.%1sq").arg(Level()));
         pictures_.ChooseFirst();
     });
     answerBuilt_ = false;
@@ -179,14 +174,9 @@ TColor TFOptie7::ChosenColour() const {
     return RImg->Picture().GetCanvas().BrushColor;
 }
 
-void TFOptie7::choose(TColor colour) {
-    RImg->Picture().GetCanvas().BrushColor = colour;
-    Pnl1->SetColor(colour);
-}
-
 void TFOptie7::Schoon() {
     shapes::ClearSurface(RImg->Picture());
-    choose(clRed);
+    colours_.Show(clRed);
 }
 
 void TFOptie7::drawLegend() {
@@ -203,7 +193,7 @@ void TFOptie7::Opnieuw() {
     MoveToEndShuffle(table);
     std::copy(table.begin(), table.end(), slots_.begin());
     drawLegend();
-    choose(clRed);
+    colours_.Show(clRed);
     answerBuilt_ = false;
 }
 
@@ -213,7 +203,7 @@ void TFOptie7::drawPicture(Bitmap& surface, bool answer) {
         const int slot = shapes::SlotOf(shape.kind, shape.size);
         // Every shape draws its number, so a picture is coloured alike at
         // every level for the same seed.
-        const bool preColoured = !answer && 1 + Random(3) == 1 && level_ == 1;
+        const bool preColoured = !answer && 1 + Random(3) == 1 && Level() == 1;
         if (answer || preColoured) {
             if (slot != 0)
                 shapeColour_ = slots_[slot - 1];
@@ -230,7 +220,7 @@ void TFOptie7::drawPicture(Bitmap& surface, bool answer) {
 void TFOptie7::DoeTeken() {
     // The chosen colour is red again after the picture, even when a bad
     // line stopped it.
-    const auto red = qScopeGuard([this] { choose(clRed); });
+    const auto red = qScopeGuard([this] { colours_.Show(clRed); });
     drawPicture(RImg->Picture(), false);
 }
 
@@ -239,12 +229,10 @@ void TFOptie7::VulHidden() {
     drawPicture(hidden_, true);
 }
 
-void TFOptie7::BitBtn7Click(int tag) {
+void TFOptie7::BitBtn7Click(int pencil) {
     if (busy_)
         return;
-    Env().feedback.ClickBeep();
-    choose(PencilColour(tag));
-    Env().feedback.SayColour(PencilColour(tag));
+    colours_.Choose(pencil);
 }
 
 void TFOptie7::RImgMouseDown(int x, int y) {

@@ -24,9 +24,8 @@ class TFOptie7 : public ActivityForm {
   public:
     TFOptie7(QWidget* owner, const Environment& env);
 
-    // The level (1..3) picks the shape file and the pre-colouring of level
-    // 1; the hint switch the window's hints.
-    void SetInputs(const ActivityInputs& inputs) override;
+    // The level (Level(), 1..3) picks the shape file and the pre-colouring
+    // of level 1.
 
     // --- controls
     ProPanel* Panel1 = nullptr;
@@ -57,7 +56,7 @@ class TFOptie7 : public ActivityForm {
     void Opnieuw();
     void DoeTeken();
     void VulHidden();
-    void BitBtn7Click(int tag);
+    void BitBtn7Click(int pencil);
     void RImgMouseDown(int x, int y);
     void OKClick();
     void BtnRetryClick();
@@ -67,7 +66,6 @@ class TFOptie7 : public ActivityForm {
     void BtnStopClick();
 
     // --- the game as it stands
-    qint16 Level() const { return level_; }
     int Unit() const { return unit_; }
     const shapes::SlotColours& SlotColours() const { return slots_; }
     const shapes::ShapePictures& Pictures() const { return pictures_; }
@@ -82,11 +80,10 @@ class TFOptie7 : public ActivityForm {
     void FormActivate() override;
 
   private:
-    void choose(TColor colour);
+    ColourChoice colours_;
     void drawLegend();
     void drawPicture(Bitmap& surface, bool answer);
 
-    qint16 level_ = 1;
     int unit_ = shapes::kDesignUnit;
     shapes::SlotColours slots_ = shapes::kCreationColours;
     shapes::ShapePictures pictures_;

@@ -37,7 +37,7 @@ int roundScaled(double scale, int v) {
 
 } // namespace
 
-Form::Form(QWidget* owner, int designWidth, int designHeight)
+Form::Form(QWidget* owner, int designWidth, int designHeight, Fitting fitting)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       design_(designWidth, designHeight) {
@@ -46,6 +46,10 @@ Form::Form(QWidget* owner, int designWidth, int designHeight)
     setMouseTracking(true);
     resize(design_);
     qApp->installEventFilter(this);
+    if (fitting.overOwner)
+        FitOverOwner(fitting.designTextPixels);
+    else
+        AdaptToScreen();
 }
 
 namespace {
@@ -105,24 +109,18 @@ void Form::AdaptToScreen() {
     // What a window may take of the screen, its frame (title bar, borders)
     // around it included.
     const QRect usable = ScreenAvailableGeometry().marginsRemoved(frameUsed_);
-    const QSize designed = design_ + QSize(0, menuHeight());
-    const bool fits = designed.width() <= usable.width() && designed.height() <= usable.height();
+    const WindowFit fit =
+        FitOnScreen(design_, menuHeight(), usable, frameUsed_.top() + frameUsed_.bottom());
+    scale_ = fit.scale;
+    maximised_ = !fit.designSize;
     // Every window has a fixed size: a window manager offers no resizing and
     // no maximising, so nothing can leave a window bigger than the screen or
     // its title bar above it.
-    if (DesignScreen() && fits) {
-        scale_ = 1.0;
-        maximised_ = false;
+    if (fit.designSize) {
+        const QSize designed = design_ + QSize(0, menuHeight());
         setFixedSize(designed);
         placeClient(QRect(CentredWithin(designed, usable, usable), designed));
     } else {
-        // A 640-pixel screen whose title bar leaves too little height gets
-        // the design scaled down just enough; other screens scale up.
-        scale_ = DesignScreen()
-                     ? std::min({1.0, usable.width() / double(design_.width()),
-                                 (usable.height() - menuHeight()) / double(design_.height())})
-                     : ScreenScale(WindowFrameAllowance());
-        maximised_ = true;
         setFixedSize(usable.size());
         placeClient(usable);
     }

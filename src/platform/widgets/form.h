@@ -4,8 +4,9 @@
 //
 // A form is a dialog with a design client size (640 x 480 for most windows).
 // Its controls keep their design rectangles; the form places them by its
-// scale, so handlers and hit tests can stay in design coordinates. The screen
-// adaptation (AdaptToScreen) picks the scale from the screen size.
+// scale, so handlers and hit tests can stay in design coordinates. A form
+// takes its scale and its place as it is made (Fitting), so the controls a
+// window's constructor adds are placed at their size on screen as they come.
 #include <QDialog>
 #include <QFont>
 #include <QMargins>
@@ -31,10 +32,21 @@ enum ModalResult : int {
     mrNo = 7,
 };
 
+// How a window takes its size and its place, as it is made.
+struct Fitting {
+    // Fits the screen (AdaptToScreen): the menu and the activities.
+    static Fitting Screen() { return {}; }
+    // Its design size at its owner's scale, centred over it, its controls'
+    // text of `designTextPixels` (FitOverOwner): the boxes over a window.
+    static Fitting OverOwner(int designTextPixels = 13) { return {true, designTextPixels}; }
+    bool overOwner = false;
+    int designTextPixels = 13;
+};
+
 class Form : public QDialog {
     Q_OBJECT
   public:
-    Form(QWidget* owner, int designWidth, int designHeight);
+    Form(QWidget* owner, int designWidth, int designHeight, Fitting fitting = Fitting::Screen());
     // What the window's pictures and drawing took goes back to the system
     // once control is back in the event loop (platform/graphics/memory.h).
     ~Form() override;
@@ -42,15 +54,16 @@ class Form : public QDialog {
 
     QSize DesignSize() const { return design_; }
 
-    // The screen adaptation, first step of every window's creation. On a
-    // screen exactly 640 pixels wide the window keeps its design size and is
+    // The screen adaptation, done as a window is made (Fitting::Screen) and
+    // again when the full-screen mode changes or the real frame is known. On
+    // a screen exactly 640 pixels wide the window keeps its design size and is
     // centred; on any other screen it fills the screen (it is "maximised")
     // and its layout is scaled by min(screen width / 640, screen height / 480)
     // and centred in the window. The window manager's frame is counted in:
     // a window and its title bar fit on the screen whole, and where a 640 x
     // 480 design does not fit under a title bar it is scaled down a little.
-    // The window's size is fixed either way. (The scale and the placing are
-    // those of every window: screen_fit.h.)
+    // The window's size is fixed either way. (The scale is that of every
+    // window: screen_fit.h.)
     //
     // In full-screen mode (below) the window covers the whole screen without
     // a frame instead, its layout scaled to fit and centred on the

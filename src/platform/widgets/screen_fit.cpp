@@ -5,9 +5,11 @@
 
 #include "platform/widgets/screen.h"
 
-bool DesignScreen() {
+namespace {
+bool designScreen() {
     return ScreenWidth() == 640;
 }
+} // namespace
 
 double FitScale(const QSize& available, int frameAllowance) {
     const int height = std::max(1, available.height() - std::max(0, frameAllowance));
@@ -15,7 +17,18 @@ double FitScale(const QSize& available, int frameAllowance) {
 }
 
 double ScreenScale(int frameAllowance) {
-    return DesignScreen() ? 1.0 : FitScale(ScreenAvailableGeometry().size(), frameAllowance);
+    return designScreen() ? 1.0 : FitScale(ScreenAvailableGeometry().size(), frameAllowance);
+}
+
+WindowFit FitOnScreen(const QSize& design, int menuHeight, const QRect& usable,
+                      int frameAllowance) {
+    if (!designScreen())
+        return {ScreenScale(frameAllowance), false};
+    if (design.width() <= usable.width() && design.height() + menuHeight <= usable.height())
+        return {1.0, true};
+    return {std::min({1.0, usable.width() / double(design.width()),
+                      (usable.height() - menuHeight) / double(design.height())}),
+            false};
 }
 
 QPoint CentredWithin(const QSize& size, const QRect& target, const QRect& bounds) {

@@ -86,11 +86,12 @@ class FormTest : public QObject {
         QCOMPARE(ScreenAvailableGeometry().size(), QSize(ScreenWidth(), ScreenHeight()));
     }
 
+    // A form fits the screen as it is made: a control added right after
+    // stands at its size on screen.
     void adaptationScalesOnceAndCentres() {
         const Expected e = expectedFor(ScreenWidth());
         QVERIFY2(e.scale > 0, "no expectation for this screen");
         ProbeForm form;
-        form.AdaptToScreen();
         auto* stop = form.Add<GlyphButton>(nullptr, 552, 381, 65, 45);
         form.SetFont(stop, Form::DesignFont(QStringLiteral("Arial"), 24, true));
         form.show();

@@ -10,11 +10,46 @@ class ScreenFitTest : public QObject {
     Q_OBJECT
   private slots:
     void designScreenKeepsTheDesignSize() {
-        QCOMPARE(DesignScreen(), ScreenWidth() == 640);
-        if (DesignScreen())
+        if (ScreenWidth() == 640)
             QCOMPARE(ScreenScale(40), 1.0);
         else
             QCOMPARE(ScreenScale(40), FitScale(ScreenAvailableGeometry().size(), 40));
+    }
+
+    // On the design screen a window that fits keeps its design size and one
+    // that does not is scaled down just enough; on any other screen every
+    // window fills what it may take at the scale of every window.
+    void fitOnScreen_data() {
+        QTest::addColumn<QSize>("design");
+        QTest::addColumn<int>("menuHeight");
+        QTest::addColumn<QRect>("usable");
+        QTest::addColumn<double>("designScreenScale");
+        QTest::addColumn<bool>("designSize");
+        QTest::newRow("fits") << QSize(640, 461) << 0 << QRect(0, 0, 640, 480) << 1.0 << true;
+        QTest::newRow("fits with its menu bar")
+            << QSize(640, 442) << 20 << QRect(0, 0, 640, 480) << 1.0 << true;
+        QTest::newRow("under a title bar")
+            << QSize(640, 461) << 0 << QRect(0, 40, 640, 440) << 440 / 461.0 << false;
+        QTest::newRow("its menu bar under a title bar")
+            << QSize(640, 442) << 20 << QRect(0, 40, 640, 440) << 420 / 442.0 << false;
+        QTest::newRow("between borders")
+            << QSize(640, 461) << 0 << QRect(4, 0, 632, 480) << 632 / 640.0 << false;
+    }
+    void fitOnScreen() {
+        QFETCH(QSize, design);
+        QFETCH(int, menuHeight);
+        QFETCH(QRect, usable);
+        QFETCH(double, designScreenScale);
+        QFETCH(bool, designSize);
+        const int frame = 480 - usable.height();
+        const WindowFit fit = FitOnScreen(design, menuHeight, usable, frame);
+        if (ScreenWidth() == 640) {
+            QVERIFY(qFuzzyCompare(fit.scale, designScreenScale));
+            QCOMPARE(fit.designSize, designSize);
+        } else {
+            QCOMPARE(fit.scale, ScreenScale(frame));
+            QVERIFY(!fit.designSize);
+        }
     }
 
     void centredWithin_data() {
