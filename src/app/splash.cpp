@@ -26,10 +26,10 @@ TFSplash::TFSplash(QWidget* parent)
     // many each way.
     const qreal ratio = devicePixelRatioF();
     if (Resources::Exists(QStringLiteral("splash"))) {
-        picture_ =
-            Resources::LoadBitmap(QStringLiteral("splash"),
-                                  Resources::ScaledSize(PictureRect().size(), scale_ * ratio))
-                .Image();
+        picture_ = Resources::LoadBitmapShownOnce(
+                       QStringLiteral("splash"),
+                       Resources::ScaledSize(PictureRect().size(), scale_ * ratio))
+                       .Image();
         picture_.setDevicePixelRatio(ratio);
     }
 }

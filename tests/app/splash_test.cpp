@@ -68,6 +68,19 @@ class SplashTest : public QObject {
         QVERIFY(inked(box.left(), middle) > 30 * scale * scale);
         QVERIFY(inked(middle, box.right()) > 15 * scale * scale);
     }
+
+    // The start window shows once: its picture leaves memory with it instead
+    // of staying among the pictures kept for later windows.
+    void pictureGoesWithTheWindow() {
+        Resources::ForgetDrawnPicturesForTesting();
+        {
+            TFSplash splash;
+            splash.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        }
+        Resources::TrimKeptPictures();
+        QCOMPARE(Resources::IdlePictureBytes(), 0);
+    }
 };
 
 SMODDER_TEST_MAIN(SplashTest)

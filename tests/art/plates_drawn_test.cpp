@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include "support/plate_drawings.h"
 #include <map>
@@ -155,6 +156,31 @@ class PlatesDrawnTest : public QObject {
     void atTheDesignSizeThePlateIsTheBitmap() {
         const QImage design = shippedBitmap(QStringLiteral("1klplt1"));
         QCOMPARE(Resources::DrawnPlate(QStringLiteral("1klplt1"), design, design.size()), design);
+    }
+
+    // A drawn plate is kept while a window shows it and, once none does,
+    // only within the budget of the pictures used last, as every picture:
+    // a plate larger than the budget is drawn (or read) again, not kept for
+    // the rest of the run.
+    void aPlateNobodyShowsIsKeptWithinTheBudget() {
+        Resources::ForgetDrawnPicturesForTesting();
+        const QImage design = shippedBitmap(QStringLiteral("1klplt1"));
+        const QSize large = design.size() * 6;
+        qint64 key = 0;
+        {
+            const QImage shown = Resources::DrawnPlate(QStringLiteral("1klplt1"), design, large);
+            QVERIFY(shown.sizeInBytes() > Resources::kIdlePictureBudget);
+            key = shown.cacheKey();
+            QCOMPARE(Resources::DrawnPlate(QStringLiteral("1klplt1"), design, large).cacheKey(),
+                     key);
+            Resources::TrimKeptPictures();
+            QCOMPARE(Resources::IdlePictureBytes(), 0);
+        }
+        QThreadPool::globalInstance()->waitForDone(); // its cache file written
+        Resources::TrimKeptPictures();
+        QVERIFY2(Resources::IdlePictureBytes() <= Resources::kIdlePictureBudget,
+                 qPrintable(QString::number(Resources::IdlePictureBytes())));
+        QVERIFY(Resources::DrawnPlate(QStringLiteral("1klplt1"), design, large).cacheKey() != key);
     }
 
     // A bitmap that is not the drawing's (a plate changed or added by hand,

@@ -64,16 +64,15 @@ class Library {
         return {};
     }
 
-    QImage render(const QString& name, QSize size) {
+    // `keep`: kept in memory for later windows (see the class).
+    QImage render(const QString& name, QSize size, bool keep) {
         const Found found = find(name);
         if (!found.art || size.isEmpty())
             return QImage();
         const QString key =
             QStringLiteral("%1 %2x%3").arg(name.toLower()).arg(size.width()).arg(size.height());
-        if (auto it = index_.constFind(key); it != index_.constEnd()) {
-            rendered_.splice(rendered_.begin(), rendered_, *it); // used last now
-            return rendered_.front().image;
-        }
+        if (const QImage* image = kept(key))
+            return *image;
         // A picture larger than its own size is also kept in the user's
         // cache directory, so a window opens at once on a large screen the
         // next time the program runs too.
@@ -87,9 +86,8 @@ class Library {
             if (onDisk)
                 PictureCache::Write(file, image);
         }
-        rendered_.push_front({key, image});
-        index_.insert(key, rendered_.begin());
-        trim();
+        if (keep)
+            this->keep(key, image);
         return image;
     }
 
@@ -125,11 +123,13 @@ class Library {
             return QImage();
         if (size == found->art.size)
             return found->ownSize;
-        // The plate shown last is kept (a copy and its model show the same).
-        const QString shown =
-            QStringLiteral("%1 %2x%3").arg(key).arg(size.width()).arg(size.height());
-        if (shown == lastPlate_)
-            return lastPlateImage_;
+        // Kept with the other pictures (a copy and its model show the same).
+        const QString shown = QStringLiteral("%1%2 %3x%4")
+                                  .arg(kPlateFilePrefix, key)
+                                  .arg(size.width())
+                                  .arg(size.height());
+        if (const QImage* kept = this->kept(shown))
+            return *kept;
         const QString file = PictureCache::FileFor(kPlateFilePrefix + key, size, found->art, false);
         QImage image = PictureCache::Read(file, size);
         if (image.isNull()) {
@@ -139,8 +139,7 @@ class Library {
             QThreadPool::globalInstance()->start(
                 [file, image] { PictureCache::Write(file, image); });
         }
-        lastPlate_ = shown;
-        lastPlateImage_ = image;
+        keep(shown, image);
         return image;
     }
 
@@ -148,11 +147,23 @@ class Library {
         index_.clear();
         rendered_.clear();
         plates_.clear();
-        lastPlate_.clear();
-        lastPlateImage_ = QImage();
     }
 
   private:
+    // The picture kept under `key`, now the one used last; null if none.
+    const QImage* kept(const QString& key) {
+        const auto it = index_.constFind(key);
+        if (it == index_.constEnd())
+            return nullptr;
+        rendered_.splice(rendered_.begin(), rendered_, *it);
+        return &rendered_.front().image;
+    }
+    void keep(const QString& key, const QImage& image) {
+        rendered_.push_front({key, image});
+        index_.insert(key, rendered_.begin());
+        trim();
+    }
+
     const SvgArt* drawing(const QString& key) {
         auto it = drawings_.find(key);
         if (it == drawings_.end()) {
@@ -220,11 +231,9 @@ class Library {
 
     std::map<QString, std::unique_ptr<SvgArt>> drawings_;
     std::map<QString, std::unique_ptr<Plate>> plates_;
-    QString lastPlate_;
-    QImage lastPlateImage_;
     QHash<QString, QString> masks_;
     bool masksRead_ = false;
-    // The rendered pictures by "name WxH", used last first.
+    // The rendered pictures and drawn plates by "name WxH", used last first.
     struct Kept {
         QString key;
         QImage image;
@@ -258,12 +267,22 @@ QSize ScaledSize(QSize size, double scale) {
                  std::max(1, int(std::lround(size.height() * scale))));
 }
 
-Bitmap LoadBitmap(const QString& name, QSize size) {
+namespace {
+Bitmap load(const QString& name, QSize size, bool keep) {
     if (!Exists(name))
         missing(name);
     Bitmap bitmap;
-    bitmap.Image() = Library::instance().render(name, size);
+    bitmap.Image() = Library::instance().render(name, size, keep);
     return bitmap;
+}
+} // namespace
+
+Bitmap LoadBitmap(const QString& name, QSize size) {
+    return load(name, size, true);
+}
+
+Bitmap LoadBitmapShownOnce(const QString& name, QSize size) {
+    return load(name, size, false);
 }
 
 Bitmap LoadBitmap(const QString& name) {

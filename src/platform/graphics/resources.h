@@ -26,6 +26,10 @@ Bitmap LoadBitmap(const QString& name);
 Bitmap LoadBitmap(const QString& name, QSize size);
 // The picture at its own size times `scale`, rounded to whole pixels.
 Bitmap LoadBitmap(const QString& name, double scale);
+// The picture drawn at `size` pixels for a window shown once in a run (the
+// start window): read from the user's cache directory or drawn, and not
+// kept in memory once that window lets it go.
+Bitmap LoadBitmapShownOnce(const QString& name, QSize size);
 QSize ScaledSize(QSize size, double scale);
 // Pictures stay in memory while a window holds them, and those used last
 // up to a small bound once none does (the rest is read again from the
