@@ -224,6 +224,37 @@ class WindowManagerTest : public QObject {
         QVERIFY2(!w.allowed.contains(QStringLiteral("RESIZE")), qPrintable(w.allowed));
     }
 
+    // The menu started with or without openbox: each of its pictures is
+    // drawn at one size only.
+    void menuDrawnOnce(bool windowManager) {
+        const QSize screen = runScreen();
+        if (screen != QSize(1920, 1080))
+            QSKIP("runs at 1920x1080");
+        Session s;
+        startSession(screen, s, {}, windowManager);
+        if (QTest::currentTestFailed() || s.display.isEmpty())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(!windowId(s.display, QStringLiteral("^Smodder !!!$")).isEmpty(),
+                                 40000);
+        // The pictures of the shown menu are all written once nothing new
+        // has come for a while.
+        const QDir cache(s.home.filePath(QStringLiteral("cache/smodder/pictures")));
+        QStringList files;
+        for (int same = 0; same < 8;) {
+            QTest::qWait(250);
+            const QStringList now = cache.entryList(QDir::Files, QDir::Name);
+            same = now == files && !now.isEmpty() ? same + 1 : 0;
+            files = now;
+        }
+        QMap<QString, QStringList> sizes; // picture -> the sizes it was drawn at
+        for (const QString& f : files)
+            sizes[f.section(u'-', 0, -3)] << f.section(u'-', -2, -2);
+        QVERIFY2(sizes.contains(QStringLiteral("optie1")), qPrintable(files.join(u' ')));
+        for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
+            QVERIFY2(it.value().size() == 1,
+                     qPrintable(it.key() + QStringLiteral(" drawn at ") + it.value().join(u' ')));
+    }
+
     // An X server of our own with openbox on it, and the program started
     // there from a scratch directory (with `settings` as its settings file
     // when given), with a home of its own.
@@ -425,34 +456,10 @@ class WindowManagerTest : public QObject {
     // for the frame it gets (none): each of its pictures is drawn at one
     // size, written once to the picture cache (a layout for a guessed title
     // bar drew them all a second time once the window was on the screen).
-    void menuDrawnOnceWithoutWindowManager() {
-        const QSize screen = runScreen();
-        if (screen != QSize(1920, 1080))
-            QSKIP("runs at 1920x1080");
-        Session s;
-        startSession(screen, s, {}, false);
-        if (QTest::currentTestFailed() || s.display.isEmpty())
-            return;
-        QTRY_VERIFY_WITH_TIMEOUT(!windowId(s.display, QStringLiteral("^Smodder !!!$")).isEmpty(),
-                                 40000);
-        // The pictures of the shown menu are all written once nothing new
-        // has come for a while.
-        const QDir cache(s.home.filePath(QStringLiteral("cache/smodder/pictures")));
-        QStringList files;
-        for (int same = 0; same < 8;) {
-            QTest::qWait(250);
-            const QStringList now = cache.entryList(QDir::Files, QDir::Name);
-            same = now == files && !now.isEmpty() ? same + 1 : 0;
-            files = now;
-        }
-        QMap<QString, QStringList> sizes; // picture -> the sizes it was drawn at
-        for (const QString& f : files)
-            sizes[f.section(u'-', 0, -3)] << f.section(u'-', -2, -2);
-        QVERIFY2(sizes.contains(QStringLiteral("optie1")), qPrintable(files.join(u' ')));
-        for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
-            QVERIFY2(it.value().size() == 1,
-                     qPrintable(it.key() + QStringLiteral(" drawn at ") + it.value().join(u' ')));
-    }
+    void menuDrawnOnceWithoutWindowManager() { menuDrawnOnce(false); }
+    // Under a window manager too: the frame is asked for before the first
+    // layout, so the menu is not laid out again once it comes.
+    void menuDrawnOnceUnderOpenbox() { menuDrawnOnce(true); }
 
     // Full-screen mode (Kiosk=1): the menu and an activity cover the screen
     // without a frame; Alt+F4 closes the activity but asks the stop question
