@@ -9,8 +9,9 @@
 //
 // With SMODDER_BENCH_X_DISPLAY (e.g. ":99", the next nine tried when taken)
 // the children run on a private Xvfb through the X platform, as the program
-// runs on a desktop; without it they run offscreen on a screen of the same
-// size, and the benchmark's label says so.
+// runs on a desktop, and with SMODDER_BENCH_WINDOW_MANAGER (e.g. "openbox")
+// under that window manager, started there; without it they run offscreen
+// on a screen of the same size, and the benchmark's label says so.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -67,17 +68,21 @@ class Screen {
         return *s;
     }
     ~Screen() {
-        if (server_.state() != QProcess::NotRunning) {
-            server_.terminate();
-            if (!server_.waitForFinished(3000))
-                server_.kill();
-            server_.waitForFinished(3000);
-        }
+        for (QProcess* p : {&windowManager_, &server_})
+            if (p->state() != QProcess::NotRunning) {
+                p->terminate();
+                if (!p->waitForFinished(3000))
+                    p->kill();
+                p->waitForFinished(3000);
+            }
     }
     const QString& Display() const { return display_; }
     QString Label() const {
+        const QString wm = windowManager_.state() == QProcess::Running
+                               ? QStringLiteral("+") + windowManager_.program()
+                               : QString();
         return QStringLiteral("%1 %2x%3")
-            .arg(display_.isEmpty() ? QStringLiteral("offscreen") : QStringLiteral("Xvfb"))
+            .arg(display_.isEmpty() ? QStringLiteral("offscreen") : QStringLiteral("Xvfb") + wm)
             .arg(size_.width())
             .arg(size_.height());
     }
@@ -121,6 +126,7 @@ class Screen {
                     QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
                     display_ = QStringLiteral(":%1").arg(n);
                     QThread::msleep(200);
+                    startWindowManager();
                     return;
                 }
                 QThread::msleep(50);
@@ -129,8 +135,23 @@ class Screen {
             server_.waitForFinished(3000);
         }
     }
+    // The window manager named in the environment, on our display, given a
+    // moment to take it over.
+    void startWindowManager() {
+        const QString wm = qEnvironmentVariable("SMODDER_BENCH_WINDOW_MANAGER");
+        if (wm.isEmpty())
+            return;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display_);
+        windowManager_.setProcessEnvironment(env);
+        windowManager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        windowManager_.setStandardOutputFile(QProcess::nullDevice());
+        windowManager_.start(wm, {});
+        if (windowManager_.waitForStarted())
+            QThread::msleep(1000);
+    }
     QSize size_;
-    QProcess server_;
+    QProcess server_, windowManager_;
     QString display_;
 };
 
