@@ -39,10 +39,8 @@ void ColourCard(Bitmap& picture, TColor colour) {
         for (int y = 5; y <= picture.Height(); y += 5)
             if (c.Pixel(x, y) == clSilver)
                 c.FloodFill(x, y, clBlack, FillStyle::Border);
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x)
-            if (c.Pixel(x, y) == clSilver)
-                c.FloodFill(x, y, clSilver, FillStyle::Surface);
+    // The silver left, in areas the grid missed, takes the colour too.
+    c.ReplaceColour(clSilver, colour);
 }
 
 namespace {

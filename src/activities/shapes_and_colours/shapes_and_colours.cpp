@@ -56,11 +56,7 @@ constexpr std::array<int, 12> kLegendOrder = {1, 6, 3, 4, 5, 2, 7, 12, 9, 10, 11
 
 // The pencil picture's marker colour becomes the pencil's colour.
 void colourPencil(Bitmap& pencil, TColor colour) {
-    Canvas& canvas = pencil.GetCanvas();
-    for (int y = 0; y < pencil.Height(); ++y)
-        for (int x = 0; x < pencil.Width(); ++x)
-            if (canvas.Pixel(x, y) == kPencilMarker)
-                canvas.SetPixel(x, y, colour);
+    pencil.GetCanvas().ReplaceColour(kPencilMarker, colour);
 }
 
 } // namespace

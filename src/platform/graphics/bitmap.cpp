@@ -7,13 +7,14 @@
 #include <cstring>
 
 #include "platform/base/file_reading.h"
+#include "platform/graphics/pixel_memory.h"
 
 namespace {
 
 QImage blankImage(int width, int height, TColor fill) {
     if (width <= 0 || height <= 0)
         return QImage();
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image = PixelMemory::NewImage(width, height, QImage::Format_RGB32);
     if (image.isNull())
         throw EBitmapError(QStringLiteral("Not enough memory for a bitmap of %1 x %2 pixels")
                                .arg(width)

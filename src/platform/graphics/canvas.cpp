@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/graphics/flood_fill.h"
+#include "platform/graphics/pixel_memory.h"
 #include "platform/graphics/raster.h"
 
 using raster::clampPoint;
@@ -22,12 +23,19 @@ using raster::paintRun;
 using raster::penWidth;
 using raster::rowOf;
 
-QImage& Canvas::surface() {
+QImage& Canvas::surface(bool overwritten) {
     // Drawing works on 32-bit rows; a picture put in from elsewhere in
     // another format is converted first.
     QImage& image = bitmap_.Image();
+    if (overwritten && !image.isNull() && !image.isDetached()) {
+        const QImage fresh =
+            PixelMemory::NewImage(image.width(), image.height(), QImage::Format_RGB32);
+        if (!fresh.isNull())
+            image = fresh;
+    }
     if (!image.isNull() && image.format() != QImage::Format_RGB32)
         image.convertTo(QImage::Format_RGB32);
+    PixelMemory::OwnPixels(image);
     return image;
 }
 
@@ -46,6 +54,23 @@ void Canvas::SetPixel(int x, int y, TColor c) {
         return;
     rowOf(image, y)[x] = ToQRgb(c);
     bitmap_.Changed();
+}
+
+void Canvas::ReplaceColour(TColor from, TColor to) {
+    QImage& image = surface();
+    // As Pixel reads them: the alpha byte plays no part.
+    const QRgb old = ToQRgb(from) & 0xFFFFFFu, colour = ToQRgb(to);
+    bool changed = false;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = rowOf(image, y);
+        for (int x = 0, width = image.width(); x < width; ++x)
+            if ((row[x] & 0xFFFFFFu) == old) {
+                row[x] = colour;
+                changed = true;
+            }
+    }
+    if (changed)
+        bitmap_.Changed();
 }
 
 void Canvas::FloodFill(int x, int y, TColor colour, FillStyle style) {
@@ -67,7 +92,8 @@ void Canvas::CloseSmallAreas(TColor border, int smallest) {
 void Canvas::FillRect(const TRect& rect) {
     int l = rect.Left, t = rect.Top, r = rect.Right, b = rect.Bottom;
     normalise(l, t, r, b);
-    QImage& image = surface();
+    const QImage& before = bitmap_.Image();
+    QImage& image = surface(l <= 0 && t <= 0 && r >= before.width() && b >= before.height());
     const Ink brush(PenMode::Copy, BrushColor);
     for (int y = std::max(t, 0); y < std::min(b, image.height()); ++y)
         paintRun(image, y, l, r, brush);
@@ -242,6 +268,17 @@ void Canvas::CopyRect(const TRect& dest, const Bitmap& source, const TRect& src,
     const int sw = src.Right - src.Left, sh = src.Bottom - src.Top;
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0)
         return;
+    // One whole picture put over another of its size: the two share the
+    // pixels until one is drawn on.
+    const QImage& whole = source.Image();
+    if (mode == CopyMode::Copy && &source != &bitmap_ && whole.size() == bitmap_.Image().size() &&
+        whole.format() == QImage::Format_RGB32 && dest.Left == 0 && dest.Top == 0 &&
+        src.Left == 0 && src.Top == 0 && dw == whole.width() && dh == whole.height() && sw == dw &&
+        sh == dh) {
+        bitmap_.Image() = whole;
+        bitmap_.Changed();
+        return;
+    }
     QImage& image = surface();
     // Copying within one picture reads from a copy of it.
     const QImage from =

@@ -49,6 +49,8 @@ class Canvas {
     // clInvalid outside the bitmap.
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor c);
+    // Every pixel of colour `from` takes colour `to`.
+    void ReplaceColour(TColor from, TColor to);
 
     // Fills with BrushColor (the pen mode plays no part). Border: the area
     // around (x, y) up to pixels of `colour`, every other colour replaced.
@@ -82,7 +84,10 @@ class Canvas {
     int TextHeight(const QString& text) const;
 
   private:
-    QImage& surface();
+    // The pixels to draw on, RGB32 and owned by this bitmap alone; with
+    // `overwritten`, the caller sets every pixel, so shared pixels are not
+    // copied first.
+    QImage& surface(bool overwritten = false);
     Bitmap& bitmap_;
 };
 

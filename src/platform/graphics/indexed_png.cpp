@@ -6,6 +6,8 @@
 #include <png.h>
 #include <vector>
 
+#include "platform/graphics/pixel_memory.h"
+
 namespace IndexedPng {
 
 QImage Read(const QByteArray& data, QSize size, std::span<const QRgb> allowed) {
@@ -39,7 +41,9 @@ QImage Read(const QByteArray& data, QSize size, std::span<const QRgb> allowed) {
         colours[i] = c;
         valid[i] = true;
     }
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = PixelMemory::NewImage(size.width(), size.height(), QImage::Format_RGB32);
+    if (image.isNull())
+        return QImage();
     const png_byte* in = indexes.data();
     for (int y = 0; y < size.height(); ++y) {
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
