@@ -22,6 +22,7 @@
 #include "platform/widgets/owned_window.h"
 #include "platform/widgets/screen.h"
 #include "platform/widgets/screen_fit.h"
+#include "platform/widgets/window_buffer.h"
 #include "platform/widgets/window_in_use.h"
 
 namespace {
@@ -432,6 +433,7 @@ bool Form::focusNextPrevChild(bool next) {
 
 void Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    PrepareWindowBuffer(this);
     // A window shown asks for the keyboard: without a window manager (a
     // kiosk on bare X) nothing else gives it, and Qt then takes no window
     // active, so the menu bar's Alt keys and the shortcuts would not work.
