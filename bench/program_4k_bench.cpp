@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <ctime>
@@ -27,6 +28,7 @@
 
 #include "app/activity_frame.h"
 #include "app/main_menu.h"
+#include "app/program_start.h"
 #include "app/splash.h"
 #include "bench_application.h"
 #include "platform/base/paths.h"
@@ -105,7 +107,7 @@ class DrawnWatcher : public QObject {
     std::function<void()> drawn_;
 };
 
-// The program as main() starts it, up to its menu activated and drawn;
+// The program as main() starts it (StartProgram), up to its menu activated and drawn;
 // returns the milliseconds it took.
 double startProgram() {
     QElapsedTimer clock;
@@ -113,15 +115,7 @@ double startProgram() {
     bool drawn = false;
     DrawnWatcher watcher(
         clock, [](QWidget* w) { return w == SmodMenu; }, [&] { drawn = true; });
-    FSplash = new TFSplash;
-    FSplash->show();
-    FSplash->raise();
-    ProcessMessages();
-    auto* hub = new TFMuziek; // kept for the whole run, as the program does
-    SmodMenu = new TSmodMenu(*hub, 0);
-    delete FSplash;
-    FSplash = nullptr;
-    SmodMenu->show();
+    StartProgram(0).release(); // the hub is kept for the whole run, as the program does
     while (!drawn || !SmodMenu->BtnNivo2->Enabled())
         ProcessMessages();
     return double(clock.nsecsElapsed()) / 1e6;
@@ -184,7 +178,10 @@ void ChildTask(benchmark::State& state) {
             reportOpening("again", openAndClose(number));
         }
     }
-    _exit(0); // the figures are out; the parent needs nothing else
+    // The figures are out; once the pictures drawn meanwhile are in the
+    // cache folder, the parent needs nothing else.
+    QThreadPool::globalInstance()->waitForDone();
+    _exit(0);
 }
 
 [[maybe_unused]] const bool childRegistered = [] {

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/graphics/resources.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
+#include <QThread>
 #include <QThreadPool>
 #include <cmath>
 #include <list>
@@ -133,17 +137,19 @@ class Library {
         const QString file = PictureCache::FileFor(kPlateFilePrefix + key, size, found->art, false);
         QImage image = PictureCache::Read(file, size);
         if (image.isNull()) {
-            image = DrawWithAreasOf(found->ownSize, RenderSvgArt(found->art, size));
+            image = drawnPlate(found->art, found->ownSize, size);
             // Written on another thread: the window opens meanwhile. The
             // file appears whole or not at all.
             QThreadPool::globalInstance()->start(
                 [file, image] { PictureCache::Write(file, image); });
+            drawSiblingsLater(key, found->art.size, size);
         }
         keep(shown, image);
         return image;
     }
 
     void forgetDrawn() {
+        siblingsAsked_.clear();
         index_.clear();
         rendered_.clear();
         plates_.clear();
@@ -162,6 +168,56 @@ class Library {
         rendered_.push_front({key, image});
         index_.insert(key, rendered_.begin());
         trim();
+    }
+
+    static QImage drawnPlate(const SvgArt& art, const QImage& ownSize, QSize size) {
+        return DrawWithAreasOf(ownSize, RenderSvgArt(art, size));
+    }
+
+    // The plates of one family (the same name up to its number, e.g.
+    // "1klplt") and of one own size are shown at one size: once one of them
+    // had to be drawn at a size, the others are drawn at it too, one after
+    // the other on another thread at a low priority, and kept in the user's
+    // cache directory, so any plate the window picks later opens from there.
+    void drawSiblingsLater(const QString& key, QSize own, QSize size) {
+        static const QRegularExpression number(QStringLiteral("[0-9]+$"));
+        const QString family = QString(key).remove(number);
+        const QString asked =
+            QStringLiteral("%1 %2x%3").arg(family).arg(size.width()).arg(size.height());
+        if (family.isEmpty() || siblingsAsked_.contains(asked))
+            return;
+        siblingsAsked_.insert(asked);
+        QStringList siblings;
+        for (QDirIterator it(kPlatesDir); it.hasNext();) {
+            it.next();
+            const QString name = it.fileInfo().completeBaseName().toLower();
+            if (name != key && it.fileInfo().suffix() == QLatin1String("svg") &&
+                QString(name).remove(number) == family)
+                siblings << name;
+        }
+        if (siblings.isEmpty())
+            return;
+        QThreadPool::globalInstance()->start([siblings, own, size] {
+            QThread::currentThread()->setPriority(QThread::LowPriority);
+            for (const QString& name : siblings) {
+                if (QCoreApplication::closingDown())
+                    break;
+                const FileContents source =
+                    ReadRegularFile(kPlatesDir + name + QStringLiteral(".svg"), FileLimit::kArt);
+                QString error;
+                const std::optional<SvgArt> art =
+                    source.Ok() ? ReadSvgArt(source.data, ArtPalette::Bw, false, &error)
+                                : std::nullopt;
+                if (!art || art->size != own)
+                    continue;
+                const QString file =
+                    PictureCache::FileFor(kPlateFilePrefix + name, size, *art, false);
+                if (QFileInfo::exists(file))
+                    continue;
+                PictureCache::Write(file, drawnPlate(*art, RenderSvgArt(*art, art->size), size));
+            }
+            QThread::currentThread()->setPriority(QThread::NormalPriority);
+        });
     }
 
     const SvgArt* drawing(const QString& key) {
@@ -231,6 +287,7 @@ class Library {
 
     std::map<QString, std::unique_ptr<SvgArt>> drawings_;
     std::map<QString, std::unique_ptr<Plate>> plates_;
+    QSet<QString> siblingsAsked_; // "family WxH"
     QHash<QString, QString> masks_;
     bool masksRead_ = false;
     // The rendered pictures and drawn plates by "name WxH", used last first.
