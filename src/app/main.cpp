@@ -4,11 +4,11 @@
 #include "app/desktop_identity.h"
 #include "app/main_menu.h"
 #include "app/program_files.h"
+#include "app/program_start.h"
 #include "app/single_instance.h"
 #include "app/splash.h"
 #include "platform/base/random.h"
 #include "platform/base/runtime_dir.h"
-#include "platform/base/waits.h"
 #include "platform/graphics/resources.h"
 #include "platform/widgets/application.h"
 #include "services/hub.h"
@@ -48,23 +48,9 @@ int main(int argc, char** argv) {
     Randomize();
     ReportProgramFiles(FindProgramFiles());
 
-    // 1. The start window, in front.
-    FSplash = new TFSplash;
-    FSplash->show();
-    FSplash->raise();
-    ProcessMessages();
-
-    // 2. The hub: the services the menu hands to every window.
-    TFMuziek hub;
-    // 3. The main menu (its creation keeps the start window up for 4 s).
-    SmodMenu = new TSmodMenu(hub);
-
-    // 4. The start window goes.
-    delete FSplash;
-    FSplash = nullptr;
-
-    // 5. The message loop; closing the main menu ends the program.
-    SmodMenu->show();
+    // The start window, the hub and the main menu; closing the menu ends
+    // the message loop and the program.
+    const std::unique_ptr<TFMuziek> hub = StartProgram();
     const int rc = app.exec();
     delete SmodMenu;
     return rc;

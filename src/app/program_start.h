@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The program's start, from its application object made to its main menu
+// shown: the one order main() and the start benchmark share.
+#include <memory>
+
+class TFMuziek;
+
+// 1. The start window, in front. 2. The hub: the services the menu hands
+// to every window. 3. The main menu (SmodMenu; its creation keeps the start
+// window up until `startWaitMs` have passed since it began). 4. The start
+// window goes. 5. The menu shown; the caller runs the message loop. The hub
+// is returned to the caller, who keeps it as long as the menu.
+std::unique_ptr<TFMuziek> StartProgram(int startWaitMs = 4000);
