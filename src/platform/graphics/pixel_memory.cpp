@@ -26,19 +26,21 @@ void unmap(void* start) {
 void* mapAligned(std::size_t bytes, std::size_t* length) {
     const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
     const std::size_t wanted = (bytes + kHeader + page - 1) / page * page;
-    void* raw = ::mmap(nullptr, wanted + kLargePage, PROT_READ | PROT_WRITE,
+    void* map = ::mmap(nullptr, wanted + kLargePage, PROT_READ | PROT_WRITE,
                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw == MAP_FAILED)
+    if (map == MAP_FAILED)
         return nullptr;
-    const auto base = reinterpret_cast<std::uintptr_t>(raw);
-    const std::uintptr_t start = (base + kLargePage - 1) & ~std::uintptr_t(kLargePage - 1);
+    auto* const raw = static_cast<char*>(map);
+    const std::size_t past = reinterpret_cast<std::uintptr_t>(raw) % kLargePage;
+    char* const start = raw + (past == 0 ? 0 : kLargePage - past);
+    char* const end = start + wanted;
+    char* const rawEnd = raw + wanted + kLargePage;
     // The pages before the boundary and after the end go back at once.
-    if (start > base)
-        ::munmap(raw, start - base);
-    const std::uintptr_t end = start + wanted, rawEnd = base + wanted + kLargePage;
+    if (start > raw)
+        ::munmap(raw, std::size_t(start - raw));
     if (rawEnd > end)
-        ::munmap(reinterpret_cast<void*>(end), rawEnd - end);
-    void* mapped = reinterpret_cast<void*>(start);
+        ::munmap(end, std::size_t(rawEnd - end));
+    void* mapped = start;
     // Only advice: a system without large pages maps small ones as before.
     ::madvise(mapped, wanted, MADV_HUGEPAGE);
     *length = wanted;
@@ -91,7 +93,7 @@ bool InLargePages(const QImage& image) {
     bool inside = false;
     for (const QByteArray& line : maps.readAll().split('\n')) {
         // A mapping's first line starts "from-to "; its fields "Name:".
-        const int dash = line.indexOf('-'), space = line.indexOf(' ');
+        const qsizetype dash = line.indexOf('-'), space = line.indexOf(' ');
         if (dash > 0 && space > dash && !line.left(space).contains(':')) {
             bool ok1 = false, ok2 = false;
             const auto from = std::uintptr_t(line.left(dash).toULongLong(&ok1, 16));

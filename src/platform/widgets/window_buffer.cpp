@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #ifndef MADV_POPULATE_WRITE
@@ -27,7 +28,8 @@ void takePages(std::uintptr_t start, std::uintptr_t end) {
     // a buffer freed meanwhile only makes the call fail.
     for (std::uintptr_t to = end; to > start;) {
         const std::uintptr_t from = to - start > kStep ? to - kStep : start;
-        if (::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) != 0)
+        // The address goes to the system as the number it is there.
+        if (::syscall(SYS_madvise, from, to - from, MADV_POPULATE_WRITE) != 0)
             return;
         to = from;
     }
