@@ -3,7 +3,8 @@
 // scale 4.5, 1548 x 1872 pixels) from its drawing with the areas of its
 // bitmap: the whole first time (nothing kept), each step of it alone (the
 // drawing rendered, the areas kept), and read back from the user's cache
-// directory at a later start.
+// directory at a later start; and another plate of the same activity once
+// the first was drawn (its family is drawn meanwhile, at a low priority).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -37,17 +38,17 @@ void forgetAll() {
     QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
 }
 
-SvgArt drawing() {
-    QFile file(
-        QStringLiteral(SMODDER_SOURCE_DIR "/resources/art/colour_in_plate/plates/1klplt1.svg"));
+SvgArt drawing(const QString& name = kPlate) {
+    QFile file(QStringLiteral(SMODDER_SOURCE_DIR "/resources/art/colour_in_plate/plates/") + name +
+               QStringLiteral(".svg"));
     file.open(QIODevice::ReadOnly);
     QString error;
     return *ReadSvgArt(file.readAll(), ArtPalette::Bw, false, &error);
 }
 
 // The shipped bitmap: the drawing at its own size.
-QImage design() {
-    const SvgArt art = drawing();
+QImage design(const QString& name = kPlate) {
+    const SvgArt art = drawing(name);
     return RenderSvgArt(art, art.size);
 }
 
@@ -80,6 +81,24 @@ void PlateFromCache4k(benchmark::State& state) {
     forgetAll();
 }
 BENCHMARK(PlateFromCache4k)->Unit(benchmark::kMillisecond);
+
+void PlateOfTheSameFamily4k(benchmark::State& state) {
+    setUp();
+    const QImage first = design(), next = design(QStringLiteral("1klplt2"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QThreadPool::globalInstance()->waitForDone();
+        forgetAll();
+        Resources::DrawnPlate(kPlate, first, kSize);
+        QThreadPool::globalInstance()->waitForDone(); // what is drawn meanwhile
+        Resources::ForgetDrawnPicturesForTesting();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Resources::DrawnPlate(QStringLiteral("1klplt2"), next, kSize));
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    forgetAll();
+}
+BENCHMARK(PlateOfTheSameFamily4k)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void PlateRendered4k(benchmark::State& state) {
     setUp();
