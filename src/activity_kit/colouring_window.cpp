@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include "platform/base/random.h"
 #include "platform/base/waits.h"
 #include "platform/graphics/resources.h"
 #include "platform/widgets/controls/glyph_button.h"
@@ -17,12 +18,86 @@
 namespace {
 // A picture lies 7 pixels inside its panel's top left and is 16 smaller.
 constexpr int kPictureInset = 7, kPictureShrink = 16;
+// The OK glyph's margin on the design screen; no spacing beside it.
+constexpr int kOkMargin = 17;
+
+// The name and glyph of each button of the row, in the order of RowButton.
+struct RowButtonLook {
+    const char* name;
+    const char* glyph;
+};
+constexpr RowButtonLook kRowLooks[] = {
+    {"OK", "btnok"},     {"Vuil", "btnvuil"},   {"Links", "btnlinks"},      {"Rechts", "btnrechts"},
+    {"Stop", "btnstop"}, {"Print", "btnprint"}, {"Print", "btnprintklein"}, {"Button1", ""},
+};
+
 } // namespace
 
-ColouringWindow::ColouringWindow(QWidget* owner, const Environment& env)
-    : ActivityForm(owner, env, 640, 461) {
+ColouringWindow::ColouringWindow(QWidget* owner, const Environment& env,
+                                 const ColouringSetUp& setUp)
+    : ActivityForm(owner, env, 640, 461), setUp_(setUp),
+      printDialog_(std::make_unique<PrintDialog>()) {
     SetColor(clGray);
     SetFont(this, DesignFont(QStringLiteral("Arial"), 13));
+}
+
+ColouringWindow::~ColouringWindow() = default;
+
+void ColouringWindow::DoeTaal() {
+    BindTexts(this, setUp_.texts, {setUp_.colourChoice});
+}
+
+void ColouringWindow::AddButtonRow(std::initializer_list<RowPlace> row) {
+    for (const RowPlace& p : row) {
+        const RowButtonLook& look = kRowLooks[int(p.button)];
+        const QString name = QLatin1String(look.name);
+        if (p.button == RowButton::Escape) {
+            AddCancelButton(name, p.left, p.top, p.width, p.height)->OnClick = [this] {
+                BtnStopClick();
+            };
+            continue;
+        }
+        GlyphButton* b =
+            AddButton(name, p.left, p.top, p.width, p.height, QLatin1String(look.glyph));
+        switch (p.button) {
+        case RowButton::OK:
+            b->SetMargin(kOkMargin);
+            b->SetSpacing(0);
+            b->OnClick = [this] { OKClick(); };
+            break;
+        case RowButton::Clear:
+            b->OnClick = [this] { VuilClick(); };
+            break;
+        case RowButton::Previous:
+            b->OnClick = [this] { stepPicture(-1); };
+            break;
+        case RowButton::Next:
+            b->OnClick = [this] { stepPicture(1); };
+            break;
+        case RowButton::Stop:
+            b->OnClick = [this] { BtnStopClick(); };
+            break;
+        case RowButton::Print:
+        case RowButton::SmallPrint:
+            b->OnClick = [this] { printClick(); };
+            break;
+        case RowButton::Escape:
+            break;
+        }
+    }
+}
+
+void ColouringWindow::ToRandomPicture() {
+    number_ = 1 + Random(setUp_.pictures);
+}
+
+void ColouringWindow::stepPicture(int by) {
+    if (Flashing())
+        return;
+    Env().feedback.ClickBeep();
+    const int n = setUp_.pictures;
+    number_ = (number_ - 1 + by % n + n) % n + 1;
+    PictureChanged();
 }
 
 ProPanel* ColouringWindow::AddPicturePanel(const QString& name, int left, int top, int width,
@@ -95,9 +170,11 @@ SmallAreas ColouringWindow::TooSmallToHit(const ImageControl* picture, int side)
     return SmallAreas(picture->Picture(), int(side * Scale()));
 }
 
-void ColouringWindow::PrintWork(PrintDialog& dialog, const ActivityDescription& activity) {
+void ColouringWindow::printClick() {
+    if (Flashing())
+        return;
     // A plate goes to the printer drawn at the printer's resolution.
-    PrintPicture(dialog, activity, [this](QSize size) { return shownAt(size); });
+    PrintPicture(*printDialog_, setUp_.activity, [this](QSize size) { return shownAt(size); });
 }
 
 bool ColouringWindow::FlashWrongArea(ImageControl* copy, const Bitmap& model, QPoint p) {

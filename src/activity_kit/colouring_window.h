@@ -3,16 +3,21 @@
 // The frame the three colouring windows share (colour in a plate, copy the
 // colouring, memorise and recolour): a grey 640 x 461 window adapted to the
 // screen, the work bitmap that holds the drawing as loaded from its file,
-// pictures fitted into their silver panels, and the buttons, clock and
-// colour panel built the same way in each, and the flashing of a wrong area.
+// pictures fitted into their silver panels, the button row with its handlers
+// (printing and the arrows through the pictures are the kit's own), the
+// clock and colour panel built the same way in each, the controls' texts, and
+// the flashing of a wrong area. An activity gives its places and its rules.
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 
 #include "activity_kit/activity_description.h"
 #include "activity_kit/activity_form.h"
 #include "activity_kit/paint_surface.h"
+#include "activity_kit/texts_by_name.h"
 #include "platform/graphics/bitmap.h"
 
 class GlyphButton;
@@ -20,6 +25,30 @@ class ImageControl;
 class PrintDialog;
 class ProgressBar3D;
 class ProPanel;
+
+// The buttons of a colouring window's row. Each has its name (which gives
+// its hint), its glyph and its handler once, here:
+//   OK         "OK", the tick, centred            -> OKClick()
+//   Clear      "Vuil", the wastebasket            -> VuilClick()
+//   Previous   "Links", back one picture, round   -> PictureChanged()
+//   Next       "Rechts", on one picture, round    -> PictureChanged()
+//   Stop       "Stop"                             -> BtnStopClick()
+//   Print      "Print", the printer (SmallPrint the small one): the work printed
+//   Escape     "Button1", never seen, what Escape presses -> BtnStopClick()
+enum class RowButton { OK, Clear, Previous, Next, Stop, Print, SmallPrint, Escape };
+// Where a button of the row stands, in design pixels.
+struct RowPlace {
+    RowButton button;
+    int left, top, width, height;
+};
+
+// What a colouring window is made with.
+struct ColouringSetUp {
+    const ActivityDescription& activity; // its prints
+    const char* texts;                   // its keys' prefix: "plate" gives "plate.Plaat.hint"
+    int pictures;                        // how many pictures the arrows go round
+    SharedText colourChoice; // the controls named so (plus a number) choose a colour; their hint
+};
 
 class ColouringWindow : public ActivityForm {
     Q_OBJECT
@@ -31,6 +60,12 @@ class ColouringWindow : public ActivityForm {
     // blank plate is one area that a single fill would finish.
     bool HasPicture() const { return !work_.Empty(); }
 
+    // The picture on show, 1 to the window's number of pictures.
+    int PictureNumber() const { return number_; }
+
+    // Binds the controls' texts in the current language: the window's own
+    // keys, the button row's, and the colour choice's (ColouringSetUp).
+    void DoeTaal();
     qint16 TimeLimit() const { return Inputs().timeLimit; }
 
     // A wrong area is flashing. The window takes no other input than Stop and
@@ -52,7 +87,25 @@ class ColouringWindow : public ActivityForm {
   protected:
     // The window fits the screen as it is made (Form): controls added
     // afterwards are placed by its scale as they are added.
-    ColouringWindow(QWidget* owner, const Environment& env);
+    ColouringWindow(QWidget* owner, const Environment& env, const ColouringSetUp& setUp);
+    ~ColouringWindow() override;
+
+    // Adds the buttons of the row, in the order given: the order Tab visits
+    // them in.
+    void AddButtonRow(std::initializer_list<RowPlace> row);
+    // The print dialog of the Print button.
+    PrintDialog& PrintOptions() { return *printDialog_; }
+    // A picture at random, as a window starts (Random, after the window's
+    // Randomize).
+    void ToRandomPicture();
+
+    // The handlers of the row. The arrows wait while an area flashes, click
+    // and step round the pictures, then PictureChanged() loads the one now
+    // on show and starts it again.
+    virtual void OKClick() {}
+    virtual void VuilClick() = 0;
+    virtual void BtnStopClick() = 0;
+    virtual void PictureChanged() = 0;
 
     // The panel a picture lies in: lowered inner bevel, bevel and border
     // width 2, a single border, silver.
@@ -82,11 +135,6 @@ class ColouringWindow : public ActivityForm {
     // decide a check.
     SmallAreas TooSmallToHit(const ImageControl* picture, int side) const;
 
-    // The print button: the password check, the print dialog, then the work
-    // bitmap printed as the plate of `activity`, drawn at the printer's
-    // resolution.
-    void PrintWork(PrintDialog& dialog, const ActivityDescription& activity);
-
     // Flashes the area at `p` of `copy` in the colour of `model` there
     // (Knipper), with Flashing() true meanwhile. True when the flashing ran
     // to its end; false when the window closed instead, and then the caller
@@ -97,6 +145,16 @@ class ColouringWindow : public ActivityForm {
     // The work bitmap drawn at `size` when it is a plate the program has the
     // drawing of; otherwise the work bitmap itself, to be stretched.
     Bitmap shownAt(QSize size) const;
+    // The Print button: nothing while an area flashes; else the password
+    // check, the print dialog, then the work bitmap printed as the activity's
+    // plate, drawn at the printer's resolution.
+    void printClick();
+    // The arrows: `by` pictures on (back when negative), round.
+    void stepPicture(int by);
+
+    const ColouringSetUp setUp_;
+    int number_ = 1;
+    std::unique_ptr<PrintDialog> printDialog_;
 
     Bitmap work_;
     QString workName_;

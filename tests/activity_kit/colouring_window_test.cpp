@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // screens: 640x480 1024x768 3840x2160
 // The set-up the colouring windows share: pictures fitted into their panels,
-// the drawing stretched over a picture, and the OK glyph kept centred on a
-// scaled window.
+// the drawing stretched over a picture, the OK glyph kept centred on a
+// scaled window, and the button row: its buttons, their handlers, the arrows
+// round the pictures.
 #include "support/test_hub.h"
 #include "support/test_main.h"
 
@@ -12,6 +13,8 @@
 
 #include "activity_kit/colouring_window.h"
 #include "app/activity_frame.h"
+#include "language/catalogue.h"
+#include "platform/audio/beep.h"
 #include "platform/graphics/resources.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
@@ -22,18 +25,53 @@
 
 namespace {
 
-// The smallest colouring window: a panel with a picture and an OK button.
+// A window of three pictures, its texts keyed as activity 1's.
+const ActivityDescription kActivity{
+    1, {}, TimeLimitUnit::None, {}, PrintOrientation::Portrait, "plate.title"};
+constexpr int kPictures = 3;
+
+// The smallest colouring window: a panel with a picture and a row with
+// every button, in an order of its own; its handlers count.
 class Window : public ColouringWindow {
   public:
-    explicit Window(const Environment& env) : ColouringWindow(nullptr, env) {
+    explicit Window(const Environment& env)
+        : ColouringWindow(nullptr, env, {kActivity, "plate", kPictures, {"Pot", "activity.pick"}}) {
         panel = AddPicturePanel(QStringLiteral("Panel1"), 1, 2, 318, 369);
         picture = AddPicture(panel, QStringLiteral("Plaat"));
+        AddButtonRow({
+            {RowButton::Stop, 552, 402, 65, 49},
+            {RowButton::OK, 364, 402, 63, 49},
+            {RowButton::Clear, 431, 402, 51, 49},
+            {RowButton::Previous, 485, 402, 32, 49},
+            {RowButton::Next, 518, 402, 32, 49},
+            {RowButton::SmallPrint, 572, 371, 45, 31},
+            {RowButton::Escape, 160, -16, 33, 12},
+        });
+        pot = Add<ImageControl>(nullptr, 0, 386, 44, 53);
+        pot->setObjectName(QStringLiteral("Pot3"));
+        DoeTaal();
     }
     using ColouringWindow::LoadWork;
     using ColouringWindow::ShowWork;
+    using ColouringWindow::ToRandomPicture;
     ProPanel* panel;
     ImageControl* picture;
+    ImageControl* pot;
+    int oks = 0, clears = 0, stops = 0;
+    QList<int> shown; // the picture numbers PictureChanged() saw
+
+  private:
+    void OKClick() override { ++oks; }
+    void VuilClick() override { ++clears; }
+    void BtnStopClick() override { ++stops; }
+    void PictureChanged() override { shown << PictureNumber(); }
 };
+
+GlyphButton* button(const Window& w, const char* name) {
+    auto* b = w.findChild<GlyphButton*>(QLatin1String(name));
+    Q_ASSERT(b);
+    return b;
+}
 
 } // namespace
 
@@ -45,6 +83,10 @@ class ColouringWindowTest : public QObject {
 
   private slots:
     void initTestCase() { hub->Settings.DataDir = data.path(); }
+    void cleanup() {
+        SetBeepHook(nullptr);
+        Taal = 0;
+    }
 
     void pictureInItsPanel() {
         Window w(hub->Env());
@@ -129,6 +171,98 @@ class ColouringWindowTest : public QObject {
         Window w(hub->Env());
         QCOMPARE(w.Scale(), ScreenScale(WindowFrameAllowance()));
         QCOMPARE(w.panel->geometry(), w.ToWidget(QRect(1, 2, 318, 369)));
+    }
+
+    // Each button of the row by its name, with its glyph, at its place; the
+    // one Escape presses never shows; Tab visits them in the row's order.
+    void buttonRow() {
+        Window w(hub->Env());
+        struct Expected {
+            const char* name;
+            const char* glyph;
+            QRect place;
+        };
+        const Expected row[] = {
+            {"Stop", "btnstop", {552, 402, 65, 49}},
+            {"OK", "btnok", {364, 402, 63, 49}},
+            {"Vuil", "btnvuil", {431, 402, 51, 49}},
+            {"Links", "btnlinks", {485, 402, 32, 49}},
+            {"Rechts", "btnrechts", {518, 402, 32, 49}},
+            {"Print", "btnprintklein", {572, 371, 45, 31}},
+        };
+        w.show();
+        QWidget* previous = nullptr;
+        for (const Expected& e : row) {
+            GlyphButton* b = button(w, e.name);
+            QCOMPARE(b->GlyphName(), QLatin1String(e.glyph));
+            QCOMPARE(w.DesignRect(b), e.place);
+            QVERIFY(b->isVisible());
+            if (previous)
+                QCOMPARE(previous->nextInFocusChain(), b);
+            previous = b;
+        }
+        GlyphButton* escape = button(w, "Button1");
+        QCOMPARE(w.CancelButton(), escape);
+        QVERIFY(escape->isHidden());
+    }
+
+    // OK, Vuil, Stop and the button Escape presses reach the window's own
+    // handlers, each once.
+    void rowHandlers() {
+        Window w(hub->Env());
+        button(w, "OK")->Click();
+        button(w, "Vuil")->Click();
+        button(w, "Stop")->Click();
+        button(w, "Button1")->Click();
+        QCOMPARE(w.oks, 1);
+        QCOMPARE(w.clears, 1);
+        QCOMPARE(w.stops, 2);
+        QVERIFY(w.shown.isEmpty());
+    }
+
+    // The arrows click, step one picture and go round at either end; the
+    // window then loads the picture now on show.
+    void arrowsGoRound() {
+        Window w(hub->Env());
+        int beeps = 0;
+        SetBeepHook([&beeps] { ++beeps; });
+        hub->Sound.SetSoundMode(1);
+        QCOMPARE(w.PictureNumber(), 1);
+        for (int i = 0; i < 4; ++i)
+            button(w, "Rechts")->Click();
+        for (int i = 0; i < 3; ++i)
+            button(w, "Links")->Click();
+        QCOMPARE(w.shown, QList<int>({2, 3, 1, 2, 1, 3, 2}));
+        QCOMPARE(beeps, 7);
+        hub->Sound.SetSoundMode(0);
+        button(w, "Links")->Click();
+        QCOMPARE(w.PictureNumber(), 1);
+        QCOMPARE(beeps, 7);
+    }
+
+    // A start at random reaches every picture and no other.
+    void randomStartWithinThePictures() {
+        Window w(hub->Env());
+        QSet<int> seen;
+        for (int i = 0; i < 200; ++i) {
+            w.ToRandomPicture();
+            seen << w.PictureNumber();
+        }
+        QCOMPARE(seen, QSet<int>({1, 2, 3}));
+    }
+
+    // The texts: the window's own keys by its title's prefix, the row's
+    // shared ones, the colour choice's for a numbered name, in each language.
+    void textsByTheWindowsKeys() {
+        for (const int language : {0, 2}) {
+            Taal = qint8(language);
+            Window w(hub->Env());
+            QCOMPARE(w.picture->toolTip(), Tekst("plate.Plaat.hint"));
+            QCOMPARE(button(w, "Links")->toolTip(), Tekst("plate.Links.hint"));
+            QCOMPARE(button(w, "Stop")->toolTip(), Tekst("activity.stop"));
+            QCOMPARE(button(w, "Print")->toolTip(), Tekst("activity.print"));
+            QCOMPARE(w.pot->toolTip(), Tekst("activity.pick"));
+        }
     }
 };
 

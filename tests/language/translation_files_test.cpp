@@ -214,14 +214,21 @@ class TranslationFilesTest : public QObject {
         }
         // A window that binds its texts by its controls' names (BindTexts)
         // names "<window>.<control>.hint" and ".name" for every control name
-        // its file gives.
-        static const QRegularExpression binds(QStringLiteral("BindTexts\\(this, \"([a-z]+)\""));
+        // its file gives; a colouring window, made with its keys' prefix,
+        // for those of the kit's button row too.
+        static const QRegularExpression binds(
+            QStringLiteral("(?:BindTexts\\(this, "
+                           "|ColouringWindow\\(\\s*owner,\\s*env,\\s*\\{[^\"]*)\"([a-z]+)\""));
         static const QRegularExpression name(QStringLiteral("\"([A-Za-z][A-Za-z0-9]*)"));
-        for (const auto& [path, text] : sources()) {
+        const auto all = sources();
+        const QString kit =
+            all.at(QStringLiteral(SMODDER_SOURCE_DIR "/src/activity_kit/colouring_window.cpp"));
+        for (const auto& [path, text] : all) {
             const auto bound = binds.match(text);
             if (!bound.hasMatch())
                 continue;
-            for (const auto& m : name.globalMatch(text))
+            const bool colouring = bound.captured(0).startsWith(QLatin1String("Colouring"));
+            for (const auto& m : name.globalMatch(colouring ? text + kit : text))
                 for (const char* kind : {".hint", ".name"})
                     named.insert(bound.captured(1) + QLatin1Char('.') + m.captured(1) +
                                  QLatin1String(kind));

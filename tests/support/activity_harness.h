@@ -65,6 +65,14 @@ class ActivityHarness {
         QCOMPARE(hub->Voice.LastWord, word);
     }
 
+    // How often the media player was asked to open the wave file `wave`.
+    int opened(const QString& wave) const {
+        int n = 0;
+        for (const QString& line : media)
+            n += line.startsWith(QStringLiteral("open")) && line.endsWith(wave);
+        return n;
+    }
+
     QStringList media; // what the hub's media player was asked to do (outlives the hub)
     TestHub hub;
     QTemporaryDir data;

@@ -5,11 +5,11 @@
 #include <QGuiApplication>
 #include <algorithm>
 
+#include "activity_kit/success_display.h"
 #include "activity_kit/texts_by_name.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
 #include "platform/base/random.h"
-#include "platform/graphics/resources.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/keyboard_support.h"
@@ -85,14 +85,7 @@ TFOptie5::TFOptie5(QWidget* owner, const Environment& env)
         Start[k - 1] = mark;
     }
 
-    Zapla = Add<ImageControl>(nullptr, 474, 298, 128, 82);
-    // The success picture, as a screen reader names it.
-    Zapla->SetAccessibleName(Tekst("activity.success"));
-    Zapla->setObjectName(QStringLiteral("Zapla"));
-    Zapla->SetStretch(true);
-    if (Resources::Exists(QStringLiteral("clown")))
-        Zapla->LoadPicture(QStringLiteral("clown"));
-    Zapla->SetVisible(false);
+    Zapla = AddSuccessPicture(this, QStringLiteral("clown"), {474, 298, 128, 82});
 
     OK = AddButton(QStringLiteral("OK"), 480, 400, 63, 49, QStringLiteral("5ok"));
     // The tick stands in the middle of the button at every scale.
@@ -290,8 +283,7 @@ void TFOptie5::OKClick() {
         return;
     }
     if (game_.Check() == cards::Verdict::Right) {
-        Zapla->SetVisible(true);
-        Env().feedback.RoundWon(kPraiseNewCards);
+        ShowSuccess(*this, Zapla, kPraiseNewCards);
         return;
     }
     if (Env().feedback.SoundOn())

@@ -3,13 +3,11 @@
 
 #include "activities/colour_in_plate/description.h"
 
-#include "activity_kit/texts_by_name.h"
+#include "activity_kit/success_display.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
 #include "platform/base/paths.h"
 #include "platform/base/random.h"
-#include "platform/graphics/resources.h"
-#include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/pro_panel.h"
 #include "platform/widgets/controls/progress_bar_3d.h"
@@ -43,7 +41,9 @@ constexpr int kReadingOrder[9] = {0, 1, 4, 7, 2, 6, 5, 8, 3};
 } // namespace
 
 TFOptie1::TFOptie1(QWidget* owner, const Environment& env)
-    : ColouringWindow(owner, env), colours_(env.feedback, kPotColours) {
+    : ColouringWindow(owner, env,
+                      {colour_in_plate::Description(), "plate", kPlates, {"P", "activity.pick"}}),
+      colours_(env.feedback, kPotColours) {
     setWindowTitle(Tekst("plate.title"));
 
     Potten = Add<ImageControl>(nullptr, 378, 136, 208, 244);
@@ -62,30 +62,20 @@ TFOptie1::TFOptie1(QWidget* owner, const Environment& env)
 
     // Seven pixels right of its design place, clear of the colour panel, and
     // four up, clear of the pots' pyramid under it and of the clock above.
-    Zapla = Add<ImageControl>(nullptr, 425, 51, 128, 82);
-    // The success picture, as a screen reader names it.
-    Zapla->SetAccessibleName(Tekst("activity.success"));
-    Zapla->setObjectName(QStringLiteral("Zapla"));
-    Zapla->SetStretch(true);
-    Zapla->LoadPicture(QStringLiteral("zapla"));
-    Zapla->SetVisible(false);
+    Zapla = AddSuccessPicture(this, QStringLiteral("zapla"), {425, 51, 128, 82});
 
     Panel1 = AddPicturePanel(QStringLiteral("Panel1"), 3, 16, 360, 432);
     Plaat = AddPicture(Panel1, QStringLiteral("Plaat"));
     Plaat->OnMouseDown = [this](Qt::MouseButton, int x, int y) { PlaatMouseDown(x, y); };
 
-    Print = AddButton(QStringLiteral("Print"), 368, 400, 49, 49, QStringLiteral("btnprint"));
-    Print->OnClick = [this] { PrintClick(); };
-    Vuil = AddButton(QStringLiteral("Vuil"), 420, 400, 49, 49, QStringLiteral("btnvuil"));
-    Vuil->OnClick = [this] { VuilClick(); };
-    Links = AddButton(QStringLiteral("Links"), 472, 400, 37, 49, QStringLiteral("btnlinks"));
-    Links->OnClick = [this] { LinksClick(); };
-    Rechts = AddButton(QStringLiteral("Rechts"), 512, 400, 37, 49, QStringLiteral("btnrechts"));
-    Rechts->OnClick = [this] { RechtsClick(); };
-    Stop = AddButton(QStringLiteral("Stop"), 552, 400, 65, 49, QStringLiteral("btnstop"));
-    Stop->OnClick = [this] { BtnStopClick(); };
-    Button1 = AddCancelButton(QStringLiteral("Button1"), 88, -30, 57, 21);
-    Button1->OnClick = [this] { BtnStopClick(); };
+    AddButtonRow({
+        {RowButton::Print, 368, 400, 49, 49},
+        {RowButton::Clear, 420, 400, 49, 49},
+        {RowButton::Previous, 472, 400, 37, 49},
+        {RowButton::Next, 512, 400, 37, 49},
+        {RowButton::Stop, 552, 400, 65, 49},
+        {RowButton::Escape, 88, -30, 57, 21},
+    });
 
     Gauge = AddClock(QStringLiteral("Gauge"), 430, 20, 201, 29);
     Teller = AddColourPanel(QStringLiteral("Teller"), 368, 16, 57, 73);
@@ -96,8 +86,7 @@ TFOptie1::TFOptie1(QWidget* owner, const Environment& env)
     Timer1->SetInterval(100);
     Timer1->OnTimer = [this] { Timer1Timer(); };
 
-    PrintDialog1 = std::make_unique<PrintDialog>();
-    PrintDialog1->PrintToFile = true;
+    PrintOptions().PrintToFile = true;
 
     const QString dir = Paths::ProgramFilesDir();
     for (int n = 1; n <= kPlates; ++n)
@@ -112,13 +101,9 @@ TColor TFOptie1::CurrentColour() const {
     return Plaat->Picture().GetCanvas().BrushColor;
 }
 
-void TFOptie1::DoeTaal() {
-    BindTexts(this, "plate", {{"P", "activity.pick"}});
-}
-
 void TFOptie1::FormActivate() {
     Randomize();
-    number_ = 1 + Random(kPlates);
+    ToRandomPicture();
     loadPlate();
     Plaat->Picture().GetCanvas().BrushClear = false;
     Timer1->SetEnabled(false);
@@ -131,7 +116,7 @@ void TFOptie1::FormActivate() {
 }
 
 void TFOptie1::loadPlate() {
-    LoadWork(names_[number_]);
+    LoadWork(names_[PictureNumber()]);
     ShowWork(Plaat);
 }
 
@@ -196,8 +181,7 @@ void TFOptie1::DoeZapla() {
     Timer1->SetEnabled(false);
     timeUp_ = false;
     Gauge->SetVisible(false);
-    Zapla->SetVisible(true);
-    Env().feedback.RoundWon(kPraiseNewPicture);
+    ShowSuccess(*this, Zapla, kPraiseNewPicture);
 }
 
 void TFOptie1::resetClock() {
@@ -212,20 +196,9 @@ void TFOptie1::resetClock() {
     Teller->SetCaption(QString());
 }
 
-void TFOptie1::LinksClick() {
-    Env().feedback.ClickBeep();
+void TFOptie1::PictureChanged() {
     if (Level() == 3)
         resetClock();
-    number_ = number_ == 1 ? kPlates : number_ - 1;
-    loadPlate();
-    Opnieuw();
-}
-
-void TFOptie1::RechtsClick() {
-    Env().feedback.ClickBeep();
-    if (Level() == 3)
-        resetClock();
-    number_ = number_ == kPlates ? 1 : number_ + 1;
     loadPlate();
     Opnieuw();
 }
@@ -244,8 +217,4 @@ void TFOptie1::BtnStopClick() {
     Timer1->SetEnabled(false);
     timeUp_ = false;
     SetModalResult(mrOk);
-}
-
-void TFOptie1::PrintClick() {
-    PrintWork(*PrintDialog1, colour_in_plate::Description());
 }

@@ -8,15 +8,12 @@
 // wipes the colours.
 #include <QString>
 #include <array>
-#include <memory>
 
 #include "activity_kit/colour_choice.h"
 #include "activity_kit/colouring_window.h"
 #include "activity_kit/paint_surface.h"
 
-class GlyphButton;
 class ImageControl;
-class PrintDialog;
 class ProgressBar3D;
 class ProPanel;
 class Timer;
@@ -29,11 +26,8 @@ class TFOptie1 : public ColouringWindow {
     ~TFOptie1() override;
     Q_DISABLE_COPY_MOVE(TFOptie1)
 
-    void DoeTaal();
     void Opnieuw();
 
-    // The plate on show, 1 to 10.
-    int PictureNumber() const { return number_; }
     // The time of the level-3 clock ran out on this plate.
     bool TimeUp() const { return timeUp_; }
     // The brush colour of the plate.
@@ -47,11 +41,9 @@ class TFOptie1 : public ColouringWindow {
     void PlaatMouseDown(int x, int y);
     void Timer1Timer();
     void DoeZapla();
-    void LinksClick();
-    void RechtsClick();
-    void VuilClick();
-    void BtnStopClick();
-    void PrintClick();
+    void VuilClick() override;
+    void BtnStopClick() override;
+    void PictureChanged() override;
 
     void resetClock();
     void loadPlate();
@@ -61,19 +53,11 @@ class TFOptie1 : public ColouringWindow {
     ImageControl* Zapla;
     ProPanel* Panel1;
     ImageControl* Plaat;
-    GlyphButton* Print;
-    GlyphButton* Vuil;
-    GlyphButton* Links;
-    GlyphButton* Rechts;
-    GlyphButton* Stop;
-    GlyphButton* Button1;
     ProgressBar3D* Gauge;
     ProPanel* Teller;
     Timer* Timer1;
-    std::unique_ptr<PrintDialog> PrintDialog1;
 
     std::array<QString, 11> names_; // 1 .. 10
-    int number_ = 1;
     ColourChoice colours_;
     bool timeUp_ = false;
 };

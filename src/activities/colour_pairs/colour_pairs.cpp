@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "activity_kit/success_display.h"
 #include "activity_kit/texts_by_name.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
@@ -317,17 +318,14 @@ void TFOptie8::Timer1Timer() {
 }
 
 void TFOptie8::gameOver() {
-    if (!Env().feedback.SoundOn()) {
-        Announce(Tekst("activity.success")); // said to a screen reader all the same
-        return;
-    }
-    // Two players hear who won, or that it is a draw.
+    // Two players hear who won, or that it is a draw. The game has no
+    // success picture: the cards stay turned.
     QString words = kPraiseNewGame;
     if (players_ == 2)
         words = yellowScore_ == blueScore_  ? QStringLiteral("draw")
                 : yellowScore_ > blueScore_ ? QStringLiteral("yellow_wins")
                                             : QStringLiteral("blue_wins");
-    Env().feedback.RoundWon(words);
+    ShowSuccess(*this, nullptr, words);
 }
 
 void TFOptie8::Draaiom() {

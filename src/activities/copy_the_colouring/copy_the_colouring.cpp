@@ -6,18 +6,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "activity_kit/texts_by_name.h"
+#include "activity_kit/success_display.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
 #include "platform/base/paths.h"
 #include "platform/base/random.h"
 #include "platform/graphics/resources.h"
-#include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/pro_panel.h"
 #include "platform/widgets/controls/progress_bar_3d.h"
 #include "platform/widgets/controls/timer.h"
-#include "platform/widgets/printer.h"
 #include "services/compressed_pictures.h"
 #include "services/melodies.h"
 
@@ -54,7 +52,10 @@ Bitmap PotPicture(const Bitmap& row, int index, double scale) {
 } // namespace
 
 TFOptie2::TFOptie2(QWidget* owner, const Environment& env)
-    : ColouringWindow(owner, env), colours_(env.feedback, kPotColours) {
+    : ColouringWindow(
+          owner, env,
+          {copy_the_colouring::Description(), "copy", kDrawings, {"Pot", "activity.pick"}}),
+      colours_(env.feedback, kPotColours) {
     Panel3 = AddPicturePanel(QStringLiteral("Panel3"), 1, 2, 318, 369);
     Plaat2 = AddPicture(Panel3, QStringLiteral("Plaat2"));
     Plaat2->OnMouseDown = [this](Qt::MouseButton, int x, int y) { Plaat2MouseDown(x, y); };
@@ -74,30 +75,17 @@ TFOptie2::TFOptie2(QWidget* owner, const Environment& env)
     }
 
     // Over the row of pots, which a match hides.
-    Zapla = Add<ImageControl>(nullptr, 0, 371, 361, 90);
-    // The success picture, as a screen reader names it.
-    Zapla->SetAccessibleName(Tekst("activity.success"));
-    Zapla->setObjectName(QStringLiteral("Zapla"));
-    Zapla->SetStretch(true);
-    Zapla->LoadPicture(QStringLiteral("zaplarij"));
-    Zapla->SetVisible(false);
+    Zapla = AddSuccessPicture(this, QStringLiteral("zaplarij"), {0, 371, 361, 90});
 
-    OK = AddButton(QStringLiteral("OK"), 364, 402, 63, 49, QStringLiteral("btnok"));
-    OK->SetMargin(17);
-    OK->SetSpacing(0);
-    OK->OnClick = [this] { OKClick(); };
-    Vuil = AddButton(QStringLiteral("Vuil"), 431, 402, 51, 49, QStringLiteral("btnvuil"));
-    Vuil->OnClick = [this] { VuilClick(); };
-    Links = AddButton(QStringLiteral("Links"), 485, 402, 32, 49, QStringLiteral("btnlinks"));
-    Links->OnClick = [this] { LinksClick(); };
-    Rechts = AddButton(QStringLiteral("Rechts"), 518, 402, 32, 49, QStringLiteral("btnrechts"));
-    Rechts->OnClick = [this] { RechtsClick(); };
-    Stop = AddButton(QStringLiteral("Stop"), 552, 402, 65, 49, QStringLiteral("btnstop"));
-    Stop->OnClick = [this] { BtnStopClick(); };
-    Print = AddButton(QStringLiteral("Print"), 572, 371, 45, 31, QStringLiteral("btnprintklein"));
-    Print->OnClick = [this] { PrintClick(); };
-    Button1 = AddCancelButton(QStringLiteral("Button1"), 160, -16, 33, 12);
-    Button1->OnClick = [this] { BtnStopClick(); };
+    AddButtonRow({
+        {RowButton::OK, 364, 402, 63, 49},
+        {RowButton::Clear, 431, 402, 51, 49},
+        {RowButton::Previous, 485, 402, 32, 49},
+        {RowButton::Next, 518, 402, 32, 49},
+        {RowButton::Stop, 552, 402, 65, 49},
+        {RowButton::SmallPrint, 572, 371, 45, 31},
+        {RowButton::Escape, 160, -16, 33, 12},
+    });
 
     Teller = AddColourPanel(QStringLiteral("Teller"), 364, 374, 63, 26);
     colours_.ShowOn(Teller, [this](TColor c) { Plaat2->Picture().GetCanvas().BrushColor = c; });
@@ -107,8 +95,6 @@ TFOptie2::TFOptie2(QWidget* owner, const Environment& env)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->SetInterval(100);
     Timer1->OnTimer = [this] { Timer1Timer(); };
-
-    PrintDialog1 = std::make_unique<PrintDialog>();
 
     const QString dir = Paths::ProgramFilesDir();
     for (int n = 1; n <= kDrawings; ++n)
@@ -123,10 +109,6 @@ TColor TFOptie2::CurrentColour() const {
     return Plaat2->Picture().GetCanvas().BrushColor;
 }
 
-void TFOptie2::DoeTaal() {
-    BindTexts(this, "copy", {{"Pot", "activity.pick"}});
-}
-
 void TFOptie2::FormActivate() {
     Randomize();
     Plaat2->Picture().GetCanvas().BrushClear = false;
@@ -138,8 +120,8 @@ void TFOptie2::FormActivate() {
         Timer1->SetEnabled(false);
         gauge->SetVisible(false);
     }
-    number_ = 1 + Random(kDrawings);
-    LoadWork(names_[number_]);
+    ToRandomPicture();
+    LoadWork(names_[PictureNumber()]);
     Opnieuw();
     setWindowTitle(Tekst("copy.title"));
 }
@@ -252,25 +234,10 @@ void TFOptie2::DoeEindKontrole() {
     celebrate();
 }
 
-void TFOptie2::LinksClick() {
-    if (Flashing())
-        return;
-    Env().feedback.ClickBeep();
-    toDrawing(number_ == 1 ? kDrawings : number_ - 1);
-}
-
-void TFOptie2::RechtsClick() {
-    if (Flashing())
-        return;
-    Env().feedback.ClickBeep();
-    toDrawing(number_ == kDrawings ? 1 : number_ + 1);
-}
-
-void TFOptie2::toDrawing(int number) {
+void TFOptie2::PictureChanged() {
     // A drawing that cannot be loaded leaves the old one on screen, with its
     // colours; the number has moved on.
-    number_ = number;
-    LoadWork(names_[number_]);
+    LoadWork(names_[PictureNumber()]);
     Opnieuw();
 }
 
@@ -282,7 +249,7 @@ void TFOptie2::VuilClick() {
         resetClock();
     // Only the copy starts again: the example keeps its colours, the current
     // colour stays, and level 1 gives no help this time.
-    LoadWork(names_[number_]);
+    LoadWork(names_[PictureNumber()]);
     ShowWork(Plaat2);
     tooSmall_ = TooSmallToHit(Plaat2, kSmallestSide);
     finished_ = false;
@@ -294,12 +261,6 @@ void TFOptie2::BtnStopClick() {
     Timer1->SetEnabled(false);
     Env().feedback.ClickBeep();
     SetModalResult(mrOk);
-}
-
-void TFOptie2::PrintClick() {
-    if (Flashing())
-        return;
-    PrintWork(*PrintDialog1, copy_the_colouring::Description());
 }
 
 void TFOptie2::startClockOnFirstAction() {
@@ -315,14 +276,15 @@ void TFOptie2::resetClock() {
 }
 
 void TFOptie2::showPots(bool show) {
-    Zapla->SetVisible(!show);
     for (ImageControl* pot : Pot_)
         pot->SetVisible(show);
+    if (show)
+        Zapla->SetVisible(false);
 }
 
 void TFOptie2::celebrate() {
     finished_ = true;
     showPots(false);
     Timer1->SetEnabled(false);
-    Env().feedback.RoundWon(kPraiseNewPicture);
+    ShowSuccess(*this, Zapla, kPraiseNewPicture);
 }

@@ -11,15 +11,12 @@
 // wrong or unfinished is wiped back to white.
 #include <QString>
 #include <array>
-#include <memory>
 
 #include "activity_kit/colour_choice.h"
 #include "activity_kit/colouring_window.h"
 #include "activity_kit/paint_surface.h"
 
-class GlyphButton;
 class ImageControl;
-class PrintDialog;
 class ProgressBar3D;
 class ProPanel;
 class Timer;
@@ -31,11 +28,8 @@ class TFOptie2 : public ColouringWindow {
     ~TFOptie2() override;
     Q_DISABLE_COPY_MOVE(TFOptie2)
 
-    void DoeTaal();
     void Opnieuw();
 
-    // The drawing on show, 1 to 16.
-    int PictureNumber() const { return number_; }
     // The time of the level-3 clock ran out on this drawing.
     bool TimeUp() const { return timeUp_; }
     // The copy matched: it stays as it is until another drawing or Vuil.
@@ -49,21 +43,18 @@ class TFOptie2 : public ColouringWindow {
   private:
     void DoePot(int pot);
     void Plaat2MouseDown(int x, int y);
-    void OKClick();
+    void OKClick() override;
     void DoeKontrole();
     void Timer1Timer();
     void DoeEindKontrole();
-    void LinksClick();
-    void RechtsClick();
-    void VuilClick();
-    void BtnStopClick();
-    void PrintClick();
+    void VuilClick() override;
+    void BtnStopClick() override;
+    void PictureChanged() override;
 
     void startClockOnFirstAction();
     void resetClock();
     void showPots(bool show);
     void celebrate();
-    void toDrawing(int number);
 
     ProPanel* Panel3;
     ImageControl* Plaat2;
@@ -71,20 +62,11 @@ class TFOptie2 : public ColouringWindow {
     ImageControl* Plaat1;
     std::array<ImageControl*, 8> Pot_{}; // Pot1 .. Pot8
     ImageControl* Zapla;
-    GlyphButton* OK;
-    GlyphButton* Vuil;
-    GlyphButton* Links;
-    GlyphButton* Rechts;
-    GlyphButton* Stop;
-    GlyphButton* Print;
-    GlyphButton* Button1;
     ProPanel* Teller;
     ProgressBar3D* gauge;
     Timer* Timer1;
-    std::unique_ptr<PrintDialog> PrintDialog1;
 
     std::array<QString, 17> names_; // 1 .. 16
-    int number_ = 1;
     ColourChoice colours_;
     bool timeUp_ = false;
     bool endOfTimeDuringFlash_ = false;

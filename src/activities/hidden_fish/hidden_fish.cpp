@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "activity_kit/success_display.h"
 #include "activity_kit/texts_by_name.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
 #include "platform/base/random.h"
-#include "platform/graphics/resources.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/pro_panel.h"
@@ -97,12 +97,7 @@ TFOptie4::TFOptie4(QWidget* owner, const Environment& env)
         pots_[i] = pot;
     }
 
-    Zapla = image(QStringLiteral("Zapla"), 442, 66, 128, 82);
-    // The success picture, as a screen reader names it.
-    Zapla->SetAccessibleName(Tekst("activity.success"));
-    if (Resources::Exists(QStringLiteral("clown")))
-        Zapla->LoadPicture(QStringLiteral("clown"));
-    Zapla->SetVisible(false);
+    Zapla = AddSuccessPicture(this, QStringLiteral("clown"), {442, 66, 128, 82});
 
     PnlKleur = Add<ProPanel>(nullptr, 408, 344, 209, 49);
     PnlKleur->setObjectName(QStringLiteral("PnlKleur"));
@@ -274,8 +269,7 @@ void TFOptie4::VisClick(ImageControl* fish) {
 void TFOptie4::judgeRow() {
     if (RowWins(working_, fishPerRow_, rowColours_)) {
         finished_ = true;
-        Zapla->SetVisible(true);
-        Env().feedback.RoundWon(kPraiseNewGame);
+        ShowSuccess(*this, Zapla, kPraiseNewGame);
         Timer1->SetEnabled(false);
     }
     paintedCount_ = 0;

@@ -3,18 +3,15 @@
 
 #include "activities/memorise_and_recolour/description.h"
 
-#include "activity_kit/texts_by_name.h"
+#include "activity_kit/success_display.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
 #include "platform/base/paths.h"
 #include "platform/base/random.h"
-#include "platform/graphics/resources.h"
-#include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/pro_panel.h"
 #include "platform/widgets/controls/progress_bar_3d.h"
 #include "platform/widgets/controls/timer.h"
-#include "platform/widgets/printer.h"
 #include "services/compressed_pictures.h"
 #include "services/melodies.h"
 
@@ -52,7 +49,12 @@ constexpr Brush kBrushes[8] = {
 } // namespace
 
 TFOptie6::TFOptie6(QWidget* owner, const Environment& env)
-    : ColouringWindow(owner, env), colours_(env.feedback, kBrushColours) {
+    : ColouringWindow(owner, env,
+                      {memorise_and_recolour::Description(),
+                       "memorise",
+                       kDrawings,
+                       {"Image", "memorise.colour.hint"}}),
+      colours_(env.feedback, kBrushColours) {
     setWindowTitle(Tekst("memorise.title"));
 
     Panel1 = AddPicturePanel(QStringLiteral("Panel1"), 4, 7, 361, 389);
@@ -89,30 +91,17 @@ TFOptie6::TFOptie6(QWidget* owner, const Environment& env)
         Image_[i] = area;
     }
 
-    Zapla = Add<ImageControl>(nullptr, 413, 368, 128, 82);
-    // The success picture, as a screen reader names it.
-    Zapla->SetAccessibleName(Tekst("activity.success"));
-    Zapla->setObjectName(QStringLiteral("Zapla"));
-    Zapla->SetStretch(true);
-    Zapla->LoadPicture(QStringLiteral("zapla"));
-    Zapla->SetVisible(false);
+    Zapla = AddSuccessPicture(this, QStringLiteral("zapla"), {413, 368, 128, 82});
 
-    Vuil = AddButton(QStringLiteral("Vuil"), 9, 400, 65, 49, QStringLiteral("btnvuil"));
-    Vuil->OnClick = [this] { VuilClick(); };
-    Print = AddButton(QStringLiteral("Print"), 80, 400, 65, 49, QStringLiteral("btnprint"));
-    Print->OnClick = [this] { PrintClick(); };
-    OK = AddButton(QStringLiteral("OK"), 208, 400, 63, 49, QStringLiteral("btnok"));
-    OK->SetMargin(17);
-    OK->SetSpacing(0);
-    OK->OnClick = [this] { OKClick(); };
-    Links = AddButton(QStringLiteral("Links"), 284, 400, 37, 49, QStringLiteral("btnlinks"));
-    Links->OnClick = [this] { LinksClick(); };
-    Rechts = AddButton(QStringLiteral("Rechts"), 324, 400, 37, 49, QStringLiteral("btnrechts"));
-    Rechts->OnClick = [this] { RechtsClick(); };
-    Stop = AddButton(QStringLiteral("Stop"), 552, 400, 65, 49, QStringLiteral("btnstop"));
-    Stop->OnClick = [this] { BtnStopClick(); };
-    Button1 = AddCancelButton(QStringLiteral("Button1"), 88, -30, 57, 21);
-    Button1->OnClick = [this] { BtnStopClick(); };
+    AddButtonRow({
+        {RowButton::Clear, 9, 400, 65, 49},
+        {RowButton::Print, 80, 400, 65, 49},
+        {RowButton::OK, 208, 400, 63, 49},
+        {RowButton::Previous, 284, 400, 37, 49},
+        {RowButton::Next, 324, 400, 37, 49},
+        {RowButton::Stop, 552, 400, 65, 49},
+        {RowButton::Escape, 88, -30, 57, 21},
+    });
 
     Teller = AddColourPanel(QStringLiteral("Teller"), 560, 8, 57, 33);
     Gauge = AddClock(QStringLiteral("Gauge"), 570, 44, 50, 285);
@@ -127,28 +116,22 @@ TFOptie6::TFOptie6(QWidget* owner, const Environment& env)
     Timer1->SetInterval(kViewingTick);
     Timer1->OnTimer = [this] { Timer1Timer(); };
 
-    PrintDialog1 = std::make_unique<PrintDialog>();
-
     DoeTaal();
 }
 
 TFOptie6::~TFOptie6() = default;
 
 QString TFOptie6::SourceName() const {
-    return QStringLiteral("6%1plt%2.bmp").arg(Level()).arg(number_);
+    return QStringLiteral("6%1plt%2.bmp").arg(Level()).arg(PictureNumber());
 }
 
 TColor TFOptie6::CurrentColour() const {
     return Plaat->Picture().GetCanvas().BrushColor;
 }
 
-void TFOptie6::DoeTaal() {
-    BindTexts(this, "memorise", {{"Image", "memorise.colour.hint"}});
-}
-
 void TFOptie6::FormActivate() {
     Randomize();
-    number_ = 1 + Random(kDrawings);
+    ToRandomPicture();
     loadDrawing();
     Gauge->SetMaxValue(TimeLimit());
     Opnieuw();
@@ -242,24 +225,10 @@ void TFOptie6::Compare() {
 
 void TFOptie6::celebrate() {
     finished_ = true;
-    Zapla->SetVisible(true);
-    Env().feedback.RoundWon(kPraiseNewPicture);
+    ShowSuccess(*this, Zapla, kPraiseNewPicture);
 }
 
-void TFOptie6::LinksClick() {
-    if (Flashing())
-        return;
-    Env().feedback.ClickBeep();
-    number_ = number_ == 1 ? kDrawings : number_ - 1;
-    loadDrawing();
-    Opnieuw();
-}
-
-void TFOptie6::RechtsClick() {
-    if (Flashing())
-        return;
-    Env().feedback.ClickBeep();
-    number_ = number_ == kDrawings ? 1 : number_ + 1;
+void TFOptie6::PictureChanged() {
     loadDrawing();
     Opnieuw();
 }
@@ -285,10 +254,4 @@ void TFOptie6::BtnStopClick() {
     Timer1->SetEnabled(false);
     Env().feedback.ClickBeep();
     SetModalResult(mrOk);
-}
-
-void TFOptie6::PrintClick() {
-    if (Flashing())
-        return;
-    PrintWork(*PrintDialog1, memorise_and_recolour::Description());
 }

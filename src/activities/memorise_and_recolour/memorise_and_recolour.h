@@ -11,15 +11,12 @@
 // only picks the set of ten drawings.
 #include <QString>
 #include <array>
-#include <memory>
 
 #include "activity_kit/colour_choice.h"
 #include "activity_kit/colouring_window.h"
 #include "activity_kit/paint_surface.h"
 
-class GlyphButton;
 class ImageControl;
-class PrintDialog;
 class ProgressBar3D;
 class ProPanel;
 class Timer;
@@ -32,11 +29,9 @@ class TFOptie6 : public ColouringWindow {
     ~TFOptie6() override;
     Q_DISABLE_COPY_MOVE(TFOptie6)
 
-    void DoeTaal();
     void Opnieuw();
 
-    // The drawing on show, 1 to 10, and the file it is loaded from.
-    int PictureNumber() const { return number_; }
+    // The file the drawing on show is loaded from.
     QString SourceName() const;
     // False while the child looks at the coloured drawing, true from the
     // moment the clean drawing replaces it.
@@ -54,13 +49,11 @@ class TFOptie6 : public ColouringWindow {
     void Timer1Timer();
     void KleurClick(int brush);
     void PlaatMouseDown(int x, int y);
-    void OKClick();
+    void OKClick() override;
     void Compare();
-    void LinksClick();
-    void RechtsClick();
-    void VuilClick();
-    void BtnStopClick();
-    void PrintClick();
+    void VuilClick() override;
+    void BtnStopClick() override;
+    void PictureChanged() override;
 
     void loadDrawing();
     void celebrate();
@@ -71,20 +64,11 @@ class TFOptie6 : public ColouringWindow {
     ImageControl* Potten;
     std::array<Control<QWidget>*, 40> Image_{}; // Image1 .. Image40
     ImageControl* Zapla;
-    GlyphButton* Vuil;
-    GlyphButton* Print;
-    GlyphButton* OK;
-    GlyphButton* Links;
-    GlyphButton* Rechts;
-    GlyphButton* Stop;
-    GlyphButton* Button1;
     ProPanel* Teller;
     ProgressBar3D* Gauge;
     ProPanel* Pnl1;
     Timer* Timer1;
-    std::unique_ptr<PrintDialog> PrintDialog1;
 
-    int number_ = 1;
     ColourChoice colours_;
     bool recolouring_ = false;
     bool finished_ = false;

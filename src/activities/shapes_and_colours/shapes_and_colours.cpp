@@ -7,12 +7,12 @@
 
 #include <algorithm>
 
+#include "activity_kit/success_display.h"
 #include "activity_kit/texts_by_name.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
 #include "platform/base/paths.h"
 #include "platform/base/random.h"
-#include "platform/graphics/resources.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
@@ -126,12 +126,7 @@ TFOptie7::TFOptie7(QWidget* owner, const Environment& env)
     // A win shows the logo in the free corner under the printer, a little
     // smaller than in the other windows (in its own proportions), so that a
     // finished picture can still be printed.
-    Zapla = Add<ImageControl>(nullptr, 510, 341, 104, 66);
-    // The success picture, as a screen reader names it.
-    Zapla->SetAccessibleName(Tekst("activity.success"));
-    Zapla->SetStretch(true);
-    Zapla->LoadPicture(QStringLiteral("zapla"));
-    Zapla->hide();
+    Zapla = AddSuccessPicture(this, QStringLiteral("zapla"), {510, 341, 104, 66});
 
     DoeTaal();
 }
@@ -261,8 +256,7 @@ void TFOptie7::OKClick() {
     // is no win.
     if (!check.Won())
         return;
-    Zapla->show();
-    Env().feedback.RoundWon(kPraiseNewPicture);
+    ShowSuccess(*this, Zapla, kPraiseNewPicture);
 }
 
 void TFOptie7::BtnRetryClick() {

@@ -77,12 +77,6 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
         }
         return used;
     }
-    int opened(const QString& wave) const {
-        int n = 0;
-        for (const QString& line : media)
-            n += line.startsWith(QStringLiteral("open")) && line.endsWith(wave);
-        return n;
-    }
     // The colour shown at a pixel of the surface, and at a point of the design.
     TColor shownPixel(QPoint pixel) const {
         return window->Surface->Picture().GetCanvas().Pixel(pixel.x(), pixel.y());

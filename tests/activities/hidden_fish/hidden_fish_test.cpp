@@ -115,12 +115,6 @@ class HiddenFishTest : public QObject, testsupport::ActivityHarness {
         QList<TColor> row(code.begin(), code.begin() + (window->Level() == 1 ? 2 : 4));
         return row;
     }
-    int opened(const QString& wave) const {
-        int n = 0;
-        for (const QString& line : media)
-            n += line.startsWith(QStringLiteral("open")) && line.endsWith(wave);
-        return n;
-    }
 
   private slots:
     void init() { Init(); }
