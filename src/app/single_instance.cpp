@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/single_instance.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QGuiApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "platform/base/paths.h"
 
@@ -13,6 +21,7 @@ namespace {
 
 constexpr int kWaitMs = 1000;
 const QByteArray kToFront = QByteArrayLiteral("front\n");
+constexpr int kLongestLine = 64;
 
 // The display a copy shows on: the Wayland or X display, else the platform.
 QString displayName() {
@@ -26,18 +35,81 @@ QString displayName() {
                            QStringLiteral("_"));
 }
 
+// The socket's address; false when the path is too long for one.
+bool addressOf(const QByteArray& path, sockaddr_un& address) {
+    address = sockaddr_un{};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
+// Waits at most kWaitMs for `fd` to be ready for `events`.
+bool ready(int fd, short events) {
+    pollfd p{fd, events, 0};
+    int n = 0;
+    do
+        n = poll(&p, 1, kWaitMs);
+    while (n < 0 && errno == EINTR);
+    return n == 1 && (p.revents & events);
+}
+
 // Asks the copy listening at `path` to come to the front; false when none
 // answers there.
 bool askRunningCopy(const QString& path) {
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(kWaitMs))
+    sockaddr_un address{};
+    if (!addressOf(QFile::encodeName(path), address))
         return false;
-    socket.write(kToFront);
-    socket.waitForBytesWritten(kWaitMs);
-    socket.disconnectFromServer();
-    return true;
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return false;
+    bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (!connected && (errno == EAGAIN || errno == EINPROGRESS) && ready(fd, POLLOUT)) {
+        int error = 0;
+        socklen_t length = sizeof error;
+        connected = getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+    }
+    if (connected && ready(fd, POLLOUT))
+        (void)send(fd, kToFront.constData(), size_t(kToFront.size()), MSG_NOSIGNAL);
+    close(fd);
+    return connected;
 }
+
+// One later start's connection: its line is read as it comes, then it is
+// closed.
+class Caller : public QObject {
+  public:
+    Caller(int fd, std::function<void()> toFront, QObject* parent)
+        : QObject(parent), fd_(fd), toFront_(std::move(toFront)),
+          notifier_(fd, QSocketNotifier::Read, this) {
+        connect(&notifier_, &QSocketNotifier::activated, this, &Caller::read);
+    }
+    ~Caller() override { close(fd_); }
+    Caller(const Caller&) = delete;
+    Caller& operator=(const Caller&) = delete;
+
+  private:
+    void read() {
+        char buffer[kLongestLine];
+        const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
+        if (n > 0)
+            line_.append(buffer, int(n));
+        const bool ended = n <= 0 || line_.contains('\n') || line_.size() >= kLongestLine;
+        if (!ended)
+            return;
+        notifier_.setEnabled(false);
+        if (line_ == kToFront && toFront_)
+            toFront_();
+        deleteLater();
+    }
+    int fd_;
+    std::function<void()> toFront_;
+    QSocketNotifier notifier_;
+    QByteArray line_;
+};
 
 } // namespace
 
@@ -55,35 +127,39 @@ SingleInstance::SingleInstance(std::function<void()> toFront, QObject* parent)
     lock.tryLock(5 * kWaitMs);
     if (askRunningCopy(path))
         return;
+    running_ = true;
     // A socket left by a copy that ended without closing it answers nobody.
-    QLocalServer::removeServer(path);
-    auto* server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(path)) {
+    path_ = QFile::encodeName(path);
+    unlink(path_.constData());
+    sockaddr_un address{};
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const bool listening =
+        fd >= 0 && addressOf(path_, address) &&
+        bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        chmod(path_.constData(), S_IRUSR | S_IWUSR) == 0 && listen(fd, 8) == 0;
+    if (!listening) {
         // Without the socket this copy runs alone all the same.
-        qWarning("smodder: %s: %s", qPrintable(path), qPrintable(server->errorString()));
+        qWarning("smodder: %s: %s", qPrintable(path), std::strerror(errno));
+        if (fd >= 0)
+            close(fd);
+        unlink(path_.constData());
+        path_.clear();
+        return;
     }
-    connect(server, &QLocalServer::newConnection, this, &SingleInstance::answer);
-    server_ = server;
+    fd_ = fd;
+    auto* notifier = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &SingleInstance::answer);
 }
 
 SingleInstance::~SingleInstance() {
-    if (server_)
-        server_->close(); // removes the socket
+    if (fd_ >= 0) {
+        close(fd_);
+        unlink(path_.constData()); // the socket goes with this copy
+    }
 }
 
 void SingleInstance::answer() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        const auto read = [this, socket] {
-            if (!socket->canReadLine())
-                return;
-            const bool front = socket->readLine(64) == kToFront;
-            socket->disconnectFromServer();
-            if (front && toFront_)
-                toFront_();
-        };
-        connect(socket, &QLocalSocket::readyRead, this, read);
-        read();
-    }
+    int caller = -1;
+    while ((caller = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0)
+        new Caller(caller, toFront_, this);
 }

@@ -5,11 +5,10 @@
 // copy's window to the front and ends. The copies meet at a local socket of
 // the user's own in the run's folder (Paths::RunFilesDir), named for the
 // display.
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <functional>
-
-class QLocalServer;
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -22,7 +21,7 @@ class SingleInstance : public QObject {
     Q_DISABLE_COPY_MOVE(SingleInstance)
 
     // This copy is the one that runs (it listens for later starts).
-    bool Running() const { return server_ != nullptr; }
+    bool Running() const { return running_; }
 
     // The socket's name for the display the program shows on.
     static QString SocketPath();
@@ -31,5 +30,7 @@ class SingleInstance : public QObject {
     void answer();
 
     std::function<void()> toFront_;
-    QLocalServer* server_ = nullptr;
+    bool running_ = false;
+    int fd_ = -1;     // the listening socket
+    QByteArray path_; // its file
 };

@@ -4,7 +4,6 @@
 #include <QtTest>
 
 #include <QDir>
-#include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -20,6 +19,10 @@ class SingleInstanceTest : public QObject {
         SingleInstance first([&fronts] { ++fronts; });
         QVERIFY(first.Running());
         QVERIFY(QFileInfo::exists(SingleInstance::SocketPath()));
+        // Only the user's own starts reach it.
+        QCOMPARE(QFileInfo(SingleInstance::SocketPath()).permissions() &
+                     (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFileDevice::Permissions());
         {
             int mine = 0;
             const SingleInstance second([&mine] { ++mine; });
@@ -79,6 +82,12 @@ class SingleInstanceTest : public QObject {
         const QString socket =
             qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/smodder/running-offscreen");
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 20000);
+        // The copies meet through a plain local socket: the program maps no
+        // network library (Qt's brought Kerberos and libproxy, 1.8 MB of the
+        // menu's memory).
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(first.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY2(!maps.readAll().contains("libQt6Network"), "the program loads QtNetwork");
 
         QProcess second;
         second.setProcessEnvironment(env);

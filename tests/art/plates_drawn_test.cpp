@@ -174,13 +174,33 @@ class PlatesDrawnTest : public QObject {
             QCOMPARE(Resources::DrawnPlate(QStringLiteral("1klplt1"), design, large).cacheKey(),
                      key);
             Resources::TrimKeptPictures();
-            QCOMPARE(Resources::IdlePictureBytes(), 0);
+            QVERIFY(Resources::IdlePictureBytes() < shown.sizeInBytes()); // held, not idle
         }
         QThreadPool::globalInstance()->waitForDone(); // its cache file written
         Resources::TrimKeptPictures();
         QVERIFY2(Resources::IdlePictureBytes() <= Resources::kIdlePictureBudget,
                  qPrintable(QString::number(Resources::IdlePictureBytes())));
         QVERIFY(Resources::DrawnPlate(QStringLiteral("1klplt1"), design, large).cacheKey() != key);
+    }
+
+    // A plate's bitmap at its own size, which each drawing of it is checked
+    // against, is kept within that budget too: once every shipped plate was
+    // shown, the first one's is drawn again.
+    void platesAtTheirOwnSizeAreKeptWithinTheBudget() {
+        Resources::ForgetDrawnPicturesForTesting();
+        const auto own = [](const QString& name) {
+            const QImage design = shippedBitmap(name);
+            return Resources::DrawnPlate(name, design, design.size());
+        };
+        const QString first = plateDrawings().at(0).completeBaseName();
+        const qint64 key = own(first).cacheKey();
+        qint64 drawn = 0;
+        for (const QFileInfo& f : plateDrawings())
+            drawn += own(f.completeBaseName()).sizeInBytes();
+        QVERIFY2(drawn > 2 * Resources::kIdlePictureBudget, qPrintable(QString::number(drawn)));
+        Resources::TrimKeptPictures();
+        QVERIFY(Resources::IdlePictureBytes() <= Resources::kIdlePictureBudget);
+        QVERIFY(own(first).cacheKey() != key);
     }
 
     // A bitmap that is not the drawing's (a plate changed or added by hand,

@@ -122,11 +122,14 @@ class Library {
 
     QImage plate(const QString& name, const QImage& design, QSize size) {
         const QString key = name.toLower();
-        Plate* found = plateDrawing(key);
-        if (!found || size.isEmpty() || !sameBlackAndWhite(found->ownSize, design))
+        const SvgArt* art = plateDrawing(key);
+        if (!art || size.isEmpty())
             return QImage();
-        if (size == found->art.size)
-            return found->ownSize;
+        const QImage own = plateAtOwnSize(key, *art);
+        if (!sameBlackAndWhite(own, design))
+            return QImage();
+        if (size == art->size)
+            return own;
         // Kept with the other pictures (a copy and its model show the same).
         const QString shown = QStringLiteral("%1%2 %3x%4")
                                   .arg(kPlateFilePrefix, key)
@@ -134,15 +137,15 @@ class Library {
                                   .arg(size.height());
         if (const QImage* kept = this->kept(shown))
             return *kept;
-        const QString file = PictureCache::FileFor(kPlateFilePrefix + key, size, found->art, false);
+        const QString file = PictureCache::FileFor(kPlateFilePrefix + key, size, *art, false);
         QImage image = PictureCache::Read(file, size);
         if (image.isNull()) {
-            image = drawnPlate(found->art, found->ownSize, size);
+            image = drawnPlate(*art, own, size);
             // Written on another thread: the window opens meanwhile. The
             // file appears whole or not at all.
             QThreadPool::globalInstance()->start(
                 [file, image] { PictureCache::Write(file, image); });
-            drawSiblingsLater(key, found->art.size, size);
+            drawSiblingsLater(key, art->size, size);
         }
         keep(shown, image);
         return image;
@@ -242,28 +245,31 @@ class Library {
         return it->second.get();
     }
 
-    struct Plate {
-        SvgArt art;
-        QImage ownSize;
-    };
-    // A plate's drawing with its bitmap at its own size, read once.
-    Plate* plateDrawing(const QString& key) {
+    // A plate's drawing, read once.
+    const SvgArt* plateDrawing(const QString& key) {
         auto it = plates_.find(key);
         if (it == plates_.end()) {
-            std::unique_ptr<Plate> plate;
+            std::unique_ptr<SvgArt> art;
             const FileContents file =
                 ReadRegularFile(kPlatesDir + key + QStringLiteral(".svg"), FileLimit::kArt);
             QString error;
             if (file.Ok())
                 if (std::optional<SvgArt> read =
-                        ReadSvgArt(file.data, ArtPalette::Bw, false, &error)) {
-                    plate = std::make_unique<Plate>();
-                    plate->art = std::move(*read);
-                    plate->ownSize = RenderSvgArt(plate->art, plate->art.size);
-                }
-            it = plates_.emplace(key, std::move(plate)).first;
+                        ReadSvgArt(file.data, ArtPalette::Bw, false, &error))
+                    art = std::make_unique<SvgArt>(std::move(*read));
+            it = plates_.emplace(key, std::move(art)).first;
         }
         return it->second.get();
+    }
+    // Its bitmap at its own size, kept as the other pictures (every plate's
+    // kept for good grew with each plate a long play showed).
+    QImage plateAtOwnSize(const QString& key, const SvgArt& art) {
+        const QString name = QStringLiteral("%1%2 own").arg(kPlateFilePrefix, key);
+        if (const QImage* kept = this->kept(name))
+            return *kept;
+        const QImage image = RenderSvgArt(art, art.size);
+        keep(name, image);
+        return image;
     }
 
     // Mask name -> the drawing it is a layer of, from each drawing's root.
@@ -286,7 +292,7 @@ class Library {
     }
 
     std::map<QString, std::unique_ptr<SvgArt>> drawings_;
-    std::map<QString, std::unique_ptr<Plate>> plates_;
+    std::map<QString, std::unique_ptr<SvgArt>> plates_;
     QSet<QString> siblingsAsked_; // "family WxH"
     QHash<QString, QString> masks_;
     bool masksRead_ = false;
