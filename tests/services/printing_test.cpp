@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,18 +32,6 @@ void printInto(const QString& pdf) {
     p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
 }
 
-// The first page of `pdf` as pdftoppm renders it at the printer's resolution,
-// without smoothing.
-QImage renderPage(const QString& pdf) {
-    const QString base = pdf + QStringLiteral("-page");
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {"-r", QString::number(kDpi), "-png", "-singlefile", "-aa",
-                                         "no", "-aaVector", "no", pdf, base});
-    if (!p.waitForFinished(-1) || p.exitCode() != 0)
-        qFatal("pdftoppm failed: %s", p.readAllStandardError().constData());
-    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-}
-
 // A test picture 40 x 50: a black frame around four coloured quarters.
 Bitmap quarters() {
     Bitmap b(40, 50);
@@ -63,16 +50,6 @@ Bitmap quarters() {
     c.BrushClear = true;
     c.Rectangle(0, 0, 40, 50);
     return b;
-}
-
-// The smallest rectangle holding every pixel that is not white.
-QRect inkBox(const QImage& page) {
-    QRect box;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            if ((page.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
-                box |= QRect(x, y, 1, 1);
-    return box;
 }
 
 } // namespace
@@ -104,6 +81,29 @@ class PrintingTest : public QObject {
         QCOMPARE(PrintPlace(page.width(), page.height(), orientation), expected);
     }
 
+    // A picture that fills the page: as large as it goes at its own
+    // proportions, centred.
+    void fitOnThePage_data() {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("page");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("across on upright")
+            << QSize(475, 383) << QSize(2480, 3508) << QRect(0, 754, 2480, 1999);
+        QTest::newRow("across on across")
+            << QSize(475, 383) << QSize(3508, 2480) << QRect(216, 0, 3075, 2480);
+        QTest::newRow("same proportions")
+            << QSize(100, 50) << QSize(400, 200) << QRect(0, 0, 400, 200);
+        QTest::newRow("a sliver stays a pixel")
+            << QSize(1000, 1) << QSize(10, 10) << QRect(0, 4, 10, 1);
+        QTest::newRow("no picture") << QSize() << QSize(30, 20) << QRect(0, 0, 30, 20);
+    }
+    void fitOnThePage() {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, page);
+        QFETCH(QRect, expected);
+        QCOMPARE(FitOnPage(picture, page), expected);
+    }
+
     // A real print into a PDF file: the picture stands where PrintPlace puts
     // it, stretched with crisp edges (only the picture's own colours).
     void printsThePictureWhereItBelongs_data() {
@@ -120,7 +120,7 @@ class PrintingTest : public QObject {
         hub->Printing.DrukAf([](QSize) { return quarters(); });
         QVERIFY(!ThePrinter().Printing());
 
-        const QImage page = renderPage(pdf);
+        const QImage page = testsupport::RenderedPage(pdf, kDpi);
         // A4 at 150 dpi (the renderer rounds the last row up).
         QCOMPARE(ThePrinter().PageWidth(), 1240);
         QCOMPARE(ThePrinter().PageHeight(), 1754);
@@ -128,7 +128,7 @@ class PrintingTest : public QObject {
         const QRect place = PrintPlace(1240, 1754, orientation);
         // The renderer may cover one more pixel at the far edges, where the
         // page's points fall between its pixels.
-        const QRect ink = inkBox(page);
+        const QRect ink = testsupport::InkBox(page);
         QCOMPARE(ink.topLeft(), place.topLeft());
         QVERIFY2(ink.width() - place.width() <= 1 && ink.width() >= place.width(),
                  qPrintable(QString::number(ink.width())));
@@ -165,7 +165,8 @@ class PrintingTest : public QObject {
 
         printInto(dir.filePath("again.pdf"));
         hub->Printing.DrukAf([](QSize) { return quarters(); });
-        QVERIFY(!inkBox(renderPage(dir.filePath("again.pdf"))).isEmpty());
+        QVERIFY(!testsupport::InkBox(testsupport::RenderedPage(dir.filePath("again.pdf"), kDpi))
+                     .isEmpty());
     }
 };
 

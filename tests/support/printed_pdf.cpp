@@ -19,6 +19,35 @@ QImage EmbeddedImage(const QString& pdf) {
     return QImage(base + QStringLiteral("-000.png")).convertToFormat(QImage::Format_RGB32);
 }
 
+QImage RenderedPage(const QString& pdf, int dotsPerInch) {
+    const QString base = pdf + QStringLiteral("-page");
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dotsPerInch), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), QStringLiteral("-aa"), QStringLiteral("no"),
+             QStringLiteral("-aaVector"), QStringLiteral("no"), pdf, base});
+    if (!p.waitForFinished(-1) || p.exitCode() != 0)
+        qFatal("pdftoppm failed: %s", p.readAllStandardError().constData());
+    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+QRect InkBox(const QImage& page) {
+    QRect box;
+    for (int y = 0; y < page.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        int first = -1, last = -1;
+        for (int x = 0; x < page.width(); ++x)
+            if ((row[x] & 0xFFFFFF) != 0xFFFFFF) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        if (first >= 0)
+            box |= QRect(first, y, last - first + 1, 1);
+    }
+    return box;
+}
+
 PdfPrintout::PdfPrintout(int dotsPerInch) : pdf_(dir_.filePath(QStringLiteral("printout.pdf"))) {
     SetPrintDialogHook([this, dotsPerInch](QPrinter& printer, const PrintDialog& dialog) {
         ++dialogs_;

@@ -2,6 +2,7 @@
 #pragma once
 // Reading back what a test printed into a PDF file.
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 #include <QString>
 #include <QTemporaryDir>
@@ -13,6 +14,13 @@ namespace testsupport {
 // extracted file lies beside the PDF. A failing pdfimages ends the test
 // program.
 QImage EmbeddedImage(const QString& pdf);
+
+// The first page of `pdf` as pdftoppm renders it at `dotsPerInch`, without
+// smoothing (RGB32). A failing pdftoppm ends the test program.
+QImage RenderedPage(const QString& pdf, int dotsPerInch);
+
+// The smallest rectangle of `page` holding every pixel that is not white.
+QRect InkBox(const QImage& page);
 
 // While it lives, whatever the program prints goes into a PDF file of its
 // own at 72 dots an inch (or `dotsPerInch`): every print dialog is answered without being shown,
@@ -31,6 +39,8 @@ class PdfPrintout {
     int Dialogs() const { return dialogs_; }
     // The last dialog started with printing into a file chosen.
     bool StartedOnFile() const { return startedOnFile_; }
+    // The PDF file.
+    QString Path() const { return pdf_; }
     // Whether a page was printed: the PDF file exists and is not empty.
     bool Printed() const;
     // The picture on the printed page.

@@ -89,8 +89,8 @@ TFOptie3::TFOptie3(QWidget* owner, const Environment& env)
     Plaat->setObjectName(QStringLiteral("Plaat"));
     Plaat->OnMouseDown = [this](Qt::MouseButton, int x, int y) { PlaatMouseDown(x, y); };
     Plaat->OnMouseMove = [this](int x, int y) { Panel1MouseMove(x, y); };
-    board_ = std::make_unique<drawing::DrawingBoard>(Plaat->Picture(),
-                                                     ScaledLength(this, drawing::kPenWidth));
+    board_ = std::make_unique<drawing::DrawingBoard>(
+        Plaat->Picture(), ScaledLength(this, drawing::kPenWidth), QSize(kSheetWidth, kSheetHeight));
 
     ProPanel1 = Add<ProPanel>(nullptr, 496, 8, 137, 337);
     ProPanel1->setObjectName(QStringLiteral("ProPanel1"));
@@ -225,11 +225,11 @@ void TFOptie3::VuilClick() {
 }
 
 void TFOptie3::PrintClick() {
-    PrintPicture(PrintDialog1, drawing_board::Description(), [this](QSize) -> Bitmap {
+    // The drawing is drawn again at the printer's resolution, as large as
+    // the page allows.
+    PrintPicture(PrintDialog1, drawing_board::Description(), [this](QSize page) -> Bitmap {
         board_->TakeSnapshot();
-        printBitmap_.SetSize(Sheet().Width(), Sheet().Height());
-        printBitmap_.GetCanvas().StretchDraw(
-            TRect{0, 0, printBitmap_.Width(), printBitmap_.Height()}, board_->Snapshot());
+        printBitmap_ = board_->DrawnAt(FitOnPage(QSize(kSheetWidth, kSheetHeight), page).size());
         return printBitmap_;
     });
 }

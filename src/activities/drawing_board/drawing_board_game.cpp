@@ -5,8 +5,8 @@
 
 namespace drawing {
 
-DrawingBoard::DrawingBoard(Bitmap& sheet, int penWidth)
-    : sheet_(sheet), penWidth_(std::max(1, penWidth)) {
+DrawingBoard::DrawingBoard(Bitmap& sheet, int penWidth, QSize design)
+    : sheet_(sheet), penWidth_(std::max(1, penWidth)), design_(design) {
     canvas().PenWidth = penWidth_;
     canvas().BrushColor = clRed;
 }
@@ -17,6 +17,39 @@ void DrawingBoard::Begin() {
     clearShapes();
     tool_ = Tool::FilledRect;
     TakeSnapshot();
+}
+
+void DrawingBoard::TakeSnapshot() {
+    snapshot_ = sheet_;
+    snapshotStrokes_ = Strokes();
+}
+
+SheetGeometry DrawingBoard::geometry() const {
+    const QSize pixels(sheet_.Width(), sheet_.Height());
+    return {design_.isEmpty() ? pixels : design_, pixels};
+}
+
+Stroke DrawingBoard::shapeStroke(Shape kind, PenMode mode) const {
+    const SheetGeometry g = geometry();
+    const Stroke::Kind k = kind == LineShape   ? Stroke::Line
+                           : kind == RectShape ? Stroke::Rect
+                                               : Stroke::Ellipse;
+    return Stroke{k, mode, chosenColour_, {ToDesign(g, start_), ToDesign(g, end_)}, clWhite, {}};
+}
+
+std::vector<Stroke> DrawingBoard::Strokes() const {
+    std::vector<Stroke> shown = strokes_;
+    // A preview on the sheet shows as a kept one would.
+    for (Shape kind : {LineShape, RectShape, EllipseShape})
+        if (shapes_[kind].inProgress && !shapes_[kind].firstMovePending)
+            shown.push_back(shapeStroke(kind, PenMode::NotXor));
+    return shown;
+}
+
+Bitmap DrawingBoard::DrawnAt(QSize size) const {
+    const SheetGeometry g = geometry();
+    const double designPen = double(penWidth_) * g.design.width() / std::max(1, g.pixels.width());
+    return DrawStrokes(Strokes(), g, designPen, size);
 }
 
 void DrawingBoard::clearShapes() {
@@ -75,12 +108,17 @@ void DrawingBoard::Press(int x, int y) {
 
 void DrawingBoard::toggleLine(Shape kind) {
     ShapeState& s = shapes_[kind];
+    const bool previewed = s.inProgress && !s.firstMovePending;
     s.firstMovePending = true;
     s.inProgress = !s.inProgress;
-    if (s.inProgress)
+    if (s.inProgress) {
         TakeSnapshot();
-    else
-        canvas().Mode = PenMode::Black;
+        return;
+    }
+    // Its last preview stays.
+    if (previewed)
+        strokes_.push_back(shapeStroke(kind, PenMode::NotXor));
+    canvas().Mode = PenMode::Black;
 }
 
 void DrawingBoard::toggleFigure(Shape kind, bool filled) {
@@ -104,6 +142,9 @@ void DrawingBoard::toggleFigure(Shape kind, bool filled) {
         c.PenColor = chosenColour_;
         c.BrushColor = chosenColour_;
         drawFigure(kind);
+        strokes_.push_back(shapeStroke(kind, PenMode::Copy));
+    } else if (previewed) {
+        strokes_.push_back(shapeStroke(kind, PenMode::NotXor));
     }
     canvas().Mode = PenMode::Black;
 }
@@ -123,8 +164,11 @@ void DrawingBoard::areaFill(int x, int y) {
     // The sheet holds exact colours, so one fill gives the clicked pixel the
     // chosen colour; a pixel that has it already changes nothing.
     const TColor here = c.Pixel(x, y);
-    if (here != chosenColour_ && here != clInvalid)
-        c.FloodFill(x, y, here, FillStyle::Surface);
+    if (here == chosenColour_ || here == clInvalid)
+        return;
+    Stroke fill{Stroke::Fill, PenMode::Copy, chosenColour_, {}, here, {}};
+    c.FloodFill(x, y, here, FillStyle::Surface, &fill.runs);
+    strokes_.push_back(std::move(fill));
 }
 
 void DrawingBoard::previewStart(int x, int y) {
@@ -139,13 +183,17 @@ void DrawingBoard::Move(int x, int y) {
     const QPoint m(x, y);
     if (tool_ == Tool::Freehand && shapes_[FreehandShape].inProgress) {
         ShapeState& s = shapes_[FreehandShape];
+        const SheetGeometry g = geometry();
         if (s.firstMovePending) {
             c.Mode = PenMode::Copy;
             c.PenColor = chosenColour_;
             s.firstMovePending = false;
+            strokes_.push_back(Stroke{
+                Stroke::Freehand, PenMode::Copy, chosenColour_, {ToDesign(g, m)}, clWhite, {}});
         } else {
             c.MoveTo(start_.x(), start_.y());
             c.LineTo(x, y);
+            strokes_.back().points.push_back(ToDesign(g, m));
         }
         start_ = m;
     } else if (tool_ == Tool::Line && shapes_[LineShape].inProgress) {
@@ -178,6 +226,7 @@ void DrawingBoard::Move(int x, int y) {
 
 void DrawingBoard::Undo() {
     clearShapes();
+    strokes_ = snapshotStrokes_;
     canvas().Draw(0, 0, snapshot_);
     canvas().PenWidth = penWidth_;
 }
@@ -185,6 +234,7 @@ void DrawingBoard::Undo() {
 void DrawingBoard::Wipe() {
     clearShapes();
     TakeSnapshot();
+    strokes_.clear();
     Canvas& c = canvas();
     c.PenColor = clWhite;
     c.Mode = PenMode::White;

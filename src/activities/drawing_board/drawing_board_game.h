@@ -13,8 +13,11 @@
 // press. Choosing another tool abandons a figure or straight line in
 // progress: its preview goes and the sheet is as before it started.
 #include <QPoint>
+#include <QSize>
 #include <array>
+#include <vector>
 
+#include "activities/drawing_board/drawing_strokes.h"
 #include "platform/graphics/bitmap.h"
 
 namespace drawing {
@@ -40,8 +43,9 @@ inline constexpr int kPenWidth = 2;
 class DrawingBoard {
   public:
     // Draws on `sheet`, which must outlive the board, with a pen of
-    // `penWidth` pixels.
-    explicit DrawingBoard(Bitmap& sheet, int penWidth = kPenWidth);
+    // `penWidth` pixels; the sheet shows a design of `design` pixels (its
+    // own size when empty).
+    explicit DrawingBoard(Bitmap& sheet, int penWidth = kPenWidth, QSize design = {});
     int PenWidth() const { return penWidth_; }
 
     // A new start on the sheet as it is: red chosen, the filled rectangle
@@ -66,7 +70,12 @@ class DrawingBoard {
     // The sheet white again (the drawing kept as the snapshot).
     void Wipe();
     // The sheet as it is becomes the snapshot.
-    void TakeSnapshot() { snapshot_ = sheet_; }
+    void TakeSnapshot();
+
+    // What the sheet shows, stroke by stroke (a preview on it included),
+    // and the same drawing at `size` pixels (DrawStrokes).
+    std::vector<Stroke> Strokes() const;
+    Bitmap DrawnAt(QSize size) const;
 
   private:
     struct ShapeState {
@@ -82,10 +91,15 @@ class DrawingBoard {
     void toggleFigure(Shape kind, bool filled);
     void drawFigure(Shape kind);
     void areaFill(int x, int y);
+    // A figure or straight line from start_ to end_ as a stroke.
+    Stroke shapeStroke(Shape kind, PenMode mode) const;
+    SheetGeometry geometry() const;
 
     Bitmap& sheet_;
     int penWidth_;
-    Bitmap snapshot_; // the one-step undo
+    QSize design_;
+    Bitmap snapshot_;                               // the one-step undo
+    std::vector<Stroke> strokes_, snapshotStrokes_; // on the sheet, in the snapshot
     TColor chosenColour_ = clRed;
     Tool tool_ = Tool::None;
     std::array<ShapeState, kShapeKinds> shapes_{};

@@ -73,14 +73,14 @@ void Canvas::ReplaceColour(TColor from, TColor to) {
         bitmap_.Changed();
 }
 
-void Canvas::FloodFill(int x, int y, TColor colour, FillStyle style) {
+void Canvas::FloodFill(int x, int y, TColor colour, FillStyle style, std::vector<FillRun>* runs) {
     QImage& image = surface();
     if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
         return;
     if (style == FillStyle::Border)
         BorderFill(image, x, y, ToQRgb(colour), ToQRgb(BrushColor));
     else
-        SurfaceFill(image, x, y, ToQRgb(colour), ToQRgb(BrushColor));
+        SurfaceFill(image, x, y, ToQRgb(colour), ToQRgb(BrushColor), runs);
     bitmap_.Changed();
 }
 

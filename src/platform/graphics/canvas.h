@@ -12,8 +12,11 @@
 #include <QPoint>
 #include <QString>
 #include <QVector>
+#include <vector>
 
 #include "platform/graphics/tcolor.h"
+
+struct FillRun;
 
 class Bitmap;
 
@@ -55,8 +58,10 @@ class Canvas {
     // Fills with BrushColor (the pen mode plays no part). Border: the area
     // around (x, y) up to pixels of `colour`, every other colour replaced.
     // Surface: the region of `colour` that holds (x, y), nothing when the
-    // pixel there has another colour.
-    void FloodFill(int x, int y, TColor colour, FillStyle style);
+    // pixel there has another colour; with `runs`, the stretches a surface
+    // fill changed are added there.
+    void FloodFill(int x, int y, TColor colour, FillStyle style,
+                   std::vector<FillRun>* runs = nullptr);
     // Every area bounded by `border` with fewer than `smallest` pixels takes
     // the border colour (see CloseSmallAreas in flood_fill.h).
     void CloseSmallAreas(TColor border, int smallest);

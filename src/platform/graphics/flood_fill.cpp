@@ -212,7 +212,8 @@ class BorderArea {
 // differs from it, so a filled pixel has left the area by itself.
 class SurfaceArea {
   public:
-    SurfaceArea(Pixel colour, Pixel fill) : colour_(colour), fill_(fill) {}
+    SurfaceArea(Pixel colour, Pixel fill, std::vector<FillRun>* runs)
+        : colour_(colour), fill_(fill), runs_(runs) {}
     int fillRight(Pixel* row, int x, int to, const Pixel* next) const {
         return fillForward<false>(row, x, to, colour_, fill_, next);
     }
@@ -220,10 +221,14 @@ class SurfaceArea {
     int nextInside(const Pixel* row, int, int x, int to) const {
         return findForward<true>(row, x, to, colour_);
     }
-    void filled(int, int, int) {}
+    void filled(int y, int from, int to) {
+        if (runs_ && from < to)
+            runs_->push_back({y, from, to});
+    }
 
   private:
     Pixel colour_, fill_;
+    std::vector<FillRun>* runs_;
 };
 
 template <class Area> void scanlineFill(QImage& image, int sx, int sy, Area& area) {
@@ -291,10 +296,10 @@ void BorderFill(QImage& image, int x, int y, QRgb border, QRgb fill) {
     scanlineFill(image, x, y, area);
 }
 
-void SurfaceFill(QImage& image, int x, int y, QRgb surface, QRgb fill) {
+void SurfaceFill(QImage& image, int x, int y, QRgb surface, QRgb fill, std::vector<FillRun>* runs) {
     if (!usable(image, x, y) || surface == fill)
         return;
-    SurfaceArea area(surface, fill);
+    SurfaceArea area(surface, fill, runs);
     scanlineFill(image, x, y, area);
 }
 

@@ -8,9 +8,11 @@
 #include "platform/widgets/controls/image_control.h"
 #include "platform/widgets/controls/keyboard_pointer.h"
 #include "platform/widgets/controls/pro_panel.h"
+#include "services/printing.h"
 #include "support/activity_harness.h"
 #include "support/keyboard_play.h"
 #include "support/printed_pdf.h"
+#include "support/same_picture.h"
 #include "support/test_main.h"
 #include "support/window_clicks.h"
 
@@ -596,7 +598,16 @@ class DrawingBoardTest : public QObject, testsupport::ActivityHarness {
         QCOMPARE(hub->Printing.PrintKind, QString(confirm ? "3" : "1"));
         if (!confirm)
             return;
-        QCOMPARE(window->PrintBitmap().Image(), drawing);
+        // The drawing drawn again as large as the page allows.
+        const Bitmap& printed = window->PrintBitmap();
+        QCOMPARE(
+            QSize(printed.Width(), printed.Height()),
+            FitOnPage(QSize(475, 383), QSize(ThePrinter().PageWidth(), ThePrinter().PageHeight()))
+                .size());
+        const testsupport::PictureDifference d =
+            testsupport::CompareAcrossSizes(drawing, printed.Image());
+        QVERIFY(d.compared > 1000);
+        QVERIFY2(d.differing == 0, qPrintable(d.Describe()));
         // The printed drawing is now the undo snapshot.
         click("NOK");
         QCOMPARE(sheet(), drawing);
