@@ -75,14 +75,13 @@ TSmodMenu::TSmodMenu(TFMuziek& hub, int startWaitMs) : Form(nullptr, 640, 442), 
     buildControls();
     // The menu bar goes on once the scale is known: its texts grow with the
     // window like every other text.
-    QFont menuFont = DesignFont(QStringLiteral("Arial"), 13);
-    menuFont.setPixelSize(ScaleLength(13));
-    MainMenu1->setFont(menuFont);
-    // Its menus take the window's scale, their texts in the bar's font.
+    MainMenu1->setFont(menuBarFont());
+    // Its menus take the window's scale as they open (a full-screen switch
+    // changes it), their texts in the bar's font.
     for (QMenu* m : {Bestand1, Opties1, Help1}) {
         m->setPalette(classic::Palette());
-        ScaleToOwner(m, this);
-        m->setFont(menuFont);
+        scaleMenu(m);
+        connect(m, &QMenu::aboutToShow, this, [this, m] { scaleMenu(m); });
     }
     SetMenuBar(MainMenu1);
     // 3. All progress bars empty.

@@ -116,6 +116,10 @@ class TSmodMenu : public Form {
     void buildMenuBar();
     // The captions of the menu bar in the current language.
     void menuTexts();
+    // The bar's text at the window's scale; a menu of the bar given that
+    // scale and text (when it has another).
+    QFont menuBarFont() const;
+    void scaleMenu(QMenu* menu);
     // The click beep, when the music button is down.
     void klik();
     void levelChosen(int level, bool fromMenu);

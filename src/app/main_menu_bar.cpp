@@ -9,7 +9,21 @@
 #include "language/catalogue.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/controls/bevel.h"
+#include "platform/widgets/owned_window.h"
 #include "services/hub.h"
+
+QFont TSmodMenu::menuBarFont() const {
+    QFont font = DesignFont(QStringLiteral("Arial"), 13);
+    font.setPixelSize(ScaleLength(13));
+    return font;
+}
+
+void TSmodMenu::scaleMenu(QMenu* menu) {
+    if (GivenScale(menu) == Scale())
+        return;
+    ScaleToOwner(menu, this);
+    menu->setFont(menuBarFont());
+}
 
 void TSmodMenu::buildMenuBar() {
     MainMenu1 = new QMenuBar(this);

@@ -7,6 +7,7 @@
 // window manager asks the stop question first.
 #include <QtTest>
 
+#include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 
@@ -18,6 +19,7 @@
 #include "platform/widgets/controls/scroll_bar.h"
 #include "platform/widgets/controls/speed_button.h"
 #include "platform/widgets/message_box.h"
+#include "platform/widgets/owned_window.h"
 #include "platform/widgets/screen.h"
 #include "services/hub.h"
 #include "services/password_window.h"
@@ -170,6 +172,24 @@ class FullScreenTest : public QObject {
         QVERIFY(!(menu->windowState() & Qt::WindowFullScreen));
         QTRY_VERIFY(menu->isVisible());
         QVERIFY(ReadBytes(iniPath()).contains("Kiosk=0"));
+    }
+
+    // The menu bar's menus take the window's scale as they open: a switch
+    // to full screen changes it (the screen without a frame), and menus made
+    // before show their texts and sizes at the new scale.
+    void menusTakeTheScaleOfNow() {
+        start();
+        const double windowed = menu->Scale();
+        menu->MKiosk->trigger();
+        QTRY_VERIFY(menu->isVisible());
+        qInfo("scale %g windowed, %g on the full screen", windowed, menu->Scale());
+        for (QMenu* m : {menu->Bestand1, menu->Opties1, menu->Help1}) {
+            m->popup(menu->mapToGlobal(QPoint(0, 0)));
+            QTRY_VERIFY(m->isVisible());
+            QCOMPARE(GivenScale(m), menu->Scale());
+            QCOMPARE(m->font().pixelSize(), menu->ScaleLength(13));
+            m->hide();
+        }
     }
 
     // Quitting: the stop question, then the print password when one is
