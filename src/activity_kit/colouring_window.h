@@ -53,6 +53,9 @@ struct ColouringSetUp {
 class ColouringWindow : public ActivityForm {
     Q_OBJECT
   public:
+    Q_DISABLE_COPY_MOVE(ColouringWindow)
+    ~ColouringWindow() override;
+
     // The drawing as it came from its file, without the child's colours.
     const Bitmap& WorkBitmap() const { return work_; }
     // A drawing was loaded. Until one is, the picture is blank: presses on
@@ -88,7 +91,6 @@ class ColouringWindow : public ActivityForm {
     // The window fits the screen as it is made (Form): controls added
     // afterwards are placed by its scale as they are added.
     ColouringWindow(QWidget* owner, const Environment& env, const ColouringSetUp& setUp);
-    ~ColouringWindow() override;
 
     // Adds the buttons of the row, in the order given: the order Tab visits
     // them in.
