@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "services/hub.h"
+#include "support/test_services.h"
 
 inline void EnsureBenchApplication() {
     static int argc = 1;
@@ -40,6 +41,6 @@ inline void EnsureBenchApplicationOn4kScreen() {
 // The services the benchmarks hand their windows: one hub for the run, made
 // on first use (after the application and the program's folder).
 inline TFMuziek& BenchHub() {
-    static TFMuziek* hub = new TFMuziek;
+    static TFMuziek* hub = new TFMuziek(testsupport::TestBoxes(), testsupport::TestClock());
     return *hub;
 }

@@ -17,6 +17,7 @@
 
 #include "platform/graphics/bitmap.h"
 #include "services/compressed_pictures.h"
+#include "support/test_services.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void PakUitLargeFile(benchmark::State& state) {
     Fixture& f = fixture();
     const QString out = f.dir.filePath(QStringLiteral("kltemp.bmp"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(PakUit(f.largeSzdd, out));
+        benchmark::DoNotOptimize(PakUit(f.largeSzdd, out, testsupport::TestBoxes()));
     state.SetBytesProcessed(state.iterations() * f.largeSize);
 }
 BENCHMARK(PakUitLargeFile)->Unit(benchmark::kMillisecond);
@@ -82,7 +83,7 @@ void WholePlateLoad(benchmark::State& state) {
     Bitmap work;
     Bitmap control(550, 666);
     for (auto _ : state) {
-        LaadPlaat(work, plate);
+        LaadPlaat(work, plate, testsupport::TestBoxes());
         control.GetCanvas().StretchDraw(TRect{0, 0, control.Width(), control.Height()}, work);
         benchmark::ClobberMemory();
     }

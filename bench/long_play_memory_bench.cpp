@@ -23,6 +23,7 @@
 #include "platform/widgets/application.h"
 #include "program_child.h"
 #include "support/monkey.h"
+#include "support/test_services.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void ChildTask(benchmark::State& state) {
     static int argc = 1;
     static char name[] = "smodder";
     static char* argv[] = {name, nullptr};
-    static Application app(argc, argv);
+    static Application app(argc, argv, testsupport::TestBoxes());
     QApplication::setQuitOnLastWindowClosed(false);
     // The program's files in a folder of their own: the program writes
     // beside them (a printed picture's temporary file).

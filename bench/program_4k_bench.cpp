@@ -38,6 +38,7 @@
 #include "platform/widgets/message_box.h"
 #include "program_child.h"
 #include "services/hub.h"
+#include "support/test_services.h"
 
 namespace {
 
@@ -64,9 +65,9 @@ void startChild() {
     static int argc = 1;
     static char name[] = "smodder";
     static char* argv[] = {name, nullptr};
-    static Application app(argc, argv);
+    static Application app(argc, argv, testsupport::TestBoxes());
     Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
-    SetMessageBoxHook([](const MessageBoxRequest& r) { return r.escapeButton; });
+    testsupport::TestBoxes().answer = [](const MessageBoxRequest& r) { return r.escapeButton; };
 }
 
 // Times from `clock`'s start to a window's first Show event (its creation
@@ -115,7 +116,8 @@ double startProgram() {
     bool drawn = false;
     DrawnWatcher watcher(
         clock, [](QWidget* w) { return w == SmodMenu; }, [&] { drawn = true; });
-    StartProgram(0).release(); // the hub is kept for the whole run, as the program does
+    // the hub is kept for the whole run, as the program does
+    StartProgram(testsupport::TestBoxes(), testsupport::TestClock(), 0).release();
     while (!drawn || !SmodMenu->BtnNivo2->Enabled())
         ProcessMessages();
     return double(clock.nsecsElapsed()) / 1e6;

@@ -21,6 +21,7 @@
 #include "platform/graphics/resources.h"
 #include "platform/widgets/message_box.h"
 #include "services/hub.h"
+#include "support/test_services.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ BENCHMARK(OpenFishWindow4k)
 
 void OpenActivityWindow4kFirstTime(benchmark::State& state) {
     setUp();
-    SetMessageBoxHook([](const MessageBoxRequest& r) { return r.escapeButton; });
+    testsupport::TestBoxes().answer = [](const MessageBoxRequest& r) { return r.escapeButton; };
     const ActivityDescription& activity = Activity(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
@@ -105,7 +106,7 @@ void OpenActivityWindow4kFirstTime(benchmark::State& state) {
         state.ResumeTiming();
         openOnce(state, [&] { return activity.create(nullptr, BenchHub().Env()); });
     }
-    SetMessageBoxHook(nullptr);
+    testsupport::TestBoxes().answer = nullptr;
 }
 BENCHMARK(OpenActivityWindow4kFirstTime)
     ->ArgName("activity")

@@ -12,6 +12,7 @@
 
 #include "platform/base/lz_expand.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/widgets/message_box.h"
 #include "services/compressed_pictures.h"
 
 namespace {
@@ -23,11 +24,18 @@ const QString& workDir() {
     }();
     return dir;
 }
+
+// The source is always there: no box is ever asked; one would be cancelled.
+class CancellingBoxes final : public MessageBoxes {
+  public:
+    MsgButton Ask(const MessageBoxRequest&) override { return mbCancel; }
+};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const int started = lz::LZStart(); // the work area stays, as between loads
     (void)started;
+    static CancellingBoxes boxes;
     const QString source = workDir() + QStringLiteral("/picture.bmp");
     const QString destination = workDir() + QStringLiteral("/kltemp.bmp");
     {
@@ -37,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         f.write(reinterpret_cast<const char*>(data), qint64(size));
     }
     try {
-        const qint32 written = PakUit(source, destination);
+        const qint32 written = PakUit(source, destination, boxes);
         if (written < 0 || QFile(destination).size() != written)
             std::abort(); // a count that does not match the file
         Bitmap picture;

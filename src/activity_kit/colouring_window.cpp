@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include "platform/base/clock.h"
 #include "platform/base/random.h"
-#include "platform/base/waits.h"
 #include "platform/graphics/resources.h"
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
@@ -150,7 +150,7 @@ ProPanel* ColouringWindow::AddColourPanel(const QString& name, int left, int top
 }
 
 void ColouringWindow::LoadWork(const QString& source) {
-    LaadPlaat(work_, source);
+    LaadPlaat(work_, source, Env().boxes);
     workName_ = QFileInfo(source).completeBaseName();
 }
 
@@ -179,13 +179,11 @@ void ColouringWindow::printClick() {
 
 bool ColouringWindow::FlashWrongArea(ImageControl* copy, const Bitmap& model, QPoint p) {
     const QPointer<ColouringWindow> self(this);
-    const FlashWait wait = [self](int ms) {
+    Clock& clock = Env().clock;
+    const FlashWait wait = [self, &clock](int ms) {
         if (!self || self->closeAfterFlash_)
             return; // closing: the remaining flashes go by at once
-        if (self->flashWait_)
-            self->flashWait_(ms);
-        else
-            WaitMs(ms);
+        clock.Wait(ms);
     };
     flashing_ = true;
     const bool ended = Knipper(copy, model, p, wait);

@@ -77,9 +77,6 @@ class ColouringWindow : public ActivityForm {
     // colour comes back. Each input handler but Stop's returns at once while
     // this is true.
     bool Flashing() const { return flashing_; }
-    // How the flashing waits between two flashes (tests hold it); the real
-    // 0.2 s when empty.
-    void SetFlashWait(FlashWait wait) { flashWait_ = std::move(wait); }
 
     // A close asked for while an area flashes (Stop, Escape, the close box)
     // cuts the remaining flashes short and closes the window once the
@@ -162,5 +159,4 @@ class ColouringWindow : public ActivityForm {
     QString workName_;
     bool flashing_ = false;
     std::optional<int> closeAfterFlash_;
-    FlashWait flashWait_;
 };

@@ -67,7 +67,8 @@ class SmallAreas {
 std::optional<QPoint> ZoekVerschil(const Bitmap& copy, const Bitmap& model, int start,
                                    bool whiteCounts, const SmallAreas& passed = {});
 
-// How Knipper waits between two flashes; WaitMs unless a test says otherwise.
+// How Knipper waits between two flashes (a window waits on its clock);
+// WaitMs when none is given.
 using FlashWait = std::function<void(int ms)>;
 
 // What a flashing area shows between two flashes of the right colour.

@@ -7,10 +7,12 @@
 #include "app/program_start.h"
 #include "app/single_instance.h"
 #include "app/splash.h"
+#include "platform/base/clock.h"
 #include "platform/base/random.h"
 #include "platform/base/runtime_dir.h"
 #include "platform/graphics/resources.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/message_box.h"
 #include "services/hub.h"
 
 namespace {
@@ -36,7 +38,10 @@ void toFront() {
 
 int main(int argc, char** argv) {
     ProvideRuntimeDir();
-    Application app(argc, argv);
+    // The program's message boxes stand on screen, its windows wait real time.
+    ScreenMessageBoxes boxes;
+    WallClock clock;
+    Application app(argc, argv, boxes);
     SetDesktopIdentity();
     // One copy per user and display: a second start brings the first up.
     const SingleInstance instance(toFront);
@@ -50,7 +55,7 @@ int main(int argc, char** argv) {
 
     // The start window, the hub and the main menu; closing the menu ends
     // the message loop and the program.
-    const std::unique_ptr<TFMuziek> hub = StartProgram();
+    const std::unique_ptr<TFMuziek> hub = StartProgram(boxes, clock);
     const int rc = app.exec();
     delete SmodMenu;
     return rc;

@@ -210,7 +210,7 @@ void TSmodMenu::guardedSettings(const std::function<void()>& f) {
 void TSmodMenu::showSettingsError(const EIniFileError& e) {
     const char* key =
         e.kind == EIniFileError::Kind::Read ? "settings.read_failed" : "settings.write_failed";
-    ToonBericht(Tekst(key).arg(e.path), MsgKind::Error, mbOK, Taal);
+    ToonBericht(hub_.Boxes, Tekst(key).arg(e.path), MsgKind::Error, mbOK, Taal);
 }
 
 void TSmodMenu::FormActivate() {
@@ -218,8 +218,8 @@ void TSmodMenu::FormActivate() {
 
     // 1. Resources.
     if (ResourcesLow(FreeSystemResources())) {
-        if (ToonBericht(Tekst("menu.low_resources"), MsgKind::Confirmation, mbYes | mbNo, 0) ==
-            mbYes)
+        if (ToonBericht(hub_.Boxes, Tekst("menu.low_resources"), MsgKind::Confirmation,
+                        mbYes | mbNo, 0) == mbYes)
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
     // 2. The settings.
@@ -411,8 +411,8 @@ void TSmodMenu::BtnMuziekClick() {
 void TSmodMenu::BtnVuilClick() {
     klik();
     // A child's click must not empty eight bars of play: an adult answers.
-    if (ToonBericht(Tekst("menu.restart_question"), MsgKind::Confirmation, mbYes | mbNo, Taal) !=
-        mbYes)
+    if (ToonBericht(hub_.Boxes, Tekst("menu.restart_question"), MsgKind::Confirmation, mbYes | mbNo,
+                    Taal) != mbYes)
         return;
     for (ProgressBar3D* g : gauges_)
         g->SetProgress(0);
@@ -433,8 +433,8 @@ void TSmodMenu::BtnStopClick() {
     klik();
     StopSound();
     CloseSound();
-    if (ToonBericht(TaalTekst(5) + QStringLiteral(" ?"), MsgKind::Confirmation, mbYes | mbNo,
-                    Taal) != mbYes)
+    if (ToonBericht(hub_.Boxes, TaalTekst(5) + QStringLiteral(" ?"), MsgKind::Confirmation,
+                    mbYes | mbNo, Taal) != mbYes)
         return;
     if (!passwordLetsOut())
         return;

@@ -6,13 +6,13 @@
 #include "platform/base/waits.h"
 #include "services/hub.h"
 
-std::unique_ptr<TFMuziek> StartProgram(int startWaitMs) {
+std::unique_ptr<TFMuziek> StartProgram(MessageBoxes& boxes, Clock& clock, int startWaitMs) {
     FSplash = new TFSplash;
     FSplash->show();
     FSplash->raise();
     ProcessMessages();
 
-    auto hub = std::make_unique<TFMuziek>();
+    auto hub = std::make_unique<TFMuziek>(boxes, clock);
     SmodMenu = new TSmodMenu(*hub, startWaitMs);
 
     delete FSplash;

@@ -73,8 +73,8 @@ QString MessageBoxTitle(MsgKind kind, LanguageWord word) {
     return TekstIn(translatedLanguage(word), titleKey(kind));
 }
 
-MsgButton ToonBericht(const QString& text, MsgKind kind, unsigned buttons, LanguageWord word,
-                      const char* titleKey) {
+MsgButton ToonBericht(MessageBoxes& boxes, const QString& text, MsgKind kind, unsigned buttons,
+                      LanguageWord word, const char* titleKey) {
     const int language = translatedLanguage(word);
     MessageBoxRequest request;
     request.text = text;
@@ -100,9 +100,10 @@ MsgButton ToonBericht(const QString& text, MsgKind kind, unsigned buttons, Langu
     // the one a stray key gives.
     if (buttons & mbNo)
         request.defaultButton = mbNo;
-    return ShowMessageBox(request);
+    return boxes.Ask(request);
 }
 
-void ToonMelding(const QString& text, LanguageWord word, const char* titleKey) {
-    ToonBericht(text, MsgKind::Custom, mbOK, word, titleKey);
+void ToonMelding(MessageBoxes& boxes, const QString& text, LanguageWord word,
+                 const char* titleKey) {
+    ToonBericht(boxes, text, MsgKind::Custom, mbOK, word, titleKey);
 }

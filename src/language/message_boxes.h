@@ -17,11 +17,12 @@ using LanguageWord = qint32;
 // The title of a box of `kind` for `word`.
 QString MessageBoxTitle(MsgKind kind, LanguageWord word);
 
-// Shows a box with `buttons` (a set of MsgButton bits) and returns the button
-// that closed it. Its title is the text of `titleKey`, or the title of its
-// kind when that is null.
-MsgButton ToonBericht(const QString& text, MsgKind kind, unsigned buttons, LanguageWord word,
-                      const char* titleKey = nullptr);
+// Asks `boxes` a box with `buttons` (a set of MsgButton bits) and returns the
+// button that closed it. Its title is the text of `titleKey`, or the title of
+// its kind when that is null.
+MsgButton ToonBericht(MessageBoxes& boxes, const QString& text, MsgKind kind, unsigned buttons,
+                      LanguageWord word, const char* titleKey = nullptr);
 
 // A plain message without an icon and with one OK button.
-void ToonMelding(const QString& text, LanguageWord word, const char* titleKey = nullptr);
+void ToonMelding(MessageBoxes& boxes, const QString& text, LanguageWord word,
+                 const char* titleKey = nullptr);

@@ -33,10 +33,10 @@ bool missing(int errorCode) {
 }
 
 // Asks whether to look for a missing file again.
-bool retryMissing(const QString& path) {
+bool retryMissing(const QString& path, MessageBoxes& boxes) {
     const QString name = QDir::toNativeSeparators(path);
     const QString text = Tekst("pictures.missing").arg(name);
-    return ToonBericht(text, MsgKind::Warning, mbRetry | mbCancel, Taal) == mbRetry;
+    return ToonBericht(boxes, text, MsgKind::Warning, mbRetry | mbCancel, Taal) == mbRetry;
 }
 
 // Closes an LZ handle when it goes out of scope.
@@ -59,7 +59,7 @@ QString TempPicturePath() {
            QStringLiteral("/kltemp-%1.bmp").arg(QCoreApplication::applicationPid());
 }
 
-qint32 PakUit(const QString& source, const QString& destination) {
+qint32 PakUit(const QString& source, const QString& destination, MessageBoxes& boxes) {
     // Over-long paths are refused before any file is opened.
     if (tooLong(source))
         raise("pictures.source_open", -lz::ERROR_FILENAME_EXCED_RANGE);
@@ -68,7 +68,7 @@ qint32 PakUit(const QString& source, const QString& destination) {
 
     lz::OFSTRUCT of;
     int in = lz::LZOpenFile(source, of, lz::OF_READ);
-    while (in < 0 && missing(of.nErrCode) && retryMissing(source))
+    while (in < 0 && missing(of.nErrCode) && retryMissing(source, boxes))
         in = lz::LZOpenFile(source, of, lz::OF_READ);
     if (in < 0)
         raise("pictures.source_open", -of.nErrCode);
@@ -92,7 +92,7 @@ qint32 PakUit(const QString& source, const QString& destination) {
     }
 }
 
-void LaadPlaat(Bitmap& work, const QString& source) {
+void LaadPlaat(Bitmap& work, const QString& source, MessageBoxes& boxes) {
     lz::LZDone();
     if (lz::LZStart() < 0)
         raise("pictures.no_work_area");
@@ -100,6 +100,6 @@ void LaadPlaat(Bitmap& work, const QString& source) {
     // The expanded picture is read at once and goes again, whether or not
     // it could be read: nothing of it is left for another run to find.
     const auto removed = qScopeGuard([&temp] { QFile::remove(temp); });
-    PakUit(source, temp);
+    PakUit(source, temp, boxes);
     work.LoadFromFile(temp);
 }

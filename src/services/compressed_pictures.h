@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 class Bitmap;
+class MessageBoxes;
 
 // Raised when a picture file cannot be unpacked. The activities let it reach
 // the default error handler, which shows its text.
@@ -25,13 +26,15 @@ inline constexpr int MaxPicturePathLength = 145;
 QString TempPicturePath();
 
 // Expands `source` into `destination` and returns the number of bytes written.
-// A missing source first asks the user to retry or cancel. Raises
-// EInstallError with a text of the catalogue ("pictures.*") on any failure.
-qint32 PakUit(const QString& source, const QString& destination);
+// A missing source first asks the user (through `boxes`) to retry or cancel.
+// Raises EInstallError with a text of the catalogue ("pictures.*") on any
+// failure.
+qint32 PakUit(const QString& source, const QString& destination, MessageBoxes& boxes);
 
 // The load every picture of the colouring activities goes through: ends the
 // previous expansion context, begins a new one (EInstallError when it
 // cannot), expands `source` into the temporary file (TempPicturePath),
 // loads that into `work` and removes it. A temporary file that is no valid
-// bitmap raises the bitmap's own error and leaves `work` unchanged.
-void LaadPlaat(Bitmap& work, const QString& source);
+// bitmap raises the bitmap's own error and leaves `work` unchanged. A
+// missing source is asked about through `boxes`.
+void LaadPlaat(Bitmap& work, const QString& source, MessageBoxes& boxes);

@@ -4,7 +4,9 @@
 // hands the hub's to every activity it opens, a test hands in its own.
 // Nothing reaches for them any other way.
 
+class Clock;
 class Feedback;
+class MessageBoxes;
 class PrintService;
 class SettingsFile;
 
@@ -12,4 +14,6 @@ struct Environment {
     Feedback& feedback;     // the beep, the tunes and the voice
     PrintService& printing; // printing behind the print password
     SettingsFile& settings; // the settings file and what it holds
+    MessageBoxes& boxes;    // the questions and messages a window asks
+    Clock& clock;           // what a window waits on (a flash held)
 };

@@ -4,7 +4,8 @@
 #include "platform/base/ini_file.h"
 #include "platform/widgets/controls/switch_scan.h"
 
-TFMuziek::TFMuziek(QObject* parent) : QObject(parent) {
+TFMuziek::TFMuziek(MessageBoxes& boxes, Clock& clock, QObject* parent)
+    : QObject(parent), Boxes(boxes), Time(clock) {
     Settings.Locate();
 }
 

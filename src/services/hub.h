@@ -17,18 +17,21 @@ class TFMuziek : public QObject {
     Q_OBJECT
   public:
     // Sound off until the menu's music button is first pressed; the settings
-    // file located.
-    explicit TFMuziek(QObject* parent = nullptr);
+    // file located. The boxes and the clock are the windows' (the screen's
+    // and the real time in the program, a test's own in a test).
+    TFMuziek(MessageBoxes& boxes, Clock& clock, QObject* parent = nullptr);
     ~TFMuziek() override;
     Q_DISABLE_COPY_MOVE(TFMuziek)
 
+    MessageBoxes& Boxes;
+    Clock& Time;
     SettingsFile Settings;
     SoundFeedback Sound;
-    PrintService Printing;
+    PrintService Printing{Boxes};
     SpokenWords Voice;
 
     // The services as a window may use them.
-    Environment Env() { return {feedback_, Printing, Settings}; }
+    Environment Env() { return {feedback_, Printing, Settings, Boxes, Time}; }
 
     // Reads the settings file, handing its print password to printing.
     void ReadIniFile();

@@ -111,7 +111,7 @@ bool PrintService::PasswordAccepted(QWidget* window) const {
     if (!Locked())
         return true;
     if (SchoolSettingsUnreadable) {
-        ToonMelding(Tekst("password.school_unreadable"), Taal, "password.title");
+        ToonMelding(*boxes_, Tekst("password.school_unreadable"), Taal, "password.title");
         return false;
     }
 
@@ -123,7 +123,7 @@ bool PrintService::PasswordAccepted(QWidget* window) const {
     const QString entered = form->Edit1->Text();
     const bool accepted = Matches(entered);
     if (!accepted && !entered.isEmpty())
-        ToonMelding(TaalTekst(130), Taal, "password.title");
+        ToonMelding(*boxes_, TaalTekst(130), Taal, "password.title");
     return accepted;
 }
 

@@ -12,6 +12,7 @@ class Bitmap;
 // there pixel by pixel. For a picture that fills the page, `size` is the
 // printable area and the picture its own proportions at most that size.
 using PictureForPrint = std::function<Bitmap(QSize size)>;
+class MessageBoxes;
 class PrintDialog;
 class QWidget;
 
@@ -24,6 +25,9 @@ enum class PrintOrientation { Portrait, Landscape, FillPage };
 // of the last picture printed.
 class PrintService {
   public:
+    // A wrong password and an unreadable school file are told through `boxes`.
+    explicit PrintService(MessageBoxes& boxes) : boxes_(&boxes) {}
+
     // Prints the picture on the printer chosen last, placed by Orientation.
     void DrukAf(const PictureForPrint& picture);
 
@@ -56,6 +60,9 @@ class PrintService {
     bool Matches(const QString& entered) const;
     QString PrintKind;                                          // digit of the activity that prints
     PrintOrientation Orientation = PrintOrientation::Landscape; // of its pictures
+
+  private:
+    MessageBoxes* boxes_; // never null
 };
 
 // Where the picture stands on a page of `pageWidth` x `pageHeight` device

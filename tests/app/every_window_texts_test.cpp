@@ -271,8 +271,10 @@ class EveryWindowTextsTest : public QObject {
             menu.activateWindow();
             menu.BtnStopClick();
             menu.BtnVuilClick();
-            ToonBericht(Tekst("menu.low_resources"), MsgKind::Confirmation, mbYes | mbNo, 0);
-            ToonBericht(Tekst("pictures.missing").arg(QStringLiteral("kleur1.bmp")),
+            ToonBericht(testsupport::TestBoxes(), Tekst("menu.low_resources"),
+                        MsgKind::Confirmation, mbYes | mbNo, 0);
+            ToonBericht(testsupport::TestBoxes(),
+                        Tekst("pictures.missing").arg(QStringLiteral("kleur1.bmp")),
                         MsgKind::Warning, mbRetry | mbCancel, Taal);
             QCOMPARE(answers.Answered(), size_t(4));
         }

@@ -38,10 +38,10 @@ class FifthLanguageTest : public QObject {
     void initTestCase() {
         QVERIFY(dir.isValid());
         testsupport::MenuRun::PrepareProgram(dir.path());
-        SetMessageBoxHook([this](const MessageBoxRequest& r) {
+        testsupport::TestBoxes().answer = [this](const MessageBoxRequest& r) {
             boxes.push_back(r);
             return mbNo;
-        });
+        };
         AddLanguageFolder(QStringLiteral(SMODDER_TEST_TRANSLATIONS_DIR));
         QVERIFY(LanguageExists(14));
         QCOMPARE(LanguageCode(14), QStringLiteral("fi"));

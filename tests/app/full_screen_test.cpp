@@ -83,10 +83,10 @@ class FullScreenTest : public QObject {
     void initTestCase() {
         QVERIFY(dir.isValid());
         testsupport::MenuRun::PrepareProgram(dir.path());
-        SetMessageBoxHook([this](const MessageBoxRequest& r) {
+        testsupport::TestBoxes().answer = [this](const MessageBoxRequest& r) {
             boxes.push_back(r);
             return answer;
-        });
+        };
     }
     void init() {
         QFile::remove(iniPath());

@@ -93,7 +93,7 @@ class MainMenuTest : public QObject {
     // Starts the program as main.cpp does: the hub, the menu, the first
     // showing with its activation.
     void start() {
-        hub = std::make_unique<TFMuziek>();
+        hub = std::make_unique<TFMuziek>(testsupport::TestBoxes(), testsupport::TestClock());
         menu = new TSmodMenu(*hub, 0);
         menu->show();
         QTRY_VERIFY(menu->BtnNivo2->Enabled());
@@ -121,10 +121,10 @@ class MainMenuTest : public QObject {
             QVERIFY(QFile::copy(QStringLiteral(SMODDER_BIN_DIR "/") + QLatin1String(help),
                                 dir.path() + QLatin1Char('/') + QLatin1String(help)));
         Paths::SetProgramForTesting(dir.path() + QLatin1Char('/'), QStringLiteral("smodder"));
-        SetMessageBoxHook([this](const MessageBoxRequest& r) {
+        testsupport::TestBoxes().answer = [this](const MessageBoxRequest& r) {
             boxes.push_back(r);
             return answer;
-        });
+        };
         for (int n : {1, 4, 6})
             SetActivityFactoryForTesting(n, CreateActivity<ProbeActivity>);
     }
@@ -275,7 +275,7 @@ class MainMenuTest : public QObject {
     // The menu hands its activities the services of the hub it was made
     // with: another hub of the same run hears nothing of them.
     void activitiesUseTheMenusServices() {
-        TFMuziek other;
+        TFMuziek other(testsupport::TestBoxes(), testsupport::TestClock());
         other.Sound.SetSoundMode(1);
         QTest::mouseClick(menu->BtnMuziek, Qt::LeftButton, {}, centre(menu->BtnMuziek));
         const int said = hub->Voice.WordsSaid;
@@ -418,7 +418,7 @@ class MainMenuTest : public QObject {
     // program running with its bars, and so does an Enter on the restart
     // question. Yes by its button still answers.
     void escapeThenEnterKeepsTheProgram() {
-        SetMessageBoxHook(nullptr);
+        testsupport::TestBoxes().answer = nullptr;
         auto answerBox = [](Qt::Key key) {
             QTimer::singleShot(0, [key] {
                 QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
@@ -435,10 +435,10 @@ class MainMenuTest : public QObject {
         answerBox(Qt::Key_Return);
         QTest::mouseClick(menu->BtnVuil, Qt::LeftButton, {}, centre(menu->BtnVuil));
         QCOMPARE(menu->Gauge1->Progress(), 10);
-        SetMessageBoxHook([this](const MessageBoxRequest& r) {
+        testsupport::TestBoxes().answer = [this](const MessageBoxRequest& r) {
             boxes.push_back(r);
             return answer;
-        });
+        };
     }
 
     // Every run has a window of its own, freed after it closed; a close by
@@ -945,19 +945,19 @@ class MainMenuTest : public QObject {
         QLocale::setDefault(QLocale(locale));
         boxes.clear();
         bool wholeBehind = false;
-        SetMessageBoxHook([this, &wholeBehind](const MessageBoxRequest& r) {
+        testsupport::TestBoxes().answer = [this, &wholeBehind](const MessageBoxRequest& r) {
             boxes.push_back(r);
             wholeBehind = !menu->ImgVlag->Picture().Empty() && menu->BtnNivo2->Enabled() &&
                           menu->BtnNivo3->Enabled() && menu->MNivo3->isEnabled();
             return answer;
-        });
+        };
         const struct Restore {
             MainMenuTest* test;
             ~Restore() {
-                SetMessageBoxHook([t = test](const MessageBoxRequest& r) {
+                testsupport::TestBoxes().answer = [t = test](const MessageBoxRequest& r) {
                     t->boxes.push_back(r);
                     return t->answer;
-                });
+                };
             }
         } restore{this};
         start();

@@ -39,7 +39,7 @@ void showEveryKindOfWindow() {
     FSplash = new TFSplash;
     FSplash->show();
     QVERIFY(QTest::qWaitForWindowExposed(FSplash, 10000));
-    TFMuziek hub;
+    TFMuziek hub(testsupport::TestBoxes(), testsupport::TestClock());
     auto* menu = new TSmodMenu(hub, 0);
     delete FSplash;
     FSplash = nullptr;

@@ -112,14 +112,14 @@ class PlatesTest : public QObject {
 
   private slots:
     void initTestCase() {
-        hub = std::make_unique<TFMuziek>();
-        SetMessageBoxHook([this](const MessageBoxRequest& r) {
+        hub = std::make_unique<TFMuziek>(testsupport::TestBoxes(), testsupport::TestClock());
+        testsupport::TestBoxes().answer = [this](const MessageBoxRequest& r) {
             boxes << r.text;
             return r.escapeButton;
-        });
+        };
     }
     void cleanupTestCase() {
-        SetMessageBoxHook(nullptr);
+        testsupport::TestBoxes().answer = nullptr;
         hub.reset();
     }
 
@@ -194,7 +194,7 @@ class PlatesTest : public QObject {
         QVERIFY(dataDir.isValid());
         hub->Settings.DataDir = dataDir.path();
         Bitmap work;
-        LaadPlaat(work, compressedPath(name));
+        LaadPlaat(work, compressedPath(name), testsupport::TestBoxes());
         QCOMPARE(boxes, QStringList());
         QCOMPARE(work.Image().convertToFormat(QImage::Format_RGB32),
                  QImage(rawPath(name), "BMP").convertToFormat(QImage::Format_RGB32));

@@ -20,13 +20,13 @@ class MessageBoxesTest : public QObject {
   private slots:
     void init() {
         seen = {};
-        SetMessageBoxHook([this](const MessageBoxRequest& r) {
+        testsupport::TestBoxes().answer = [this](const MessageBoxRequest& r) {
             seen = r;
             return r.escapeButton;
-        });
+        };
     }
     void cleanup() {
-        SetMessageBoxHook(nullptr);
+        testsupport::TestBoxes().answer = nullptr;
         Taal = 0;
     }
 
@@ -50,8 +50,9 @@ class MessageBoxesTest : public QObject {
         QFETCH(QString, title);
         QFETCH(QStringList, buttons);
         Taal = static_cast<qint8>(language);
-        const MsgButton answer = ToonBericht(TaalTekst(5) + QStringLiteral(" ?"),
-                                             MsgKind::Confirmation, mbYes | mbNo, Taal);
+        const MsgButton answer =
+            ToonBericht(testsupport::TestBoxes(), TaalTekst(5) + QStringLiteral(" ?"),
+                        MsgKind::Confirmation, mbYes | mbNo, Taal);
         QCOMPARE(seen.text, text);
         QCOMPARE(seen.title, title);
         QCOMPARE(captions(seen), buttons);
@@ -70,8 +71,8 @@ class MessageBoxesTest : public QObject {
     void lowResourcesQuestionIsAlwaysDutch() {
         QFETCH(int, language);
         Taal = static_cast<qint8>(language);
-        ToonBericht(QStringLiteral("Not enough memory. Stop ?"), MsgKind::Confirmation,
-                    mbYes | mbNo, 0);
+        ToonBericht(testsupport::TestBoxes(), QStringLiteral("Not enough memory. Stop ?"),
+                    MsgKind::Confirmation, mbYes | mbNo, 0);
         QCOMPARE(seen.title, QStringLiteral("Bevestigen"));
         QCOMPARE(captions(seen), (QStringList{"&Ja", "&Nee"}));
         QCOMPARE(seen.defaultButton, mbNo);
@@ -90,7 +91,7 @@ class MessageBoxesTest : public QObject {
         QFETCH(QString, title);
         Taal = static_cast<qint8>(language);
         // The wrong-password message is titled like the password window.
-        ToonMelding(TaalTekst(130), Taal, "password.title");
+        ToonMelding(testsupport::TestBoxes(), TaalTekst(130), Taal, "password.title");
         QCOMPARE(seen.title, title);
         QCOMPARE(captions(seen), QStringList{"OK"});
         QCOMPARE(seen.icon, MsgIcon::None);
@@ -98,7 +99,7 @@ class MessageBoxesTest : public QObject {
     }
 
     void buttonOrderAndTranslation() {
-        ToonBericht(QStringLiteral("x"), MsgKind::Warning,
+        ToonBericht(testsupport::TestBoxes(), QStringLiteral("x"), MsgKind::Warning,
                     mbAll | mbIgnore | mbRetry | mbAbort | mbHelp | mbCancel | mbOK | mbNo | mbYes,
                     2);
         QCOMPARE(captions(seen), (QStringList{"&Yes", "&No", "OK", "&Cancel", "&Help", "&Stop",
@@ -131,7 +132,7 @@ class MessageBoxesTest : public QObject {
         QFETCH(int, kind);
         QFETCH(int, language);
         QFETCH(QString, title);
-        ToonBericht(QStringLiteral("x"), MsgKind(kind), mbOK, language);
+        ToonBericht(testsupport::TestBoxes(), QStringLiteral("x"), MsgKind(kind), mbOK, language);
         QCOMPARE(seen.title, title);
         QCOMPARE(MessageBoxTitle(MsgKind(kind), language), title);
     }
@@ -144,7 +145,8 @@ class MessageBoxesTest : public QObject {
     }
     void untranslatedWordsAndBadIndexGiveDutch() {
         QFETCH(int, word);
-        ToonBericht(QStringLiteral("x"), MsgKind::Confirmation, mbRetry | mbCancel, word);
+        ToonBericht(testsupport::TestBoxes(), QStringLiteral("x"), MsgKind::Confirmation,
+                    mbRetry | mbCancel, word);
         QCOMPARE(seen.title, QStringLiteral("Bevestigen"));
         QCOMPARE(captions(seen), (QStringList{"&Annuleer", "&Herhaal"}));
     }

@@ -53,23 +53,23 @@ class LaadPlaatTest : public QObject {
     void init() {
         hub->Settings.DataDir = dir.path();
         boxes.clear();
-        SetMessageBoxHook([this](const MessageBoxRequest& r) {
+        testsupport::TestBoxes().answer = [this](const MessageBoxRequest& r) {
             boxes << r.text;
             return r.escapeButton;
-        });
+        };
     }
-    void cleanup() { SetMessageBoxHook(nullptr); }
+    void cleanup() { testsupport::TestBoxes().answer = nullptr; }
 
     // A plain BMP under a picture name loads exactly like its compressed form.
     void plainLoadsLikeCompressed() {
         QVERIFY(QFileInfo::exists(compressedPlate()));
         Bitmap fromCompressed(5, 5);
-        LaadPlaat(fromCompressed, compressedPlate());
+        LaadPlaat(fromCompressed, compressedPlate(), testsupport::TestBoxes());
         QCOMPARE(fromCompressed.Width(), 344);
         QCOMPARE(fromCompressed.Height(), 416);
 
         Bitmap fromPlain(5, 5);
-        LaadPlaat(fromPlain, plainPlate());
+        LaadPlaat(fromPlain, plainPlate(), testsupport::TestBoxes());
         QCOMPARE(fromPlain.Image(), fromCompressed.Image());
         QCOMPARE(fromPlain.Image(), QImage(plainPlate()).convertToFormat(QImage::Format_RGB32));
     }
@@ -77,9 +77,9 @@ class LaadPlaatTest : public QObject {
     // Each load ends the previous expansion context and begins its own.
     void twoLoadsInARow() {
         Bitmap work;
-        LaadPlaat(work, compressedPlate());
+        LaadPlaat(work, compressedPlate(), testsupport::TestBoxes());
         QVERIFY(lz::LZStarted());
-        LaadPlaat(work, compressedPlate());
+        LaadPlaat(work, compressedPlate(), testsupport::TestBoxes());
         QVERIFY(lz::LZStarted());
         QCOMPARE(work.Width(), 344);
         QCOMPARE(boxes, QStringList());
@@ -113,14 +113,14 @@ class LaadPlaatTest : public QObject {
                  QStringLiteral("kltemp-%1.bmp").arg(QCoreApplication::applicationPid()));
         QCOMPARE(QFileInfo(folder).permissions() & 0x0077, QFileDevice::Permissions());
         Bitmap work;
-        LaadPlaat(work, compressedPlate());
+        LaadPlaat(work, compressedPlate(), testsupport::TestBoxes());
         QCOMPARE(work.Width(), 344);
         QVERIFY(!QFile::exists(temp));
         QVERIFY(!QFile::exists(dir.filePath("kltemp.bmp")));
         const QString bad = dir.filePath("bad.bmp");
         WriteFile(bad, QByteArray("no picture in here") + QByteArray(40, 'x'));
         Handler handler;
-        handler.f = [&] { LaadPlaat(work, bad); };
+        handler.f = [&] { LaadPlaat(work, bad, testsupport::TestBoxes()); };
         QEvent e(QEvent::User);
         QCoreApplication::sendEvent(&handler, &e);
         QVERIFY(!QFile::exists(temp));
@@ -153,11 +153,11 @@ class LaadPlaatTest : public QObject {
             WriteFile(source, content);
 
         Bitmap work;
-        LaadPlaat(work, compressedPlate());
+        LaadPlaat(work, compressedPlate(), testsupport::TestBoxes());
         const QImage before = work.Image();
 
         Handler handler;
-        handler.f = [&] { LaadPlaat(work, source); };
+        handler.f = [&] { LaadPlaat(work, source, testsupport::TestBoxes()); };
         QEvent e(QEvent::User);
         QCoreApplication::sendEvent(&handler, &e);
 

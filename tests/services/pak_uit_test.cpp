@@ -59,15 +59,15 @@ class PakUitTest : public QObject {
         prompts.clear();
         answers.clear();
         onPrompt = nullptr;
-        SetMessageBoxHook([this](const MessageBoxRequest& r) {
+        testsupport::TestBoxes().answer = [this](const MessageBoxRequest& r) {
             prompts << r;
             if (onPrompt)
                 onPrompt();
             return answers.isEmpty() ? mbCancel : answers.takeFirst();
-        });
+        };
     }
     void cleanup() {
-        SetMessageBoxHook(nullptr);
+        testsupport::TestBoxes().answer = nullptr;
         Taal = 0;
         QDir(dir.path()).removeRecursively();
         QDir().mkpath(dir.path());
@@ -107,7 +107,7 @@ class PakUitTest : public QObject {
         QFETCH(QByteArray, source);
         QFETCH(QByteArray, expected);
         WriteFile(path("picture.bmp"), source);
-        const qint32 written = PakUit(path("picture.bmp"), dest());
+        const qint32 written = PakUit(path("picture.bmp"), dest(), testsupport::TestBoxes());
         QCOMPARE(written, qint32(expected.size()));
         QCOMPARE(ReadFile(dest()), expected);
         QCOMPARE(prompts.size(), 0);
@@ -149,7 +149,8 @@ class PakUitTest : public QObject {
                                      n + ")"};
         for (int language = 0; language < 4; ++language) {
             Taal = qint8(language);
-            QCOMPARE(raised([&] { PakUit(path("picture.bmp"), dest()); }), texts[language]);
+            QCOMPARE(raised([&] { PakUit(path("picture.bmp"), dest(), testsupport::TestBoxes()); }),
+                     texts[language]);
         }
         Taal = 0;
         QCOMPARE(ReadFile(dest()), QByteArray("previous picture"));
@@ -184,7 +185,7 @@ class PakUitTest : public QObject {
         QFETCH(QString, message);
         Taal = qint8(language);
         WriteFile(dest(), "previous picture");
-        QCOMPARE(raised([&] { PakUit(path(source), dest()); }), message);
+        QCOMPARE(raised([&] { PakUit(path(source), dest(), testsupport::TestBoxes()); }), message);
         QCOMPARE(prompts.size(), 1);
         QCOMPARE(prompts[0].text, text.arg(QDir::toNativeSeparators(path(source))));
         QStringList captions;
@@ -201,7 +202,7 @@ class PakUitTest : public QObject {
             if (prompts.size() == 2) // the file turns up while the second prompt is open
                 WriteFile(path("late.bmp"), Compress(bmp));
         };
-        QCOMPARE(PakUit(path("late.bmp"), dest()), qint32(bmp.size()));
+        QCOMPARE(PakUit(path("late.bmp"), dest(), testsupport::TestBoxes()), qint32(bmp.size()));
         QCOMPARE(prompts.size(), 2);
         QCOMPARE(ReadFile(dest()), bmp);
     }
@@ -226,7 +227,8 @@ class PakUitTest : public QObject {
         QFETCH(QString, message);
         WriteFile(path("picture.bmp"), Compress(kSmall));
         QVERIFY(QDir(dir.path()).mkdir("adir"));
-        QCOMPARE(raised([&] { PakUit(path(source), path(destination)); }), message);
+        QCOMPARE(raised([&] { PakUit(path(source), path(destination), testsupport::TestBoxes()); }),
+                 message);
         QCOMPARE(prompts.size(), 0);
     }
 
@@ -253,7 +255,7 @@ class PakUitTest : public QObject {
         QCOMPARE(source.size(), sourceLength);
         if (sourceLength <= 145)
             WriteFile(source, Compress(kSmall));
-        QCOMPARE(raised([&] { PakUit(source, destination); }), message);
+        QCOMPARE(raised([&] { PakUit(source, destination, testsupport::TestBoxes()); }), message);
         QCOMPARE(prompts.size(), 0);
         QCOMPARE(QFileInfo::exists(destination), message == "no error");
     }
@@ -263,7 +265,8 @@ class PakUitTest : public QObject {
         WriteFile(path("victim.txt"), "keep me");
         QVERIFY(QFile::link(path("victim.txt"), dest()));
         WriteFile(path("picture.bmp"), Compress(kSmall));
-        QCOMPARE(PakUit(path("picture.bmp"), dest()), qint32(kSmall.size()));
+        QCOMPARE(PakUit(path("picture.bmp"), dest(), testsupport::TestBoxes()),
+                 qint32(kSmall.size()));
         QCOMPARE(ReadFile(path("victim.txt")), QByteArray("keep me"));
         QVERIFY(!QFileInfo(dest()).isSymLink());
         QCOMPARE(ReadFile(dest()), kSmall);
@@ -278,7 +281,8 @@ class PakUitTest : public QObject {
         Taal = 2;
         QTest::failOnWarning(QRegularExpression(QStringLiteral("QString::arg")));
         FileWritingForTesting::FailAt(FileWritingForTesting::Step::Commit);
-        const QString message = raised([&] { PakUit(path("picture.bmp"), dest()); });
+        const QString message =
+            raised([&] { PakUit(path("picture.bmp"), dest(), testsupport::TestBoxes()); });
         FileWritingForTesting::FailAt(FileWritingForTesting::Step::None);
         QCOMPARE(message, QStringLiteral("Not enough disk space"));
         QCOMPARE(ReadFile(dest()), QByteArray("the old picture"));

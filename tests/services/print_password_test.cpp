@@ -95,16 +95,16 @@ class PrintPasswordTest : public QObject {
         boxes.clear();
         windowSeen = false;
         Taal = 0;
-        SetMessageBoxHook([this](const MessageBoxRequest& r) {
+        testsupport::TestBoxes().answer = [this](const MessageBoxRequest& r) {
             boxes << r;
             return r.escapeButton;
-        });
+        };
         printout.emplace();
     }
     void cleanup() {
         QCoreApplication::processEvents(); // answers no window came up for
         QCoreApplication::processEvents();
-        SetMessageBoxHook(nullptr);
+        testsupport::TestBoxes().answer = nullptr;
         printout.reset();
         Taal = 0;
     }

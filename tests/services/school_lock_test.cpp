@@ -83,7 +83,7 @@ class SchoolLockTest : public QObject {
         SettingsFile settings;
         settings.Locate();
         settings.IniFileName = dir.filePath(QStringLiteral("user.ini"));
-        PrintService printing;
+        PrintService printing(testsupport::TestBoxes());
         settings.Read(printing);
         return printing;
     }
@@ -156,14 +156,14 @@ class SchoolLockTest : public QObject {
     // The password window is not shown: a message says why printing is locked.
     void lockedWindowSaysWhy() {
         QList<MessageBoxRequest> boxes;
-        SetMessageBoxHook([&boxes](const MessageBoxRequest& r) {
+        testsupport::TestBoxes().answer = [&boxes](const MessageBoxRequest& r) {
             boxes.append(r);
             return mbOK;
-        });
-        PrintService printing;
+        };
+        PrintService printing(testsupport::TestBoxes());
         printing.SchoolSettingsUnreadable = true;
         QVERIFY(!printing.PasswordAccepted(nullptr));
-        SetMessageBoxHook(nullptr);
+        testsupport::TestBoxes().answer = nullptr;
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, Tekst("password.school_unreadable"));
     }

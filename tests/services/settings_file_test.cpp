@@ -32,7 +32,7 @@ class SettingsFileTest : public QObject {
 
     std::unique_ptr<TFMuziek> makeHub(const QString& name = QStringLiteral("smodder")) {
         Paths::SetProgramForTesting(programDir(), name);
-        return std::make_unique<TFMuziek>();
+        return std::make_unique<TFMuziek>(testsupport::TestBoxes(), testsupport::TestClock());
     }
 
     std::unique_ptr<TFMuziek> makeHubWithSystemSettingsIn(const QString& systemDir) {
@@ -158,7 +158,7 @@ class SettingsFileTest : public QObject {
         // read-only directories, so use one that does not exist).
         Paths::SetProgramForTesting(programDir() + QStringLiteral("missing/"),
                                     QStringLiteral("smodder"));
-        TFMuziek hub;
+        TFMuziek hub(testsupport::TestBoxes(), testsupport::TestClock());
         QCOMPARE(hub.Settings.IniFileName, Paths::ConfigDir() + QStringLiteral("/SMODDER.ini"));
     }
 
@@ -470,7 +470,7 @@ class SettingsFileTest : public QObject {
         QVERIFY(QDir().mkpath(program));
         QVERIFY(QDir().mkpath(program + Paths::ProgramFilesFromProgram()));
         Paths::SetProgramForTesting(program, QStringLiteral("smodder"));
-        TFMuziek hub;
+        TFMuziek hub(testsupport::TestBoxes(), testsupport::TestClock());
         QCOMPARE(hub.Settings.IniFileName, Paths::ConfigDir() + QStringLiteral("/SMODDER.ini"));
         QCOMPARE(hub.Settings.SystemIniFileNames.value(1), program + QStringLiteral("SMODDER.ini"));
         QVERIFY(!QFile::exists(program + QStringLiteral("create.tst")));

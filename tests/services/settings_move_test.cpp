@@ -47,7 +47,7 @@ class SettingsMoveTest : public QObject {
 
     void settingsLiveInTheSettingsFolder() {
         QVERIFY(!Paths::ConfigDir().startsWith(Paths::WindowsDir()));
-        TFMuziek hub;
+        TFMuziek hub(testsupport::TestBoxes(), testsupport::TestClock());
         QCOMPARE(hub.Settings.IniFileName, newPlace);
         hub.ReadIniFile();
         QVERIFY(ReadBytes(newPlace).startsWith("[SMODDER]"));
@@ -58,7 +58,7 @@ class SettingsMoveTest : public QObject {
         QVERIFY(WriteBytes(oldPlace, kOldFile));
         QFile::setPermissions(oldPlace, QFile::ReadOwner | QFile::WriteOwner);
         {
-            TFMuziek hub;
+            TFMuziek hub(testsupport::TestBoxes(), testsupport::TestClock());
             QCOMPARE(hub.Settings.IniFileName, newPlace);
             QCOMPARE(ReadBytes(newPlace), kOldFile);
             QCOMPARE(QFile::permissions(newPlace) & 0x0FFF, QFile::ReadUser | QFile::WriteUser);
@@ -69,7 +69,7 @@ class SettingsMoveTest : public QObject {
         }
         // The next start finds the file at its new place; the old place
         // stays empty however often the settings are written.
-        TFMuziek again;
+        TFMuziek again(testsupport::TestBoxes(), testsupport::TestClock());
         QCOMPARE(again.Settings.IniFileName, newPlace);
         again.ReadIniFile();
         again.WriteIniFile();
@@ -101,7 +101,7 @@ class SettingsMoveTest : public QObject {
                 QVERIFY(WriteBytes(target, "theirs"));
             QVERIFY(QFile::link(target, newPlace));
         }
-        TFMuziek hub;
+        TFMuziek hub(testsupport::TestBoxes(), testsupport::TestClock());
         QCOMPARE(hub.Settings.IniFileName, newPlace);
         QCOMPARE(ReadBytes(oldPlace), kOldFile);
         if (what == QLatin1String("file"))
@@ -122,7 +122,7 @@ class SettingsMoveTest : public QObject {
         const QString target = dir.path() + QStringLiteral("/elsewhere.ini");
         QVERIFY(WriteBytes(target, kOldFile));
         QVERIFY(QFile::link(target, oldPlace));
-        TFMuziek hub;
+        TFMuziek hub(testsupport::TestBoxes(), testsupport::TestClock());
         QCOMPARE(hub.Settings.IniFileName, newPlace);
         QVERIFY(!QFile::exists(newPlace));
         QVERIFY(isLink(oldPlace));
@@ -146,7 +146,7 @@ class SettingsMoveTest : public QObject {
     void besideTheProgramNothingMoves() {
         Paths::SetProgramForTesting(dir.path() + QLatin1Char('/'), QStringLiteral("smodder"));
         QVERIFY(WriteBytes(oldPlace, kOldFile));
-        TFMuziek hub;
+        TFMuziek hub(testsupport::TestBoxes(), testsupport::TestClock());
         QCOMPARE(hub.Settings.IniFileName, dir.path() + QStringLiteral("/SMODDER.ini"));
         QCOMPARE(ReadBytes(oldPlace), kOldFile);
         QVERIFY(!QFile::exists(newPlace));

@@ -52,13 +52,13 @@ class SoundFeedbackTest : public QObject {
         QDir::setCurrent(QDir::tempPath()); // holds no bingo.wav of its own
         SoundDriver::SetMixer(&mixer);
         SoundDriver::SetRecorder([this](const SoundDriver::VoiceCall& c) { voice << c.text; });
-        SetMessageBoxHook([this](const MessageBoxRequest&) {
+        testsupport::TestBoxes().answer = [this](const MessageBoxRequest&) {
             ++boxes;
             return mbOK;
-        });
+        };
     }
     void cleanupTestCase() {
-        SetMessageBoxHook(nullptr);
+        testsupport::TestBoxes().answer = nullptr;
         SoundDriver::SetRecorder(nullptr);
         SoundDriver::SetMixer(nullptr);
         QDir::setCurrent(oldCurrent);
@@ -66,7 +66,7 @@ class SoundFeedbackTest : public QObject {
     void init() {
         touch(QStringLiteral("bingo.wav"));
         touch(QStringLiteral("ohoh.wav"));
-        hub = std::make_unique<TFMuziek>();
+        hub = std::make_unique<TFMuziek>(testsupport::TestBoxes(), testsupport::TestClock());
         auto fake = std::make_unique<FakeMediaBackend>(&media);
         backend = fake.get();
         hub->Sound.MediaPlayer1->SetBackend(std::move(fake));
@@ -188,7 +188,7 @@ class SoundFeedbackTest : public QObject {
         if (AudioMixer::instance().hasOutput())
             QSKIP("this machine has a sound output");
         Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
-        TFMuziek real;
+        TFMuziek real(testsupport::TestBoxes(), testsupport::TestClock());
         real.Sound.SetSoundMode(1);
         real.Sound.Speel(SuccessTune);
         settle();

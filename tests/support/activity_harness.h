@@ -2,7 +2,8 @@
 #pragma once
 // What a test of an activity window needs around the window: the hub with a
 // media player that only records, a data directory of its own, a count of
-// the beeps and the texts of the message boxes. A test class derives from it
+// the beeps and the texts of the message boxes (answered by their escape
+// button), the clock's waits real unless a test steps them. A test class derives from it
 // (so its tests read `beeps`, `media`, `hub->Sound.SoundMode()` as they are) and
 // calls Init() and Cleanup() from its own init() and cleanup().
 #include <QCoreApplication>
@@ -14,10 +15,10 @@
 #include "language/catalogue.h"
 #include "platform/audio/beep.h"
 #include "platform/widgets/form.h"
-#include "platform/widgets/message_box.h"
 #include "platform/widgets/printer.h"
 #include "support/fake_media_backend.h"
 #include "support/test_hub.h"
+#include "support/test_services.h"
 
 namespace testsupport {
 
@@ -40,10 +41,11 @@ class ActivityHarness {
         hub->Voice.WordsSaid = 0;
         boxes.clear();
         SetBeepHook([this] { ++beeps; });
-        SetMessageBoxHook([this](const MessageBoxRequest& r) {
+        TestBoxes().answer = [this](const MessageBoxRequest& r) {
             boxes << r.text;
             return r.escapeButton;
-        });
+        };
+        TestClock().onWait = nullptr;
     }
     // After each test: `window` (when still there) closed as by Cancel and
     // freed, and the hooks cleared.
@@ -54,7 +56,8 @@ class ActivityHarness {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete open.data();
         SetBeepHook(nullptr);
-        SetMessageBoxHook(nullptr);
+        TestBoxes().answer = nullptr;
+        TestClock().onWait = nullptr;
         SetPrintDialogHook(nullptr);
     }
 

@@ -11,6 +11,7 @@
 #include "platform/base/paths.h"
 #include "platform/widgets/controls/speed_button.h"
 #include "services/hub.h"
+#include "support/test_services.h"
 
 namespace testsupport {
 
@@ -24,7 +25,7 @@ class MenuRun {
     // The menu without the start window's wait; fails the test when the
     // activation does not finish.
     void Start() {
-        hub = std::make_unique<TFMuziek>();
+        hub = std::make_unique<TFMuziek>(testsupport::TestBoxes(), testsupport::TestClock());
         menu = new TSmodMenu(*hub, 0);
         menu->show();
         QTRY_VERIFY(menu->BtnNivo2->Enabled());

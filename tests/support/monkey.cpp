@@ -21,6 +21,7 @@
 #include "platform/widgets/controls/spin_button.h"
 #include "services/hub.h"
 #include "support/printed_pdf.h"
+#include "support/test_services.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define SMODDER_ASAN 1
@@ -128,7 +129,7 @@ class Monkey : public QObject {
     int random(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
     void startProgram() {
-        hub_ = new TFMuziek;
+        hub_ = new TFMuziek(testsupport::TestBoxes(), testsupport::TestClock());
         menu_ = new TSmodMenu(*hub_, 0);
         menu_->show();
     }

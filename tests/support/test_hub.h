@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A hub for tests that use the services without the main menu; a test
-// hands its Env() to the windows it makes.
+// hands its Env() to the windows it makes. Its boxes and clock are the test
+// program's (TestBoxes, TestClock).
 #include <memory>
 
 #include "services/hub.h"
+#include "support/test_services.h"
 
 namespace testsupport {
 
 class TestHub {
   public:
-    TestHub() : hub_(std::make_unique<TFMuziek>()) {}
+    TestHub() : hub_(std::make_unique<TFMuziek>(TestBoxes(), TestClock())) {}
     TestHub(const TestHub&) = delete;
     TestHub& operator=(const TestHub&) = delete;
     TFMuziek* operator->() const { return hub_.get(); }

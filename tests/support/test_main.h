@@ -9,6 +9,7 @@
 // program all of whose tests skipped exits with kSkippedExitCode, which
 // CTest shows as skipped.
 #include "platform/widgets/application.h"
+#include "support/test_services.h"
 #include <QTest>
 
 namespace testsupport {
@@ -27,7 +28,7 @@ int runTests(QObject& tests, int argc, char** argv);
 #define SMODDER_TEST_MAIN(TestObject)                                                              \
     int main(int argc, char** argv) {                                                              \
         testsupport::prepareEnvironment();                                                         \
-        Application app(argc, argv);                                                               \
+        Application app(argc, argv, testsupport::TestBoxes());                                     \
         testsupport::prepareApplication();                                                         \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

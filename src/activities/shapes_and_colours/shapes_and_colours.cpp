@@ -11,6 +11,7 @@
 #include "activity_kit/texts_by_name.h"
 #include "language/catalogue.h"
 #include "language/colour_names.h"
+#include "platform/base/clock.h"
 #include "platform/base/paths.h"
 #include "platform/base/random.h"
 #include "platform/widgets/application.h"
@@ -247,7 +248,10 @@ void TFOptie7::OKClick() {
         busy_ = true;
         Env().feedback.RoundLost();
         // The window may be closed while the area blinks; then it is gone.
-        if (!Knipper(RImg, hidden_, *check.wrong, flashWait_, FlashBetween::ChildsColour))
+        Clock& clock = Env().clock;
+        if (!Knipper(
+                RImg, hidden_, *check.wrong, [&clock](int ms) { clock.Wait(ms); },
+                FlashBetween::ChildsColour))
             return;
         busy_ = false;
         return;

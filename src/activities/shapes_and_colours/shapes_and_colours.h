@@ -73,8 +73,6 @@ class TFOptie7 : public ActivityForm {
     bool AnswerBuilt() const { return answerBuilt_; }
     bool Busy() const { return busy_; }
     const Bitmap& Hidden() const { return hidden_; }
-    // How a wrong area's blinking waits (tests answer at once).
-    void SetFlashWait(FlashWait wait) { flashWait_ = std::move(wait); }
 
   protected:
     void FormActivate() override;
@@ -92,5 +90,4 @@ class TFOptie7 : public ActivityForm {
     Bitmap work_;                  // what is printed
     bool answerBuilt_ = false;
     bool busy_ = false;
-    FlashWait flashWait_;
 };

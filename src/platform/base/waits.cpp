@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/base/waits.h"
 
+#include "platform/base/clock.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -24,4 +26,8 @@ void WaitMs(int ms) {
 void ProcessMessages() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void WallClock::Wait(int ms) {
+    WaitMs(ms);
 }

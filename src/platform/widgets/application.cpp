@@ -5,7 +5,8 @@
 #include "platform/widgets/destroyed_windows.h"
 #include "platform/widgets/message_box.h"
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv, MessageBoxes& errorBoxes)
+    : QApplication(argc, argv), errorBoxes_(errorBoxes) {
     Memory::KeepLargeBlocksApart();
     WatchForDestroyedWindows(*this);
 }
@@ -28,5 +29,8 @@ void ShowException(const std::exception& e) {
     request.icon = MsgIcon::Error;
     request.buttons = {{mbOK, QStringLiteral("OK")}};
     request.escapeButton = mbOK;
-    ShowMessageBox(request);
+    if (const auto* app = dynamic_cast<Application*>(QCoreApplication::instance()))
+        app->ErrorBoxes().Ask(request);
+    else
+        ShowMessageBox(request);
 }

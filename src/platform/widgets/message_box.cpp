@@ -9,11 +9,6 @@
 #include "platform/widgets/owned_window.h"
 
 namespace {
-MessageBoxHook& hook() {
-    static MessageBoxHook h;
-    return h;
-}
-
 QMessageBox::Icon toQt(MsgIcon icon) {
     switch (icon) {
     case MsgIcon::Warning:
@@ -31,14 +26,7 @@ QMessageBox::Icon toQt(MsgIcon icon) {
 }
 } // namespace
 
-void SetMessageBoxHook(MessageBoxHook h) {
-    hook() = std::move(h);
-}
-
 MsgButton ShowMessageBox(const MessageBoxRequest& request) {
-    if (hook())
-        return hook()(request);
-
     // The box stands over the active window and is its child while it waits.
     // That window may be freed meanwhile (one that was closing when the box
     // opened), and the box with it: the box lives on the heap and is watched.

@@ -3,7 +3,6 @@
 // The platform's standard message box: a text, an optional icon and a row of
 // buttons, modal, at the scale of the active window and centred over it.
 #include <QString>
-#include <functional>
 #include <vector>
 
 enum class MsgIcon { None, Warning, Error, Information, Question };
@@ -39,7 +38,20 @@ struct MessageBoxRequest {
 // Shows the box modally and returns the button that closed it.
 MsgButton ShowMessageBox(const MessageBoxRequest& request);
 
-// Tests answer message boxes without showing them: while a hook is set, every
-// box is handed to it instead and its answer is returned.
-using MessageBoxHook = std::function<MsgButton(const MessageBoxRequest&)>;
-void SetMessageBoxHook(MessageBoxHook hook);
+// Who answers the program's message boxes: the program hands the one that
+// shows them on screen to its windows, a test hands in one that answers.
+class MessageBoxes {
+  public:
+    MessageBoxes() = default;
+    MessageBoxes(const MessageBoxes&) = delete;
+    MessageBoxes& operator=(const MessageBoxes&) = delete;
+    virtual ~MessageBoxes() = default;
+    // Asks `request` and returns the button that answered it.
+    virtual MsgButton Ask(const MessageBoxRequest& request) = 0;
+};
+
+// The boxes on screen (ShowMessageBox).
+class ScreenMessageBoxes final : public MessageBoxes {
+  public:
+    MsgButton Ask(const MessageBoxRequest& request) override { return ShowMessageBox(request); }
+};

@@ -8,6 +8,7 @@
 #include "support/test_main.h"
 #include "support/window_clicks.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <set>
@@ -26,6 +27,7 @@
 #include "platform/widgets/controls/timer.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/printer.h"
+#include "services/environment.h"
 #include "services/melodies.h"
 
 namespace {
@@ -83,9 +85,10 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
     }
 
-    // A fresh window as the menu opens it, shown and activated.
-    void open(qint16 level, qint16 timeLimit = 600) {
-        window = new TFOptie2(nullptr, hub->Env());
+    // A fresh window as the menu opens it (with the hub's environment, or
+    // `env`), shown and activated.
+    void open(qint16 level, qint16 timeLimit = 600, const Environment* env = nullptr) {
+        window = new TFOptie2(nullptr, env ? *env : hub->Env());
         window->SetInputs({level, timeLimit, false});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -248,13 +251,54 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         hub->Settings.Voice = false;
         open(2);
         const int said = hub->Voice.WordsSaid;
-        window->SetFlashWait([](int) {});
+        testsupport::TestClock().onWait = [](int) {};
         click(QStringLiteral("OK"));
         QCOMPARE(failures(), 1);
         for (QPoint area : kAreas)
             paint(area, onExample(area));
         QCOMPARE(tunes(), 1);
         QCOMPARE(hub->Voice.WordsSaid, said);
+    }
+
+    // The window asks and waits through the environment it was given, not
+    // through the program's: the missing drawing's question goes to its own
+    // boxes (the answer Cancel leaves it without a drawing), and OK's
+    // flashes wait on its own clock, ten holds of 0.2 s.
+    void asksAndWaitsThroughItsEnvironment() {
+        testsupport::AnsweringBoxes ownBoxes;
+        QStringList asked;
+        ownBoxes.answer = [&asked](const MessageBoxRequest& r) {
+            asked << r.text;
+            return mbCancel;
+        };
+        testsupport::SteppedClock ownClock;
+        QList<int> waits;
+        ownClock.onWait = [&waits](int ms) { waits << ms; };
+        const auto programsClockUnused = [] {
+            testsupport::TestClock().onWait = [](int) { QFAIL("the program's clock waited"); };
+        };
+        programsClockUnused();
+        const Environment hubs = hub->Env();
+        const Environment own{hubs.feedback, hubs.printing, hubs.settings, ownBoxes, ownClock};
+
+        QTemporaryDir empty;
+        Paths::SetProgramForTesting(empty.path() + u'/', QStringLiteral("smodder"));
+        window = new TFOptie2(nullptr, own);
+        window->SetInputs({2, 600, false});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(!asked.isEmpty());
+        QVERIFY2(asked.first().contains(QDir::toNativeSeparators(empty.path())),
+                 qPrintable(asked.first()));
+        QVERIFY(!boxes.contains(asked.first()));
+        Cleanup(window);
+        init(); // the hand-made drawings again
+        programsClockUnused();
+        open(2, 600, &own);
+        paint(kRoomA, nextPot(onExample(kRoomA)));
+        click(QStringLiteral("OK"));
+        QCOMPARE(waits, QList<int>(10, 200));
+        QCOMPARE(failures(), 1);
     }
 
     // OK flashes the first wrong area (from 15, 15 on) five times in the
@@ -276,11 +320,11 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         pot(8);
         const TColor childs = onCopy(flashed);
         QList<TColor> seen;
-        window->SetFlashWait([&](int ms) {
+        testsupport::TestClock().onWait = [&](int ms) {
             QCOMPARE(ms, 200);
             QVERIFY(window->Flashing());
             seen << onCopy(flashed);
-        });
+        };
         click(QStringLiteral("OK"));
         QList<TColor> expected;
         for (int i = 0; i < 5; ++i)
@@ -310,7 +354,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(!zaplaShown());
         QCOMPARE(tunes(), 0);
         int flashes = 0;
-        window->SetFlashWait([&](int) { ++flashes; });
+        testsupport::TestClock().onWait = [&](int) { ++flashes; };
         click(QStringLiteral("OK"));
         QCOMPARE(flashes, 0);
         QVERIFY(zaplaShown());
@@ -325,7 +369,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         pot(1);
         const int drawing = window->PictureNumber();
         int waits = 0;
-        window->SetFlashWait([&](int) {
+        testsupport::TestClock().onWait = [&](int) {
             if (++waits != 1)
                 return;
             pot(4);
@@ -333,7 +377,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
             click(QStringLiteral("OK"));
             click(QStringLiteral("Rechts"));
             click(QStringLiteral("Vuil"));
-        });
+        };
         click(QStringLiteral("OK"));
         QCOMPARE(waits, 10);
         QCOMPARE(window->PictureNumber(), drawing);
@@ -361,7 +405,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         open(2);
         int waits = 0;
         bool stillThere = false;
-        window->SetFlashWait([&](int) {
+        testsupport::TestClock().onWait = [&](int) {
             if (++waits != 1)
                 return;
             if (how == 0)
@@ -373,7 +417,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
             // What a wait does: handle the events, the deferred ones too.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             stillThere = window && window->isVisible();
-        });
+        };
         click(QStringLiteral("OK"));
         QVERIFY(stillThere);
         QCOMPARE(waits, 1);
@@ -483,10 +527,10 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         paint(kBackground, onExample(kBackground));
         paint(kRoomA, nextPot(onExample(kRoomA)));
         int waits = 0;
-        window->SetFlashWait([&](int) {
+        testsupport::TestClock().onWait = [&](int) {
             if (++waits == 3)
                 tick(30);
-        });
+        };
         click(QStringLiteral("OK"));
         QCOMPARE(waits, 10);
         QVERIFY(window->TimeUp());

@@ -347,7 +347,7 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(!zaplaShown());
 
         int waits = 0;
-        window->SetFlashWait([&](int) { ++waits; });
+        testsupport::TestClock().onWait = [&](int) { ++waits; };
         click(QStringLiteral("OK"));
         QCOMPARE(tones(), 1);
         QCOMPARE(hub->Sound.Melody(), kFailureTone);
@@ -420,7 +420,7 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
         choose(clSilver);
 
         QList<TColor> a, b;
-        window->SetFlashWait([&](int ms) {
+        testsupport::TestClock().onWait = [&](int ms) {
             QCOMPARE(ms, 200);
             a << colourAt(kRoomA);
             b << colourAt(kRoomB);
@@ -429,7 +429,7 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
                 clickDrawing(kRoomB);
                 click(QStringLiteral("Rechts"));
             }
-        });
+        };
         beeps = 0;
         click(QStringLiteral("OK"));
         QList<TColor> expected;
@@ -461,14 +461,14 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
         click(QStringLiteral("OK"));
         int waits = 0;
         bool stillThere = false;
-        window->SetFlashWait([&](int) {
+        testsupport::TestClock().onWait = [&](int) {
             if (++waits > 1)
                 return;
             click(QStringLiteral("Stop"));
             // What a wait does: handle the events, the deferred ones too.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             stillThere = window && window->isVisible();
-        });
+        };
         // The clean drawing is wrong everywhere: OK flashes.
         control<GlyphButton>(QStringLiteral("OK"))->click();
         QVERIFY(stillThere);

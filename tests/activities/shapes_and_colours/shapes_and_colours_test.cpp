@@ -70,7 +70,7 @@ class ShapesAndColoursTest : public QObject {
         (*hub)->Sound.SetSoundMode(sound);
         (*hub)->Sound.MediaPlayer1->SetBackend(std::make_unique<FakeMediaBackend>(&media));
         w = new TFOptie7(nullptr, (*hub)->Env());
-        w->SetFlashWait([](int) {});
+        testsupport::TestClock().onWait = [](int) {};
         RandSeed(5);
         w->SetInputs({qint16(level), 0, false});
         w->show();
@@ -113,17 +113,17 @@ class ShapesAndColoursTest : public QObject {
         boxes.clear();
         beeps = 0;
         SetBeepHook([this] { ++beeps; });
-        SetMessageBoxHook([this](const MessageBoxRequest& r) {
+        testsupport::TestBoxes().answer = [this](const MessageBoxRequest& r) {
             boxes << r.text;
             return mbOK;
-        });
+        };
     }
     void cleanup() {
         if (w)
             w->close();
         QTRY_VERIFY(w.isNull());
         SetBeepHook({});
-        SetMessageBoxHook({});
+        testsupport::TestBoxes().answer = nullptr;
         hub.reset();
     }
 
@@ -202,11 +202,11 @@ class ShapesAndColoursTest : public QObject {
         press(at(182, 44)); // the circle right, the square left silver
         QStringList seen;
         const QPoint square = at(40, 40);
-        w->SetFlashWait([&](int ms) {
+        testsupport::TestClock().onWait = [&](int ms) {
             QCOMPARE(ms, 200);
             QVERIFY(w->Busy());
             seen << QString::number(pixel(square), 16);
-        });
+        };
         click(w->OK);
         QCOMPARE((*hub)->Sound.Melody(), kFailureTone);
         const QString right = QString::number(slotColour(2), 16);
@@ -236,11 +236,11 @@ class ShapesAndColoursTest : public QObject {
         QList<QPoint> blinking;
         TColor before[2];
         const QPoint points[2] = {bottomLeft, topRight};
-        w->SetFlashWait([&](int) {
+        testsupport::TestClock().onWait = [&](int) {
             for (int i = 0; i < 2; ++i)
                 if (pixel(points[i]) != before[i] && !blinking.contains(points[i]))
                     blinking << points[i];
-        });
+        };
         const auto check = [&] {
             for (int i = 0; i < 2; ++i)
                 before[i] = pixel(points[i]);
@@ -265,7 +265,7 @@ class ShapesAndColoursTest : public QObject {
         open(2);
         showPicture("links");
         bool tried = false;
-        w->SetFlashWait([&](int) {
+        testsupport::TestClock().onWait = [&](int) {
             if (tried)
                 return;
             tried = true;
@@ -277,7 +277,7 @@ class ShapesAndColoursTest : public QObject {
             QVERIFY(w->isVisible());
             press(at(182, 44));
             QVERIFY(pixel(at(182, 44)) != clSilver);
-        });
+        };
         click(w->OK);
         QVERIFY(tried);
         QCOMPARE(w->ChosenColour(), clRed);
