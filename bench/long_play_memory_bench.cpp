@@ -23,6 +23,7 @@
 #include "platform/widgets/application.h"
 #include "program_child.h"
 #include "support/monkey.h"
+#include "support/test_seams.h"
 #include "support/test_services.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "platform/base/waits.h"
 #include "platform/widgets/controls/speed_button.h"
 #include "services/hub.h"
+#include "support/test_seams.h"
 
 namespace {
 

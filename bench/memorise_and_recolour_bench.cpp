@@ -15,6 +15,7 @@
 #include "platform/widgets/controls/glyph_button.h"
 #include "platform/widgets/controls/image_control.h"
 #include "services/hub.h"
+#include "support/test_seams.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "platform/graphics/art/plate_areas.h"
 #include "platform/graphics/art/svg_art.h"
 #include "platform/graphics/resources.h"
+#include "support/test_seams.h"
 
 namespace {
 

@@ -38,6 +38,7 @@
 #include "platform/widgets/message_box.h"
 #include "program_child.h"
 #include "services/hub.h"
+#include "support/test_seams.h"
 #include "support/test_services.h"
 
 namespace {

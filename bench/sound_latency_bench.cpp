@@ -24,6 +24,7 @@
 #include "platform/audio/media_player.h"
 #include "platform/base/paths.h"
 #include "support/pulse_server.h"
+#include "support/test_seams.h"
 
 namespace {
 using Clock = MonitorRecorder::Clock;

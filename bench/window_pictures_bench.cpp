@@ -21,6 +21,7 @@
 #include "platform/graphics/resources.h"
 #include "platform/widgets/message_box.h"
 #include "services/hub.h"
+#include "support/test_seams.h"
 #include "support/test_services.h"
 
 namespace {

@@ -9,10 +9,6 @@
 #include "services/spoken_words.h"
 
 namespace {
-std::array<ActivityDescription, kActivityCount>& entries() {
-    static std::array<ActivityDescription, kActivityCount> e = ActivityTable();
-    return e;
-}
 std::array<QPointer<ActivityForm>, kActivityCount>& windows() {
     static std::array<QPointer<ActivityForm>, kActivityCount> w;
     return w;
@@ -25,16 +21,11 @@ int indexOf(int number) {
 } // namespace
 
 const ActivityDescription& Activity(int number) {
-    return entries()[indexOf(number)];
+    return ActivityTable()[indexOf(number)];
 }
 
-void SetActivityFactoryForTesting(int number, ActivityFactory factory) {
-    const int i = indexOf(number);
-    entries()[i].create = factory ? std::move(factory) : ActivityTable()[i].create;
-}
-
-qint16 TimeLimitFor(int number, int timerValue) {
-    switch (Activity(number).timeLimit) {
+qint16 TimeLimitFor(TimeLimitUnit unit, int timerValue) {
+    switch (unit) {
     case TimeLimitUnit::Tenths:
         return static_cast<qint16>(timerValue * 10);
     case TimeLimitUnit::Seconds:
@@ -49,12 +40,11 @@ ActivityForm* ActivityWindow(int number) {
     return windows()[indexOf(number)];
 }
 
-bool RunActivity(int number, QWidget* owner, const Environment& env,
+bool RunActivity(int number, const ActivityFactory& create, QWidget* owner, const Environment& env,
                  const std::function<ActivityInputs()>& inputs) {
     const int i = indexOf(number);
     QPointer<ActivityForm>& window = windows()[i];
     if (!window) {
-        const ActivityFactory& create = entries()[i].create;
         if (!create)
             return false;
         window = create(owner, env);

@@ -51,7 +51,10 @@ void setAllHints(std::initializer_list<QWidget*> targets, const QString& hint) {
 }
 } // namespace
 
-TSmodMenu::TSmodMenu(TFMuziek& hub, int startWaitMs) : Form(nullptr, 640, 442), hub_(hub) {
+TSmodMenu::TSmodMenu(TFMuziek& hub, int startWaitMs, ActivityList activities,
+                     FreeResourcesProbe freeResources)
+    : Form(nullptr, 640, 442), activities_(std::move(activities)),
+      freeResources_(std::move(freeResources)), hub_(hub) {
     // 1. The start of the wait.
     QElapsedTimer started;
     started.start();
@@ -105,8 +108,8 @@ void TSmodMenu::buildControls() {
         const int top = i < 4 ? 8 : 168;
         SpeedButton* b = Add<SpeedButton>(nullptr, left, top, 121, 117);
         const int number = i + 1;
-        setGlyph(b, Activity(number).menuPicture);
-        b->SetEnabled(static_cast<bool>(Activity(number).create));
+        setGlyph(b, activities_[number - 1].menuPicture);
+        b->SetEnabled(static_cast<bool>(activities_[number - 1].create));
         b->OnClick = [this, number] { StartActivity(number); };
         // The activity buttons are where the keyboard focus rests: the
         // first at the start, the one just played after an activity.
@@ -217,7 +220,7 @@ void TSmodMenu::FormActivate() {
     activating_ = true;
 
     // 1. Resources.
-    if (ResourcesLow(FreeSystemResources())) {
+    if (ResourcesLow(freeResources_())) {
         if (ToonBericht(hub_.Boxes, Tekst("menu.low_resources"), MsgKind::Confirmation,
                         mbYes | mbNo, 0) == mbYes)
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -307,7 +310,7 @@ void TSmodMenu::DoeTaal() {
     Stoppen1->setText(Tekst("menu.Stoppen1"));
     SpnTimer->SetHint(Tekst("menu.SpnTimer.hint"));
     for (int i = 0; i < kActivityCount; ++i)
-        buttons_[i]->SetHint(Tekst(Activity(i + 1).titleKey));
+        buttons_[i]->SetHint(Tekst(activities_[i].titleKey));
     PnlBlue->SetHint(Tekst("menu.PnlBlue.hint"));
     // 8.
     setAllHints({PnlLime, PnlRed, SBBlauw, SBLime, SBRed}, PnlBlue->Hint());
@@ -334,7 +337,7 @@ void TSmodMenu::DoeTaal() {
         bar->SetAccessibleName(ColourName(colour));
     }
     for (int i = 0; i < kActivityCount; ++i)
-        gauges_[i]->SetAccessibleName(Tekst(Activity(i + 1).titleKey));
+        gauges_[i]->SetAccessibleName(Tekst(activities_[i].titleKey));
 }
 
 // ------------------------------------------------------------------ activities
@@ -342,18 +345,19 @@ void TSmodMenu::DoeTaal() {
 void TSmodMenu::StartActivity(int number) {
     klik();
     const QPointer<TSmodMenu> self(this);
-    const bool closed = RunActivity(number, this, hub_.Env(), [this, number] {
-        ActivityInputs in;
-        if (BtnNivo1->Down())
-            in.level = 1;
-        if (BtnNivo2->Down())
-            in.level = 2;
-        if (BtnNivo3->Down())
-            in.level = 3;
-        in.timeLimit = TimeLimitFor(number, SpnTimer->Value());
-        in.hints = BtnHint->Down();
-        return in;
-    });
+    const bool closed =
+        RunActivity(number, activities_[number - 1].create, this, hub_.Env(), [this, number] {
+            ActivityInputs in;
+            if (BtnNivo1->Down())
+                in.level = 1;
+            if (BtnNivo2->Down())
+                in.level = 2;
+            if (BtnNivo3->Down())
+                in.level = 3;
+            in.timeLimit = TimeLimitFor(activities_[number - 1].timeLimit, SpnTimer->Value());
+            in.hints = BtnHint->Down();
+            return in;
+        });
     if (!self)
         return; // the menu's stop was confirmed meanwhile: the program ends
     if (closed) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/activity_frame.h"
+#include "app/resources_check.h"
 #include "platform/base/ini_file.h"
 #include "platform/widgets/form.h"
 
@@ -36,9 +37,12 @@ class TSmodMenu : public Form {
     Q_OBJECT
   public:
     // The menu uses the services of `hub` and hands them to every activity
-    // it opens. Its creation keeps the start window up until `startWaitMs`
-    // have passed (4 s; tests and benchmarks need no wait).
-    explicit TSmodMenu(TFMuziek& hub, int startWaitMs = 4000);
+    // of `activities` it opens; its start reads the free resources from
+    // `freeResources`. Its creation keeps the start window up until
+    // `startWaitMs` have passed (4 s; tests and benchmarks need no wait).
+    explicit TSmodMenu(TFMuziek& hub, int startWaitMs = 4000,
+                       ActivityList activities = ActivityTable(),
+                       FreeResourcesProbe freeResources = FreeSystemResources);
     ~TSmodMenu() override;
     Q_DISABLE_COPY_MOVE(TSmodMenu)
 
@@ -109,6 +113,9 @@ class TSmodMenu : public Form {
     bool FormCloseQuery() override;
 
   private:
+    ActivityList activities_;
+    FreeResourcesProbe freeResources_;
+
     void buildControls();
     // The panels and scroll bars of the background colour (main_menu_background.cpp).
     void buildBackgroundMixer();

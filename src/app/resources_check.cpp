@@ -5,11 +5,6 @@
 #include <QList>
 
 namespace {
-int& testPercent() {
-    static int p = -1;
-    return p;
-}
-
 // The value in kB of the line "<key>: <value> kB", or -1.
 qint64 meminfoValue(const QByteArray& meminfo, const QByteArray& key) {
     for (const QByteArray& line : meminfo.split('\n')) {
@@ -33,8 +28,6 @@ FreeResources FreeResourcesFromMeminfo(const QByteArray& meminfo) {
 }
 
 FreeResources FreeSystemResources() {
-    if (testPercent() >= 0)
-        return {testPercent(), testPercent(), testPercent()};
     QFile file(QStringLiteral("/proc/meminfo"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -43,8 +36,4 @@ FreeResources FreeSystemResources() {
 
 bool ResourcesLow(const FreeResources& free) {
     return free.user < 20 || free.graphics < 20 || free.system < 20;
-}
-
-void SetFreeResourcesForTesting(int percent) {
-    testPercent() = percent;
 }

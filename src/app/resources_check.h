@@ -4,6 +4,7 @@
 // user heap, the graphics heap and the system total of the old platform. All
 // three are the machine's available memory as a percentage of its total.
 #include <QByteArray>
+#include <functional>
 
 struct FreeResources {
     int user = 100;
@@ -21,6 +22,5 @@ FreeResources FreeSystemResources();
 // True when any of the three is below 20.
 bool ResourcesLow(const FreeResources& free);
 
-// Tests set the figures the check sees; a negative value returns to the
-// machine's own.
-void SetFreeResourcesForTesting(int percent);
+// Where the start reads the percentages (FreeSystemResources in the program).
+using FreeResourcesProbe = std::function<FreeResources()>;

@@ -14,8 +14,8 @@ void SpokenWords::Say(const QString& name, int language, bool soundOn) {
     std::vector<std::int16_t> pcm = playable(name, language, nullptr);
     if (pcm.empty())
         return;
-    LastWord = name;
-    ++WordsSaid;
+    if (OnSaid)
+        OnSaid(name);
     AudioMixer::instance().playSpeech(std::move(pcm));
 }
 
@@ -30,7 +30,7 @@ QString& builtWordsForTesting() {
 }
 } // namespace
 
-void SpokenWords::SetBuiltWordsForTesting(const QString& folderWithSlash) {
+void SetBuiltWordsForTesting(const QString& folderWithSlash) {
     builtWordsForTesting() = folderWithSlash;
 }
 

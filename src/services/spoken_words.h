@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 // The voice: short spoken words for children who cannot read yet, each
 // activity's instruction when its window opens and the name of every colour
@@ -24,18 +25,13 @@ class SpokenWords {
     // Cuts off the word sounding.
     void Stop();
 
-    // The word last queued and how many were queued (what tests look at).
-    QString LastWord;
-    int WordsSaid = 0;
+    // Told the name of every word queued (a test's listener counts them).
+    std::function<void(const QString& name)> OnSaid;
 
     // The file word `name` of language `language` is played from: the first
     // of the user's voice folder, the one beside the program and the built
     // words that holds a recording that plays; empty when there is none.
     static QString FileFor(const QString& name, int language);
-
-    // Tests that run with a scratch program directory still find the built
-    // words in `folderWithSlash` (the build's spoken/).
-    static void SetBuiltWordsForTesting(const QString& folderWithSlash);
 
   private:
     // The sound of that file, and its path in `from`; empty when none plays.

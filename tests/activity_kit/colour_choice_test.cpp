@@ -81,7 +81,7 @@ class ColourChoiceTest : public QObject, testsupport::ActivityHarness {
         QCOMPARE(pressed->accessibleName(), ColourName(colour));
 
         const int before = beeps;
-        const int said = hub->Voice.WordsSaid;
+        const int said = hub.Heard().WordsSaid;
         testsupport::ClickControl(window, pot);
         QCOMPARE(beeps, before + 1);
         QCOMPARE(shown->Color(), colour);
@@ -95,10 +95,10 @@ class ColourChoiceTest : public QObject, testsupport::ActivityHarness {
         hub->Sound.SetSoundMode(2);
         open(1);
         const int before = beeps;
-        const int said = hub->Voice.WordsSaid;
+        const int said = hub.Heard().WordsSaid;
         testsupport::ClickControl(window, QStringLiteral("P3"));
         QCOMPARE(beeps, before);
-        QCOMPARE(hub->Voice.WordsSaid, said);
+        QCOMPARE(hub.Heard().WordsSaid, said);
         QCOMPARE(testsupport::Control<ProPanel>(window, QStringLiteral("Teller"))->Color(), clBlue);
     }
 };

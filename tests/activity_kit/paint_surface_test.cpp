@@ -4,6 +4,7 @@
 #include "support/letter_picture.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 #include <QPointer>
 

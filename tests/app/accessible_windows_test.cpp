@@ -13,6 +13,7 @@
 #include "platform/base/paths.h"
 #include "support/activity_harness.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 class AccessibleWindowsTest : public QObject, testsupport::ActivityHarness {
     Q_OBJECT

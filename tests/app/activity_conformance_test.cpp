@@ -32,6 +32,7 @@
 #include "support/keyboard_play.h"
 #include "support/printed_pdf.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 namespace {
 
@@ -216,7 +217,7 @@ class ActivityConformanceTest : public QObject, testsupport::ActivityHarness {
         QFETCH(int, number);
         const ActivityDescription& activity = Activity(number);
         QCOMPARE(activity.number, number);
-        open(number, {2, TimeLimitFor(number, 7), true});
+        open(number, {2, TimeLimitFor(Activity(number).timeLimit, 7), true});
         QVERIFY(window->isVisible());
         QCOMPARE(ActivityWindow(number), nullptr); // only the menu's run is the activity's
         QCOMPARE(printButton() != nullptr, activity.printed.has_value());
@@ -256,7 +257,7 @@ class ActivityConformanceTest : public QObject, testsupport::ActivityHarness {
         QFETCH(int, number);
         QFETCH(bool, escape);
         const Row& ending = kRows[number - 1];
-        open(number, {2, TimeLimitFor(number, 30), false});
+        open(number, {2, TimeLimitFor(Activity(number).timeLimit, 30), false});
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         playARound();
         QVERIFY2(window && window->isVisible(), "a round of play leaves the window open");
@@ -303,12 +304,12 @@ class ActivityConformanceTest : public QObject, testsupport::ActivityHarness {
         QFETCH(int, number);
         QFETCH(int, soundMode);
         hub->Sound.SetSoundMode(qint16(soundMode));
-        open(number, {1, TimeLimitFor(number, 1), false});
+        open(number, {1, TimeLimitFor(Activity(number).timeLimit, 1), false});
         beeps = 0;
         media.clear();
         playARound();
         // A time limit of a second runs out.
-        if (TimeLimitFor(number, 1) > 0)
+        if (TimeLimitFor(Activity(number).timeLimit, 1) > 0)
             QTest::qWait(1200);
         if (window)
             QTest::keyClick(window.data(), Qt::Key_Escape);
@@ -332,7 +333,7 @@ class ActivityConformanceTest : public QObject, testsupport::ActivityHarness {
         // The caption and the hints in the source language, to hold each
         // text to the same key.
         Taal = 0;
-        open(number, {2, TimeLimitFor(number, 30), true});
+        open(number, {2, TimeLimitFor(Activity(number).timeLimit, 30), true});
         const QByteArray captionKey = CaptionKey(window->windowTitle());
         QVERIFY2(!captionKey.isEmpty(), qPrintable(window->windowTitle()));
         const QByteArray prefix = captionKey.left(captionKey.indexOf('.'));
@@ -340,7 +341,7 @@ class ActivityConformanceTest : public QObject, testsupport::ActivityHarness {
         Cleanup(window);
         Init();
         Taal = qint8(language);
-        open(number, {2, TimeLimitFor(number, 30), true});
+        open(number, {2, TimeLimitFor(Activity(number).timeLimit, 30), true});
         QCOMPARE(window->windowTitle(), TekstIn(language, captionKey.constData()));
         const QList<std::pair<QString, QString>> shown = hints();
         QCOMPARE(shown.size(), dutch.size());

@@ -24,12 +24,12 @@ TEST(ActivityTable, EveryActivityInItsPlace) {
 }
 
 TEST(ActivityTable, TimeLimitByTheActivitysUnit) {
-    EXPECT_EQ(TimeLimitFor(1, 7), 70);
-    EXPECT_EQ(TimeLimitFor(2, 7), 70);
-    EXPECT_EQ(TimeLimitFor(6, 7), 7);
-    EXPECT_EQ(TimeLimitFor(6, 120), 120);
+    EXPECT_EQ(TimeLimitFor(Activity(1).timeLimit, 7), 70);
+    EXPECT_EQ(TimeLimitFor(Activity(2).timeLimit, 7), 70);
+    EXPECT_EQ(TimeLimitFor(Activity(6).timeLimit, 7), 7);
+    EXPECT_EQ(TimeLimitFor(Activity(6).timeLimit, 120), 120);
     for (int number : {3, 4, 5, 7, 8})
-        EXPECT_EQ(TimeLimitFor(number, 7), 0);
+        EXPECT_EQ(TimeLimitFor(Activity(number).timeLimit, 7), 0);
 }
 
 } // namespace

@@ -39,6 +39,7 @@
 #include "support/language_rows.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 using testsupport::CutTexts;
 

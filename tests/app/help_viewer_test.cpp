@@ -12,6 +12,7 @@
 #include "platform/base/paths.h"
 #include "platform/widgets/screen.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 class HelpViewerTest : public QObject {
     Q_OBJECT

@@ -38,9 +38,11 @@
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/screen.h"
 #include "services/hub.h"
+#include "support/heard_words.h"
 #include "support/language_rows.h"
 #include "support/menu_text.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 namespace {
 
@@ -87,6 +89,11 @@ class MainMenuTest : public QObject {
     TSmodMenu* menu = nullptr;
     std::vector<MessageBoxRequest> boxes;
     MsgButton answer = mbNo;
+    // The menu's activities (probes in place of three) and the free
+    // resources its start sees.
+    ActivityList activities = ActivityTable();
+    FreeResources freeResources;
+    testsupport::HeardWords heard; // what the hub's voice said
 
     QString iniPath() const { return dir.path() + QStringLiteral("/SMODDER.ini"); }
 
@@ -94,7 +101,9 @@ class MainMenuTest : public QObject {
     // showing with its activation.
     void start() {
         hub = std::make_unique<TFMuziek>(testsupport::TestBoxes(), testsupport::TestClock());
-        menu = new TSmodMenu(*hub, 0);
+        heard = {};
+        heard.Listen(hub->Voice);
+        menu = new TSmodMenu(*hub, 0, activities, [this] { return freeResources; });
         menu->show();
         QTRY_VERIFY(menu->BtnNivo2->Enabled());
         QTRY_COMPARE(menu->Color(), TColor(0x7F7F7F));
@@ -126,7 +135,7 @@ class MainMenuTest : public QObject {
             return answer;
         };
         for (int n : {1, 4, 6})
-            SetActivityFactoryForTesting(n, CreateActivity<ProbeActivity>);
+            activities[n - 1].create = CreateActivity<ProbeActivity>;
     }
     void init() {
         QFile::remove(iniPath());
@@ -134,7 +143,7 @@ class MainMenuTest : public QObject {
         boxes.clear();
         answer = mbNo;
         Taal = 0;
-        SetFreeResourcesForTesting(100);
+        freeResources = {100, 100, 100};
         ProbeActivity::closeBy = ProbeActivity::Close::Stop;
         start();
     }
@@ -153,7 +162,8 @@ class MainMenuTest : public QObject {
             QCOMPARE(s->Position(), 127);
         // A button is there for every activity that exists, none for the rest.
         for (int n = 1; n <= 8; ++n)
-            QCOMPARE(menu->ActivityButton(n)->Enabled(), static_cast<bool>(Activity(n).create));
+            QCOMPARE(menu->ActivityButton(n)->Enabled(),
+                     static_cast<bool>(activities[n - 1].create));
         // The first start writes the language.
         QFile f(iniPath());
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -249,18 +259,18 @@ class MainMenuTest : public QObject {
         QVERIFY(menu->MStem->isChecked());
         QVERIFY(menu->Opties1->actions().contains(menu->MStem));
         Taal = 2;
-        int said = hub->Voice.WordsSaid;
+        int said = heard.WordsSaid;
         QTest::mouseClick(menu->optie6, Qt::LeftButton, {}, centre(menu->optie6));
-        QCOMPARE(hub->Voice.WordsSaid, said + 1);
-        QCOMPARE(hub->Voice.LastWord, QStringLiteral("activity6"));
+        QCOMPARE(heard.WordsSaid, said + 1);
+        QCOMPARE(heard.LastWord, QStringLiteral("activity6"));
         QVERIFY(!AudioMixer::instance().speechSounding()); // closing took the word along
 
         menu->MStem->trigger();
         QVERIFY(!menu->MStem->isChecked());
         QVERIFY(!hub->Settings.Voice);
-        said = hub->Voice.WordsSaid;
+        said = heard.WordsSaid;
         QTest::mouseClick(menu->optie4, Qt::LeftButton, {}, centre(menu->optie4));
-        QCOMPARE(hub->Voice.WordsSaid, said);
+        QCOMPARE(heard.WordsSaid, said);
         QFile f(iniPath());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("Stem=0"));
@@ -276,13 +286,15 @@ class MainMenuTest : public QObject {
     // with: another hub of the same run hears nothing of them.
     void activitiesUseTheMenusServices() {
         TFMuziek other(testsupport::TestBoxes(), testsupport::TestClock());
+        testsupport::HeardWords otherHeard;
+        otherHeard.Listen(other.Voice);
         other.Sound.SetSoundMode(1);
         QTest::mouseClick(menu->BtnMuziek, Qt::LeftButton, {}, centre(menu->BtnMuziek));
-        const int said = hub->Voice.WordsSaid;
+        const int said = heard.WordsSaid;
         QTest::mouseClick(menu->optie6, Qt::LeftButton, {}, centre(menu->optie6));
-        QCOMPARE(hub->Voice.WordsSaid, said + 1);
-        QCOMPARE(other.Voice.WordsSaid, 0);
-        QCOMPARE(other.Voice.LastWord, QString());
+        QCOMPARE(heard.WordsSaid, said + 1);
+        QCOMPARE(otherHeard.WordsSaid, 0);
+        QCOMPARE(otherHeard.LastWord, QString());
     }
 
     // Options > Scanning, off at first, switches the scan on at once (the
@@ -999,7 +1011,7 @@ class MainMenuTest : public QObject {
     void lowMemoryAsksInDutch() {
         stop();
         writeIni("[SMODDER]\nTaal=2\n");
-        SetFreeResourcesForTesting(10);
+        freeResources = {10, 10, 10};
         boxes.clear();
         answer = mbNo;
         start();

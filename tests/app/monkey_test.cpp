@@ -24,6 +24,7 @@
 #include "platform/base/random.h"
 #include "support/monkey.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "app/program_files.h"
 #include "platform/base/paths.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 namespace {
 void touch(const QString& path) {

@@ -51,9 +51,6 @@ TEST(FreeSystemResources, ReadsThisMachine) {
     // Some memory is always in use, so the file was really read.
     EXPECT_GE(free.system, 0);
     EXPECT_LT(free.system, 100);
-    SetFreeResourcesForTesting(5);
-    EXPECT_TRUE(ResourcesLow(FreeSystemResources()));
-    SetFreeResourcesForTesting(-1);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/graphics/tcolor.h"
 #include "platform/widgets/screen.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 class SplashTest : public QObject {
     Q_OBJECT

@@ -18,6 +18,7 @@
 #include "support/language_rows.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 namespace {
 

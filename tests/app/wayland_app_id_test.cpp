@@ -25,6 +25,7 @@
 #include "platform/widgets/screen.h"
 #include "services/hub.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 namespace {
 constexpr char kChild[] = "SMODDER_WAYLAND_CHILD";
@@ -64,7 +65,7 @@ void showEveryKindOfWindow() {
                         mbOK});
         ActivityWindow(3)->close();
     });
-    QVERIFY(RunActivity(3, menu, hub.Env(), [] { return ActivityInputs{}; }));
+    QVERIFY(RunActivity(3, Activity(3).create, menu, hub.Env(), [] { return ActivityInputs{}; }));
     QVERIFY(boxShown);
     delete menu;
 }

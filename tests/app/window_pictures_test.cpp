@@ -18,6 +18,7 @@
 #include "services/password_window.h"
 #include "support/activity_harness.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 namespace {
 

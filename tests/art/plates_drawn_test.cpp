@@ -15,6 +15,7 @@
 #include <QThreadPool>
 
 #include "support/plate_drawings.h"
+#include "support/test_seams.h"
 #include <map>
 
 using testsupport::WhiteAreas;

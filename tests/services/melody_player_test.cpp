@@ -9,6 +9,7 @@
 #include "platform/base/paths.h"
 #include "services/melody_player.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 namespace {
 const QString SuccessTune =

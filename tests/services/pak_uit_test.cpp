@@ -11,6 +11,7 @@
 #include "services/compressed_pictures.h"
 #include "support/szdd_fixtures.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 using namespace testsupport;
 

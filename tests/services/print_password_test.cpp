@@ -17,6 +17,7 @@
 #include "support/printed_pdf.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "services/printing.h"
 #include "services/settings_file.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "platform/widgets/controls/switch_scan.h"
 #include "services/hub.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 namespace {
 QString readAll(const QString& path) {

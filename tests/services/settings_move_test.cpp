@@ -13,6 +13,7 @@
 #include "services/settings_move.h"
 #include "support/file_bytes.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 namespace {
 using testsupport::ReadBytes;

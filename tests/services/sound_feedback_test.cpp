@@ -10,6 +10,7 @@
 #include "services/hub.h"
 #include "support/fake_media_backend.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 namespace {
 const QString SuccessTune =

@@ -17,6 +17,7 @@
 #include "services/sound_feedback.h"
 #include "support/pulse_server.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 namespace {
 using Pcm = std::vector<std::int16_t>;

@@ -15,6 +15,7 @@
 #include "services/spoken_words.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 namespace {
 // The sixteen colours of the palette: every colour of the activities' pots,
@@ -160,8 +161,8 @@ class SpokenWordsTest : public QObject {
         hub->Sound.SetSoundMode(soundMode);
         hub->Settings.Voice = voice;
         hub->Env().feedback.SayColour(clRed);
-        QCOMPARE(hub->Voice.WordsSaid, said ? 1 : 0);
-        QCOMPARE(hub->Voice.LastWord, said ? QStringLiteral("red") : QString());
+        QCOMPARE(hub.Heard().WordsSaid, said ? 1 : 0);
+        QCOMPARE(hub.Heard().LastWord, said ? QStringLiteral("red") : QString());
     }
 
     // A recorded word in the user's data directory wins, then one in the
@@ -189,7 +190,7 @@ class SpokenWordsTest : public QObject {
         hub->Sound.SetSoundMode(1);
         Taal = 1;
         hub->Env().feedback.SayColour(clRed);
-        QCOMPARE(hub->Voice.LastWord, QStringLiteral("red"));
+        QCOMPARE(hub.Heard().LastWord, QStringLiteral("red"));
         QVERIFY(QFile::remove(mine));
         QVERIFY(QFile::remove(user));
         QDir(Paths::WindowsDir() + QStringLiteral("/voice")).removeRecursively();
@@ -227,10 +228,10 @@ class SpokenWordsTest : public QObject {
         testsupport::TestHub hub;
         hub->Sound.SetSoundMode(1);
         Taal = 1;
-        const int before = hub->Voice.WordsSaid;
+        const int before = hub.Heard().WordsSaid;
         hub->Env().feedback.SayColour(clRed);
-        QCOMPARE(hub->Voice.WordsSaid, before + 1);
-        QCOMPARE(hub->Voice.LastWord, QStringLiteral("red"));
+        QCOMPARE(hub.Heard().WordsSaid, before + 1);
+        QCOMPARE(hub.Heard().LastWord, QStringLiteral("red"));
         QDir(Paths::WindowsDir() + QStringLiteral("/voice")).removeRecursively();
     }
 };

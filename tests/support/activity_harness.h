@@ -18,6 +18,7 @@
 #include "platform/widgets/printer.h"
 #include "support/fake_media_backend.h"
 #include "support/test_hub.h"
+#include "support/test_seams.h"
 #include "support/test_services.h"
 
 namespace testsupport {
@@ -37,8 +38,8 @@ class ActivityHarness {
         Taal = 0;
         hub->Sound.SetSoundMode(1);
         hub->Settings.Voice = true;
-        hub->Voice.LastWord.clear();
-        hub->Voice.WordsSaid = 0;
+        hub.Heard().LastWord.clear();
+        hub.Heard().WordsSaid = 0;
         boxes.clear();
         SetBeepHook([this] { ++beeps; });
         TestBoxes().answer = [this](const MessageBoxRequest& r) {
@@ -64,8 +65,8 @@ class ActivityHarness {
   protected:
     // The voice said exactly one word since `before` words, and it was `word`.
     void SaidOnly(int before, const QString& word) const {
-        QCOMPARE(hub->Voice.WordsSaid, before + 1);
-        QCOMPARE(hub->Voice.LastWord, word);
+        QCOMPARE(hub.Heard().WordsSaid, before + 1);
+        QCOMPARE(hub.Heard().LastWord, word);
     }
 
     // How often the media player was asked to open the wave file `wave`.

@@ -11,6 +11,7 @@
 #include "platform/base/paths.h"
 #include "platform/widgets/controls/speed_button.h"
 #include "services/hub.h"
+#include "support/test_seams.h"
 #include "support/test_services.h"
 
 namespace testsupport {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/printed_pdf.h"
+#include "support/test_seams.h"
 
 #include <QFileInfo>
 #include <QPrinter>

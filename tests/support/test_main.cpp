@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,7 +77,7 @@ void prepareApplication() {
     QApplication::setOrganizationName(QStringLiteral("smodder"));
     RandSeed(12345);
     // The words the build spoke, whatever program directory a test takes.
-    SpokenWords::SetBuiltWordsForTesting(QStringLiteral(SMODDER_BIN_DIR "/spoken/"));
+    SetBuiltWordsForTesting(QStringLiteral(SMODDER_BIN_DIR "/spoken/"));
     // A first start follows the desktop's language: tests start from Dutch,
     // whatever the language of the machine they run on.
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));

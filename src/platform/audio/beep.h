@@ -8,10 +8,6 @@
 // Sounds the click tone through the audio mixer; silent without a sound output.
 void MessageBeep();
 
-// Tests hear the beeps: while a hook is set, MessageBeep calls it instead of
-// sounding the tone. An empty hook restores the tone.
-void SetBeepHook(std::function<void()> hook);
-
 // The click tone as 16-bit mono PCM at Synth::SampleRate: a soft "blip" of
 // about 70 ms, gliding down from 1300 to 1000 Hz and dying away quickly.
 const std::vector<std::int16_t>& ClickTone();

@@ -12,6 +12,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// The test seam (declared for the tests in tests/support/test_seams.h): a
+// step made to fail as a full disk would.
+namespace FileWritingForTesting {
+enum class Step { None, Write, Sync, Commit };
+void FailAt(Step step);
+} // namespace FileWritingForTesting
+
 namespace {
 
 FileWritingForTesting::Step failAt = FileWritingForTesting::Step::None;

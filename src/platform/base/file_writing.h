@@ -75,10 +75,3 @@ WriteOutcome WriteFileSafely(const QString& path, const QByteArray& data, WriteR
 // before (a leftover probe, a link) is removed first, never opened, so the
 // probe writes through no link and empties no other file.
 bool CanCreateFileIn(const QString& dir, const QString& name);
-
-// Failures made on purpose, so that tests can see each step of a write fail
-// as a full disk would (ENOSPC).
-namespace FileWritingForTesting {
-enum class Step { None, Write, Sync, Commit };
-void FailAt(Step step);
-} // namespace FileWritingForTesting

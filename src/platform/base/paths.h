@@ -36,9 +36,4 @@ QString ConfigDir();
 // The settings section for a program file name: the name without an
 // extension (the part after the last '.'), letters a-z made capitals.
 QString SectionNameFor(const QString& programFileName);
-
-// Tests run the start-up against a scratch program directory and name.
-void SetProgramForTesting(const QString& dirWithSlash, const QString& fileName);
-// Tests point the system-wide settings at a scratch directory (with '/').
-void SetSystemSettingsForTesting(const QString& dirWithSlash);
 } // namespace Paths

@@ -46,7 +46,4 @@ qint64 IdlePictureBytes();
 // a plate added or changed by hand stays the bitmap it is. Kept in the
 // user's cache directory, like the other pictures drawn larger.
 QImage DrawnPlate(const QString& name, const QImage& design, QSize size);
-// Forgets the pictures drawn so far (the user's cache directory stays), so a
-// benchmark can measure drawing them again.
-void ForgetDrawnPicturesForTesting();
 } // namespace Resources

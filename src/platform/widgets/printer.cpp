@@ -14,6 +14,9 @@ namespace {
 // for line drawings, and a whole A4 picture stays a few megapixels.
 constexpr int kMaxResolution = 300;
 
+// The test seam (declared for the tests in tests/support/test_seams.h): a
+// print dialog answered without being shown.
+using PrintDialogHook = std::function<bool(QPrinter&, const PrintDialog&)>;
 PrintDialogHook dialogHook;
 
 QString defaultPdfFile() {

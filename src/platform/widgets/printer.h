@@ -59,8 +59,3 @@ class PrintDialog {
     // Shows the dialog on ThePrinter(); true when the user confirms it.
     bool Execute(QWidget* parent);
 };
-
-// Tests answer print dialogs without showing them: while a hook is set it is
-// called with the printer and the dialog instead, and its answer returned.
-using PrintDialogHook = std::function<bool(QPrinter&, const PrintDialog&)>;
-void SetPrintDialogHook(PrintDialogHook hook);

@@ -23,5 +23,3 @@ QMargins WindowFrameMargins();
 // The height of that frame: what a title bar and the bottom border take
 // from a window that fills the screen.
 int WindowFrameAllowance();
-// Tests on a platform without frames give windows one (none: the real one).
-void SetWindowFrameForTesting(const std::optional<QMargins>& frame);

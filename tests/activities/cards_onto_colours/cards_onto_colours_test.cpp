@@ -332,7 +332,7 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
         QCOMPARE(opened("bingo.wav"), 1);
         QCOMPARE(hub->Sound.Melody(), kSuccessTune);
         // With the voice on: a praise and what to do next.
-        QCOMPARE(hub->Voice.LastWord, QStringLiteral("well_done_cards"));
+        QCOMPARE(hub.Heard().LastWord, QStringLiteral("well_done_cards"));
 
         // While the clown shows, the board takes no clicks (it only beeps).
         const QPoint card1 = window->Card(1).Centre();
@@ -369,7 +369,7 @@ class CardsOntoColoursTest : public QObject, testsupport::ActivityHarness {
         testsupport::ClickControl(window.data(), "OK");
         QVERIFY(!window->Zapla->Visible());
         QCOMPARE(opened("ohoh.wav"), 1);
-        QCOMPARE(hub->Voice.LastWord, QStringLiteral("try_again"));
+        QCOMPARE(hub.Heard().LastWord, QStringLiteral("try_again"));
         QCOMPARE(QPoint(window->Card(2).X, window->Card(2).Y), window->HomeOf(2));
         QCOMPARE(QPoint(window->Card(5).X, window->Card(5).Y), window->HomeOf(5));
         QCOMPARE(window->RecordedCard(5), 0);

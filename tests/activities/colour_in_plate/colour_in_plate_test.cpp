@@ -9,6 +9,7 @@
 #include "support/printed_pdf.h"
 #include "support/switch_play.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 #include "support/window_clicks.h"
 
 #include <QPointer>
@@ -163,7 +164,7 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
             const TColor colour = FromQRgb(shown.pixel(at));
             colours.insert(colour);
             beeps = 0;
-            const int said = hub->Voice.WordsSaid;
+            const int said = hub.Heard().WordsSaid;
             clickAt(body);
             SaidOnly(said, ColourWord(colour));
             QCOMPARE(window->CurrentColour(), colour);
@@ -346,7 +347,7 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         QCOMPARE(colourAt(kPocket), clWhite);
         QCOMPARE(hub->Sound.Melody(), kSuccessTune);
         QVERIFY(media.filter(QStringLiteral("bingo.wav")).size() == 1);
-        QCOMPARE(hub->Voice.LastWord, QStringLiteral("well_done_picture"));
+        QCOMPARE(hub.Heard().LastWord, QStringLiteral("well_done_picture"));
         // Every later fill celebrates again.
         clickPlate(kRoomB);
         QCOMPARE(media.filter(QStringLiteral("bingo.wav")).size(), 2);
@@ -409,7 +410,7 @@ class ColourInPlateTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(!timer()->Enabled());
         QCOMPARE(hub->Sound.Melody(), kFailureTone);
         QCOMPARE(media.filter(QStringLiteral("ohoh.wav")).size(), 1);
-        QCOMPARE(hub->Voice.LastWord, QStringLiteral("try_again"));
+        QCOMPARE(hub.Heard().LastWord, QStringLiteral("try_again"));
         QCOMPARE(colourAt(kRoomA), clWhite);
         QCOMPARE(colourAt(kBox), clWhite);
         QCOMPARE(window->CurrentColour(), clYellow);

@@ -22,6 +22,7 @@
 #include "support/switch_play.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 using Mode = TFOptie8::ViewMode;
 
@@ -526,16 +527,16 @@ class ColourPairsTest : public QObject {
         for (int p = 0; p < firstPairs; ++p)
             hit();
         if (firstPairs < w->Pairs()) {
-            const int said = (*hub)->Voice.WordsSaid;
+            const int said = hub->Heard().WordsSaid;
             miss();
-            QCOMPARE((*hub)->Voice.WordsSaid, said + (players == 1 ? 1 : 0));
+            QCOMPARE(hub->Heard().WordsSaid, said + (players == 1 ? 1 : 0));
             if (players == 1)
-                QCOMPARE((*hub)->Voice.LastWord, QStringLiteral("try_again"));
+                QCOMPARE(hub->Heard().LastWord, QStringLiteral("try_again"));
         }
         while (unfound())
             hit();
         QCOMPARE(soundsOf("bingo.wav"), 1);
-        QCOMPARE((*hub)->Voice.LastWord, word);
+        QCOMPARE(hub->Heard().LastWord, word);
     }
 
     void failureToneHalfASecondAfterAMiss() {

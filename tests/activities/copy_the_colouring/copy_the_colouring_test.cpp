@@ -6,6 +6,7 @@
 #include "support/activity_harness.h"
 #include "support/printed_pdf.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 #include "support/window_clicks.h"
 
 #include <QDir>
@@ -178,7 +179,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         const double scale = window->Scale();
         QCOMPARE(picture.Pixel(int(26 * scale), int(38 * scale)), kPotColours[tag - 1]); // body
         QCOMPARE(picture.Pixel(2, 2), clGray); // the ground
-        const int said = hub->Voice.WordsSaid;
+        const int said = hub.Heard().WordsSaid;
         pot(tag);
         SaidOnly(said, ColourWord(kPotColours[tag - 1]));
         QCOMPARE(window->CurrentColour(), kPotColours[tag - 1]);
@@ -238,7 +239,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(!potsShown());
         QCOMPARE(hub->Sound.Melody(), kSuccessTune);
         QCOMPARE(tunes(), 1);
-        QCOMPARE(hub->Voice.LastWord, QStringLiteral("well_done_picture"));
+        QCOMPARE(hub.Heard().LastWord, QStringLiteral("well_done_picture"));
         beeps = 0;
         press(kOutline);
         QCOMPARE(beeps, 0);
@@ -250,14 +251,14 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
     void voiceOffKeepsTheTunes() {
         hub->Settings.Voice = false;
         open(2);
-        const int said = hub->Voice.WordsSaid;
+        const int said = hub.Heard().WordsSaid;
         testsupport::TestClock().onWait = [](int) {};
         click(QStringLiteral("OK"));
         QCOMPARE(failures(), 1);
         for (QPoint area : kAreas)
             paint(area, onExample(area));
         QCOMPARE(tunes(), 1);
-        QCOMPARE(hub->Voice.WordsSaid, said);
+        QCOMPARE(hub.Heard().WordsSaid, said);
     }
 
     // The window asks and waits through the environment it was given, not
@@ -336,7 +337,7 @@ class CopyTheColouringTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(!window->Flashing());
         QCOMPARE(hub->Sound.Melody(), kFailureTone);
         QCOMPARE(failures(), 1);
-        QCOMPARE(hub->Voice.LastWord, QStringLiteral("try_again"));
+        QCOMPARE(hub.Heard().LastWord, QStringLiteral("try_again"));
         QVERIFY(!zaplaShown());
     }
 

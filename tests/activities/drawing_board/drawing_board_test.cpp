@@ -151,7 +151,7 @@ class DrawingBoardTest : public QObject, testsupport::ActivityHarness {
         auto* button = control<ProPanel>(QStringLiteral("btn%1").arg(tag));
         QCOMPARE(button->Color(), colour);
         QCOMPARE(button->Hint(), Tekst("drawing.colour.hint"));
-        const int said = hub->Voice.WordsSaid;
+        const int said = hub.Heard().WordsSaid;
         choose(tag);
         SaidOnly(said, ColourWord(colour));
         QCOMPARE(window->ChosenColour(), colour);

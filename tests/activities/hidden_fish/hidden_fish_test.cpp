@@ -125,7 +125,7 @@ class HiddenFishTest : public QObject, testsupport::ActivityHarness {
     void potsSayTheirColour() {
         open(3);
         for (TColor colour : kPalette) {
-            const int said = hub->Voice.WordsSaid;
+            const int said = hub.Heard().WordsSaid;
             choose(colour);
             SaidOnly(said, ColourWord(colour));
         }
@@ -271,7 +271,7 @@ class HiddenFishTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(control("Zapla")->isVisible());
         QCOMPARE(hub->Sound.Melody(), kSuccessTune);
         QCOMPARE(opened("bingo.wav"), 1);
-        QCOMPARE(hub->Voice.LastWord, QStringLiteral("well_done_game"));
+        QCOMPARE(hub.Heard().LastWord, QStringLiteral("well_done_game"));
         QCOMPARE(opened("ohoh.wav"), 0);
         for (int i = 1; i <= 4; ++i)
             QVERIFY(!control(QStringLiteral("Vis%1").arg(i))->isVisible());
@@ -300,7 +300,7 @@ class HiddenFishTest : public QObject, testsupport::ActivityHarness {
             QVERIFY(!window->Finished());
             QCOMPARE(opened("ohoh.wav"), 1);
             QCOMPARE(hub->Sound.Melody(), kFailureTone);
-            QCOMPARE(hub->Voice.LastWord, QStringLiteral("try_again"));
+            QCOMPARE(hub.Heard().LastWord, QStringLiteral("try_again"));
             const int shown = level == 1 ? 2 : 4;
             for (int i = 1; i <= 4; ++i) {
                 auto* vis = control<ImageControl>(QStringLiteral("Vis%1").arg(i));
@@ -454,7 +454,9 @@ class HiddenFishTest : public QObject, testsupport::ActivityHarness {
             if (ActivityWindow(4))
                 ActivityWindow(4)->SetModalResult(mrCancel);
         });
-        QVERIFY(RunActivity(4, nullptr, hub->Env(), [] { return ActivityInputs{2, 0, false}; }));
+        QVERIFY(RunActivity(4, Activity(4).create, nullptr, hub->Env(), [] {
+            return ActivityInputs{2, 0, false};
+        }));
         QCOMPARE(level, qint16(2));
         QCOMPARE(hints, false);
         QCOMPARE(ActivityWindow(4), nullptr);

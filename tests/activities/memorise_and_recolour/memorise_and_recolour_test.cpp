@@ -7,6 +7,7 @@
 #include "support/activity_harness.h"
 #include "support/printed_pdf.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 #include "support/window_clicks.h"
 
 #include <QAccessible>
@@ -203,7 +204,7 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
             const QString name = QStringLiteral("Image%1").arg(image);
             QWidget* area = control(name);
             beeps = 0;
-            const int said = hub->Voice.WordsSaid;
+            const int said = hub.Heard().WordsSaid;
             click(name);
             const TColor colour = window->CurrentColour();
             QVERIFY2(std::count(kTurns.begin(), kTurns.end(), colour) == 1, qPrintable(name));
@@ -371,7 +372,7 @@ class MemoriseAndRecolourTest : public QObject, testsupport::ActivityHarness {
         QVERIFY(zaplaShown());
         QCOMPARE(tunes(), 1);
         QCOMPARE(hub->Sound.Melody(), kSuccessTune);
-        QCOMPARE(hub->Voice.LastWord, QStringLiteral("well_done_picture"));
+        QCOMPARE(hub.Heard().LastWord, QStringLiteral("well_done_picture"));
         clickDrawing(kOutline); // fills nothing, still judged
         QCOMPARE(tunes(), 2);
         click(QStringLiteral("OK"));

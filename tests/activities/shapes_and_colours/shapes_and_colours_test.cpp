@@ -24,6 +24,7 @@
 #include "support/shape_lines.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 using namespace shapes;
 
@@ -153,10 +154,10 @@ class ShapesAndColoursTest : public QObject {
     void pencilsSayTheirColour() {
         open(2, 1);
         for (int tag = 1; tag <= 10; ++tag) {
-            const int said = (*hub)->Voice.WordsSaid;
+            const int said = hub->Heard().WordsSaid;
             pencil(tag);
-            QCOMPARE((*hub)->Voice.WordsSaid, said + 1);
-            QCOMPARE((*hub)->Voice.LastWord, ColourWord(TFOptie7::PencilColour(tag)));
+            QCOMPARE(hub->Heard().WordsSaid, said + 1);
+            QCOMPARE(hub->Heard().LastWord, ColourWord(TFOptie7::PencilColour(tag)));
         }
     }
 
@@ -186,7 +187,7 @@ class ShapesAndColoursTest : public QObject {
         click(w->OK);
         QVERIFY(w->Zapla->isVisible());
         QCOMPARE((*hub)->Sound.Melody(), kSuccessTune);
-        QCOMPARE((*hub)->Voice.LastWord, QStringLiteral("well_done_picture"));
+        QCOMPARE(hub->Heard().LastWord, QStringLiteral("well_done_picture"));
         // The logo shows whole and covers nothing: no control lies over it
         // or under it (it lay over the print button), and the finished
         // picture can be printed.

@@ -10,6 +10,7 @@
 #include "platform/base/paths.h"
 #include "support/fake_media_backend.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 using NV = MediaPlayer::NotifyValue;
 Q_DECLARE_METATYPE(NV)

@@ -24,6 +24,7 @@
 #include "platform/base/ini_file.h"
 #include "platform/graphics/picture_cache.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 namespace {
 

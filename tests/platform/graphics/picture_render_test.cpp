@@ -12,6 +12,7 @@
 #include "platform/graphics/picture_cache.h"
 #include "platform/graphics/resources.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "platform/widgets/screen.h"
 #include "platform/widgets/screen_fit.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 namespace {
 
