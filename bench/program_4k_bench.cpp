@@ -117,7 +117,7 @@ double startProgram() {
     bool drawn = false;
     DrawnWatcher watcher(
         clock, [](QWidget* w) { return w == SmodMenu; }, [&] { drawn = true; });
-    // the hub is kept for the whole run, as the program does
+    // The hub is kept for the whole run, as the program does.
     StartProgram(testsupport::TestBoxes(), testsupport::TestClock(), 0).release();
     while (!drawn || !SmodMenu->BtnNivo2->Enabled())
         ProcessMessages();
