@@ -6,6 +6,7 @@
 // round the pictures.
 #include "support/test_hub.h"
 #include "support/test_main.h"
+#include "support/test_seams.h"
 
 #include <QTemporaryDir>
 

@@ -75,14 +75,14 @@ class SuccessDisplayTest : public QObject, testsupport::ActivityHarness {
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        const int words = hub->Voice.WordsSaid;
+        const int words = hub.Heard().WordsSaid;
         ShowSuccess(w, withPicture ? zapla : nullptr, kPraiseNewCards);
         QCOMPARE(zapla->Visible(), withPicture);
         QCOMPARE(opened(QStringLiteral("bingo.wav")), soundMode ? 1 : 0);
         if (soundMode)
             SaidOnly(words, kPraiseNewCards);
         else
-            QCOMPARE(hub->Voice.WordsSaid, words);
+            QCOMPARE(hub.Heard().WordsSaid, words);
         QCOMPARE(LastAnnouncement(&w), Tekst("activity.success"));
         Cleanup(nullptr);
     }
