@@ -10,7 +10,6 @@
 #include "platform/widgets/printer.h"
 #include "services/password_window.h"
 
-#include <algorithm>
 #include <crypt.h>
 #include <memory>
 
@@ -51,8 +50,6 @@ bool PrintService::Matches(const QString& entered) const {
 }
 
 QRect PrintPlace(int pageWidth, int pageHeight, PrintOrientation orientation) {
-    if (orientation == PrintOrientation::FillPage)
-        return QRect(0, 0, pageWidth, pageHeight);
     const int left = pageWidth / 8;
     const int top = pageHeight / 8;
     int width = (pageWidth * 3) / 4;
@@ -64,30 +61,12 @@ QRect PrintPlace(int pageWidth, int pageHeight, PrintOrientation orientation) {
     return QRect(left, top, width, height);
 }
 
-QRect FitOnPage(QSize picture, QSize page) {
-    if (picture.isEmpty() || page.isEmpty())
-        return QRect(QPoint(0, 0), page);
-    // In 64 bits: a page of a few thousand pixels times a picture's width.
-    qint64 width = page.width();
-    qint64 height = width * picture.height() / picture.width();
-    if (height > page.height()) {
-        height = page.height();
-        width = height * picture.width() / picture.height();
-    }
-    width = std::max<qint64>(width, 1);
-    height = std::max<qint64>(height, 1);
-    return QRect(int((page.width() - width) / 2), int((page.height() - height) / 2), int(width),
-                 int(height));
-}
-
 void PrintService::DrukAf(const PictureForPrint& picture) {
     Printer& printer = ThePrinter();
     printer.BeginDoc();
     try {
-        QRect place = PrintPlace(printer.PageWidth(), printer.PageHeight(), Orientation);
+        const QRect place = PrintPlace(printer.PageWidth(), printer.PageHeight(), Orientation);
         const Bitmap drawn = picture(place.size());
-        if (Orientation == PrintOrientation::FillPage)
-            place = FitOnPage(QSize(drawn.Width(), drawn.Height()), place.size());
         if (drawn.Width() == place.width() && drawn.Height() == place.height()) {
             printer.Canvas().drawImage(place.topLeft(), drawn.Image());
         } else {

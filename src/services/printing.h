@@ -9,17 +9,15 @@ class Bitmap;
 
 // The picture to print on a place of `size` device pixels: drawn at that
 // size where it can be (a plate from its drawing), or any size, stretched
-// there pixel by pixel. For a picture that fills the page, `size` is the
-// printable area and the picture its own proportions at most that size.
+// there pixel by pixel.
 using PictureForPrint = std::function<Bitmap(QSize size)>;
 class MessageBoxes;
 class PrintDialog;
 class QWidget;
 
 // How a picture stands on the page: the colouring plates upright, the
-// drawings across; or the picture at its own proportions as large as the
-// printable area allows, centred there (the drawing board's sheet).
-enum class PrintOrientation { Portrait, Landscape, FillPage };
+// drawings across.
+enum class PrintOrientation { Portrait, Landscape };
 
 // What printing keeps for the whole run: the password in force and the kind
 // of the last picture printed.
@@ -69,9 +67,4 @@ class PrintService {
 // pixels: one eighth of the page from the left and the top, three quarters of
 // the page wide, and 12/10 of that high for a portrait picture or 8/10 for a
 // landscape one.
-// (FillPage: see FitOnPage.)
 QRect PrintPlace(int pageWidth, int pageHeight, PrintOrientation orientation);
-
-// The largest rectangle with the proportions of `picture` inside `page`,
-// centred there (at least one pixel each way).
-QRect FitOnPage(QSize picture, QSize page);

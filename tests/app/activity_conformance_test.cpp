@@ -49,11 +49,10 @@ struct Row {
 };
 constexpr auto Portrait = PrintOrientation::Portrait;
 constexpr auto Landscape = PrintOrientation::Landscape;
-constexpr auto FillPage = PrintOrientation::FillPage;
 const Row kRows[kActivityCount] = {
     {0, 0, {}, {}, Portrait},   // 1 the plate closes without a sound
     {1, 1, {}, {}, Portrait},   // 2
-    {1, 1, {}, {}, FillPage},   // 3 the drawing as large as the page allows
+    {1, 1, {}, {}, Landscape},  // 3
     {1, 1, mrOk, mrOk, {}},     // 4
     {1, 0, mrOk, mrCancel, {}}, // 5 the cards: Escape leaves without a beep
     {1, 1, {}, {}, Portrait},   // 6

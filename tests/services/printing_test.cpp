@@ -81,29 +81,6 @@ class PrintingTest : public QObject {
         QCOMPARE(PrintPlace(page.width(), page.height(), orientation), expected);
     }
 
-    // A picture that fills the page: as large as it goes at its own
-    // proportions, centred.
-    void fitOnThePage_data() {
-        QTest::addColumn<QSize>("picture");
-        QTest::addColumn<QSize>("page");
-        QTest::addColumn<QRect>("expected");
-        QTest::newRow("across on upright")
-            << QSize(475, 383) << QSize(2480, 3508) << QRect(0, 754, 2480, 1999);
-        QTest::newRow("across on across")
-            << QSize(475, 383) << QSize(3508, 2480) << QRect(216, 0, 3075, 2480);
-        QTest::newRow("same proportions")
-            << QSize(100, 50) << QSize(400, 200) << QRect(0, 0, 400, 200);
-        QTest::newRow("a sliver stays a pixel")
-            << QSize(1000, 1) << QSize(10, 10) << QRect(0, 4, 10, 1);
-        QTest::newRow("no picture") << QSize() << QSize(30, 20) << QRect(0, 0, 30, 20);
-    }
-    void fitOnThePage() {
-        QFETCH(QSize, picture);
-        QFETCH(QSize, page);
-        QFETCH(QRect, expected);
-        QCOMPARE(FitOnPage(picture, page), expected);
-    }
-
     // A real print into a PDF file: the picture stands where PrintPlace puts
     // it, stretched with crisp edges (only the picture's own colours).
     void printsThePictureWhereItBelongs_data() {

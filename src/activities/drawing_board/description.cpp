@@ -10,7 +10,7 @@ const ActivityDescription& Description() {
         CreateActivity<TFOptie3>,
         TimeLimitUnit::None,
         QStringLiteral("optie3"),
-        PrintOrientation::FillPage,
+        PrintOrientation::Landscape,
         "menu.optie3.hint",
     };
     return description;

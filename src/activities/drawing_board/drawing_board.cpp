@@ -225,11 +225,11 @@ void TFOptie3::VuilClick() {
 }
 
 void TFOptie3::PrintClick() {
-    // The drawing is drawn again at the printer's resolution, as large as
-    // the page allows.
-    PrintPicture(PrintDialog1, drawing_board::Description(), [this](QSize page) -> Bitmap {
+    // The drawing is drawn again at the printer's resolution, at the size of
+    // its place on the page.
+    PrintPicture(PrintDialog1, drawing_board::Description(), [this](QSize place) -> Bitmap {
         board_->TakeSnapshot();
-        printBitmap_ = board_->DrawnAt(FitOnPage(QSize(kSheetWidth, kSheetHeight), page).size());
+        printBitmap_ = board_->DrawnAt(place);
         return printBitmap_;
     });
 }

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kDpi = 300;
-constexpr QSize kSheetDesign(475, 383);
 
 // The rows of column `x` of `picture` that are black: the first and how many
 // in a row from there (-1, 0 when none).
@@ -80,10 +79,9 @@ class DrawingBoardPrintTest : public QObject, testsupport::ActivityHarness {
     void init() { Init(); }
     void cleanup() { Cleanup(window); }
 
-    // The sheet coloured all over: on paper it fills the printable area's
-    // width (a drawing across, on an upright page) at the sheet's own
-    // proportions, centred in the printable area.
-    void theDrawingFillsThePrintableArea() {
+    // The sheet coloured all over: on paper it stands on a drawing's place,
+    // three quarters of the printable width, centred, 10 : 8.
+    void theDrawingStandsOnItsPlace() {
         testsupport::PdfPrintout printout(kDpi);
         open();
         click("imgtover");
@@ -92,11 +90,11 @@ class DrawingBoardPrintTest : public QObject, testsupport::ActivityHarness {
         print(printout);
         const QSize area(ThePrinter().PageWidth(), ThePrinter().PageHeight());
         const QRect place =
-            FitOnPage(kSheetDesign, area)
+            PrintPlace(area.width(), area.height(), PrintOrientation::Landscape)
                 .translated(
                     ThePrinter().Device().pageRect(QPrinter::DevicePixel).topLeft().toPoint());
-        QCOMPARE(place.width(), area.width());
-        QVERIFY(std::abs(place.height() - area.width() * 383 / 475) <= 1);
+        QCOMPARE(place.width(), area.width() * 3 / 4);
+        QCOMPARE(place.height(), place.width() * 8 / 10);
         const QRect ink = testsupport::InkBox(testsupport::RenderedPage(printout.Path(), kDpi));
         const QString both = QStringLiteral("ink %1,%2 %3x%4, place %5,%6 %7x%8")
                                  .arg(ink.x())

@@ -598,12 +598,12 @@ class DrawingBoardTest : public QObject, testsupport::ActivityHarness {
         QCOMPARE(hub->Printing.PrintKind, QString(confirm ? "3" : "1"));
         if (!confirm)
             return;
-        // The drawing drawn again as large as the page allows.
+        // The drawing drawn again at the size of its place on the page.
         const Bitmap& printed = window->PrintBitmap();
-        QCOMPARE(
-            QSize(printed.Width(), printed.Height()),
-            FitOnPage(QSize(475, 383), QSize(ThePrinter().PageWidth(), ThePrinter().PageHeight()))
-                .size());
+        QCOMPARE(QSize(printed.Width(), printed.Height()),
+                 PrintPlace(ThePrinter().PageWidth(), ThePrinter().PageHeight(),
+                            PrintOrientation::Landscape)
+                     .size());
         const testsupport::PictureDifference d =
             testsupport::CompareAcrossSizes(drawing, printed.Image());
         QVERIFY(d.compared > 1000);
