@@ -37,38 +37,15 @@
 #include "services/password_window.h"
 #include "support/drawn_texts.h"
 #include "support/language_rows.h"
+#include "support/modal_answers.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
 #include "support/test_seams.h"
 
 using testsupport::CutTexts;
+using testsupport::ModalAnswers;
 
 namespace {
-
-// The modal windows that come up, each handed to the next handler in turn
-// (which closes it or opens the next one).
-class ModalAnswers : public QObject {
-  public:
-    explicit ModalAnswers(std::vector<std::function<void(QWidget*)>> handlers)
-        : handlers_(std::move(handlers)) {
-        timer_.setInterval(10);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == last_ || !modal->isVisible() || next_ >= handlers_.size())
-                return;
-            last_ = modal;
-            handlers_[next_++](modal);
-        });
-        timer_.start();
-    }
-    size_t Answered() const { return next_; }
-
-  private:
-    std::vector<std::function<void(QWidget*)>> handlers_;
-    size_t next_ = 0;
-    QPointer<QWidget> last_;
-    QTimer timer_;
-};
 
 // Whether `window` stands centred over `owner`'s window (kept on the screen).
 QString centredOver(const QWidget* window, const QWidget* owner) {

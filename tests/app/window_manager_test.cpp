@@ -21,33 +21,18 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <optional>
 
 #include "support/test_main.h"
+#include "support/x_display.h"
 
 namespace {
 
 // A program's output, or nothing when it failed.
 std::optional<QString> run(const QString& display, const QString& program,
                            const QStringList& arguments) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    p.setProcessEnvironment(env);
-    p.start(program, arguments);
-    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The process that holds X display `n` (its lock file's number), 0 when none.
-qint64 lockHolder(int n) {
-    QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(n));
-    if (!lock.open(QIODevice::ReadOnly))
-        return 0;
-    return lock.readAll().trimmed().toLongLong();
+    return testsupport::RunOnDisplay(display, program, arguments);
 }
 
 int number(const QString& text, const QString& pattern) {
@@ -180,20 +165,7 @@ QSize runScreen() {
     return QGuiApplication::primaryScreen()->size();
 }
 
-class Child {
-  public:
-    Child() = default;
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-    ~Child() {
-        process.terminate();
-        if (!process.waitForFinished(3000)) {
-            process.kill();
-            process.waitForFinished(3000);
-        }
-    }
-    QProcess process;
-};
+using testsupport::Child;
 
 } // namespace
 
@@ -260,82 +232,20 @@ class WindowManagerTest : public QObject {
     // when given), with a home of its own.
     struct Session {
         QTemporaryDir programDir, home; // outlive the processes
-        Child server, wm, smodder;
+        testsupport::XDisplay x;
+        Child smodder;
         QString display;
     };
     void startSession(const QSize& screen, Session& s, const QByteArray& settings = {},
                       bool windowManager = true) {
-        // The first free display from the one named: a display that answers
-        // already is someone else's, and a server of ours that exits at once
-        // found it taken; the next one is tried.
-        Child& server = s.server;
-        const int first = display.mid(1).toInt();
-        QString mine;
-        for (int n = first; n < first + 10 && mine.isEmpty(); ++n) {
-            const QString candidate = QStringLiteral(":%1").arg(n);
-            if (run(candidate, QStringLiteral("xwininfo"), {QStringLiteral("-root")}))
-                continue; // someone else's server
-            server.process.start(
-                QStringLiteral("Xvfb"),
-                {candidate, QStringLiteral("-screen"), QStringLiteral("0"),
-                 QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                 QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            QVERIFY(server.process.waitForStarted());
-            // The server that answers is ours only when the display's lock
-            // file names our process: a server started a moment earlier by
-            // another test run may answer while ours is still finding the
-            // display taken.
-            for (int i = 0; i < 300 && server.process.state() == QProcess::Running; ++i) {
-                if (lockHolder(n) == server.process.processId() &&
-                    run(candidate, QStringLiteral("xwininfo"), {QStringLiteral("-root")})) {
-                    mine = candidate;
-                    break;
-                }
-                if (lockHolder(n) > 0 && lockHolder(n) != server.process.processId())
-                    break; // someone else's
-                QTest::qWait(100);
-            }
-            if (mine.isEmpty()) {
-                server.process.kill();
-                server.process.waitForFinished(3000);
-            }
-        }
-        if (mine.isEmpty())
+        const testsupport::XDisplay::Started started = s.x.Start(screen, display);
+        if (started == testsupport::XDisplay::Started::NoFreeDisplay)
             QSKIP("no free X display for the test's server");
-        s.display = mine;
-        const QString& display = s.display;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), display);
-        // The window manager is up when it names its check window on the
-        // root; on a busy machine that may take long, and one that stopped
-        // before is started again (what it said is kept for the message).
-        Child& wm = s.wm;
-        wm.process.setProcessEnvironment(env);
-        wm.process.setProcessChannelMode(QProcess::MergedChannels);
-        QString said;
-        bool up = !windowManager;
-        for (int attempt = 0; attempt < 3 && !up; ++attempt) {
-            wm.process.start(QStringLiteral("openbox"), {});
-            QVERIFY(wm.process.waitForStarted());
-            QElapsedTimer clock;
-            clock.start();
-            while (!up && clock.elapsed() < 60000 && wm.process.state() == QProcess::Running) {
-                up = run(display, QStringLiteral("xprop"),
-                         {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                         .value_or(QString())
-                         .contains(QStringLiteral("window id"));
-                if (!up)
-                    QTest::qWait(200);
-            }
-            if (!up) {
-                if (wm.process.state() == QProcess::Running) {
-                    wm.process.kill();
-                    wm.process.waitForFinished(3000);
-                }
-                said += QString::fromLocal8Bit(wm.process.readAll());
-            }
-        }
-        QVERIFY2(up, qPrintable(QStringLiteral("openbox did not come up: ") + said));
+        QVERIFY2(started == testsupport::XDisplay::Started::Yes, "Xvfb starts");
+        s.display = s.x.Display();
+        QString why;
+        QVERIFY2(!windowManager || s.x.StartWindowManager(&why), qPrintable(why));
+        QProcessEnvironment env = s.x.Environment();
 
         // The program from a scratch directory, with a home of its own.
         QTemporaryDir& programDir = s.programDir;
@@ -385,9 +295,8 @@ class WindowManagerTest : public QObject {
         display = qEnvironmentVariable("SMODDER_TEST_X_DISPLAY");
         if (display.isEmpty())
             QSKIP("SMODDER_TEST_X_DISPLAY names no X display for this test");
-        for (const char* tool : {"Xvfb", "openbox", "xdotool", "xwininfo", "xprop"})
-            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
+        if (const QStringList missing = testsupport::MissingXTools(); !missing.isEmpty())
+            QSKIP(qPrintable(missing.join(u' ') + QStringLiteral(" not installed")));
     }
 
     void menuAndActivityFitWhole() {

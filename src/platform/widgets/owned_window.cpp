@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 #include "platform/widgets/form.h"
@@ -18,7 +20,14 @@ const char* const kGivenScale = "smodderGivenScale";
 const char* const kCentring = "smodderCentreOnShow";
 
 // Centres its window over the owner whenever the window is shown or resized
-// while shown.
+// while shown, and once more when the window manager has framed it.
+//
+// Once the window is made it is placed by its client area, which every
+// window manager puts where it is asked to: a frame's position given to a
+// window made but not yet framed is taken for the client's (Qt does not know
+// the frame yet), which then stands a title bar too high. The frame is the
+// one it has once framed; before, the one the window manager will give it
+// (screen.h).
 class CentreOnShow : public QObject {
   public:
     CentreOnShow(QWidget* window, const QWidget* owner)
@@ -27,25 +36,49 @@ class CentreOnShow : public QObject {
         window->installEventFilter(this);
     }
     void SetOwner(const QWidget* owner) { owner_ = owner; }
-    void Centre() const {
+    void Centre() {
         const QRect screen = ScreenAvailableGeometry();
         const QWidget* over = owner_ ? owner_->window() : nullptr;
         const QRect target = over && over->isVisible() ? over->frameGeometry() : screen;
-        window_->move(CentredWithin(window_->size().grownBy(WindowFrameMargins()), target, screen));
+        const QWindow* handle = window_->windowHandle();
+        framed_ = window_->isVisible() && handle && handle->isExposed();
+        const QMargins frame = framed_ ? handle->frameMargins() : WindowFrameMargins();
+        const QSize size = window_->size().grownBy(frame);
+        const QRect placed(CentredWithin(size, target, screen), size);
+        // Not made yet: the frame's place, which Qt asks the window manager
+        // to keep when it maps the window (a geometry would also fix the size
+        // the window is still to take as it is shown).
+        if (!window_->testAttribute(Qt::WA_WState_Created))
+            window_->move(placed.topLeft());
+        else
+            window_->setGeometry(placed.marginsRemoved(frame));
     }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // Also when it takes its final size as it is shown (a message box).
         if (watched == window_ && (event->type() == QEvent::Show ||
-                                   (event->type() == QEvent::Resize && window_->isVisible())))
+                                   (event->type() == QEvent::Resize && window_->isVisible()))) {
+            if (event->type() == QEvent::Show && window_->windowHandle())
+                window_->windowHandle()->installEventFilter(this);
             Centre();
+        }
+        // On the screen, framed: placed again by its real frame, once.
+        if (watched == window_->windowHandle() && event->type() == QEvent::Expose && !framed_ &&
+            window_->windowHandle()->isExposed())
+            QTimer::singleShot(0, this, [this] {
+                if (!framed_ && window_->isVisible())
+                    Centre();
+            });
+        if (watched == window_ && event->type() == QEvent::Hide)
+            framed_ = false;
         return QObject::eventFilter(watched, event);
     }
 
   private:
     QWidget* window_;
     QPointer<const QWidget> owner_;
+    bool framed_ = false; // placed by the frame the window manager gave it
 };
 
 } // namespace

@@ -171,8 +171,11 @@ QMargins WindowFrameMargins() {
     bool measured = false;
     QMargins largest;
     for (const QWindow* w : QGuiApplication::topLevelWindows()) {
+        // (A full-screen window has no frame by its own choice: it tells
+        // nothing of the frame the others get.)
         if (!w->isVisible() || !w->isExposed() || (w->flags() & Qt::FramelessWindowHint) ||
-            w->type() == Qt::SplashScreen || w->type() == Qt::Popup || w->type() == Qt::ToolTip)
+            (w->windowStates() & Qt::WindowFullScreen) || w->type() == Qt::SplashScreen ||
+            w->type() == Qt::Popup || w->type() == Qt::ToolTip)
             continue;
         const QMargins m = w->frameMargins();
         measured = true;
