@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A long random play in one process on a 1366 x 768 screen (the monkey of
 // the tests: every activity, its boxes, menus, help and print dialogs), and
-// the program's resident memory after each activity: after the first round
-// of activities (the first eight), at the end, and the largest, with the
-// curve (minute, activities, MB) printed as it goes. A process that only
-// grows shows it here; one that gives back what it took ends near its level
-// after the first round.
+// the program's resident memory after each activity, at the menu once the
+// activity's window is freed and what it freed is given back: after the
+// first round of activities (the first eight), at the end, and the largest,
+// with the curve (minute, activities, MB and its parts) printed as it goes.
+// A process that only grows shows it here; one that gives back what it took
+// ends near its level after the first round.
 //
 // SMODDER_BENCH_PLAY_MINUTES sets the length (3 by default; 30 for the long
 // run), SMODDER_MONKEY_SEED the seed (1). See program_child.h for the screen.
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <climits>
 #include <cstdio>
+#include <malloc.h>
 
 #include "app/main_menu.h"
 #include "platform/base/paths.h"
@@ -60,8 +62,17 @@ void ChildTask(benchmark::State& state) {
             firstRound = last;
         // A point of the curve at the first round and every half minute.
         if (rounds == 8 || clock.elapsed() >= nextPoint) {
-            std::fprintf(stderr, "curve %5.1f min %5d activities %6.1f MB\n",
-                         clock.elapsed() / 60000.0, rounds, last);
+            // Its parts: the private memory (anonymous: the heap, in use and
+            // free, and the pictures in mappings of their own), the files
+            // mapped (the libraries' pages read so far) and what is shared
+            // with the X server (the windows' buffers).
+            const struct mallinfo2 heap = mallinfo2();
+            std::fprintf(stderr,
+                         "curve %5.1f min %5d activities %6.1f MB (heap %4.1f + %4.1f free, "
+                         "anonymous %4.1f, files %4.1f, X shared %4.1f)\n",
+                         clock.elapsed() / 60000.0, rounds, last, double(heap.uordblks) / 1e6,
+                         double(heap.fordblks) / 1e6, programchild::StatusMB("RssAnon"),
+                         programchild::StatusMB("RssFile"), programchild::StatusMB("RssShmem"));
             nextPoint = clock.elapsed() + 30000;
         }
     };

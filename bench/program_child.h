@@ -45,15 +45,22 @@ inline void Report(const char* name, double value) {
     std::fflush(stdout);
 }
 
-// The resident set size of this process now, in MB (10^6 bytes).
-inline double ResidentMB() {
+// A size in this process's status now, in MB (10^6 bytes): "VmRSS" (the
+// resident set), or its parts "RssAnon", "RssFile" and "RssShmem".
+inline double StatusMB(const QByteArray& field) {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
+    const QByteArray key = field + ':';
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() * 1024 / 1e6;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toDouble() * 1024 / 1e6;
     return 0;
+}
+
+// The resident set size of this process now, in MB.
+inline double ResidentMB() {
+    return StatusMB("VmRSS");
 }
 
 // Where the children draw: an Xvfb of our own of the size asked for, or

@@ -94,6 +94,32 @@ class MonkeyTest : public QObject {
                                     .arg(late)));
         }
     }
+
+    // A round ends only once the activity's window is gone: a closed window
+    // that is never freed is reported, also when the menu no longer refers
+    // to it.
+    void aClosedWindowThatStaysIsReported() {
+        // Swallows the window's freeing.
+        class Keeper : public QObject {
+            bool eventFilter(QObject*, QEvent* event) override {
+                return event->type() == QEvent::DeferredDelete;
+            }
+        };
+        static Keeper keeper;
+        testsupport::MonkeyRun run;
+        run.events = 1;
+        for (ActivityDescription& activity : run.activities)
+            if (const ActivityFactory create = activity.create)
+                activity.create = [create](QWidget* owner, const Environment& env) {
+                    ActivityForm* window = create(owner, env);
+                    if (window)
+                        window->installEventFilter(&keeper);
+                    return window;
+                };
+        const testsupport::MonkeyResult monkey = testsupport::RunMonkey(run);
+        QVERIFY2(monkey.fault.contains(QStringLiteral("still exists after closing")),
+                 qPrintable(monkey.fault));
+    }
 };
 
 SMODDER_TEST_MAIN(MonkeyTest)

@@ -103,7 +103,8 @@ class EventSender {
 class Monkey : public QObject {
   public:
     explicit Monkey(const MonkeyRun& run)
-        : rng_(run.seed), eventsLeft_(run.events), afterRound_(run.afterRound) {
+        : rng_(run.seed), eventsLeft_(run.events), afterRound_(run.afterRound),
+          activities_(run.activities) {
         if (run.minutes > 0)
             deadline_.setRemainingTime(qint64(run.minutes * 60000));
     }
@@ -130,7 +131,7 @@ class Monkey : public QObject {
 
     void startProgram() {
         hub_ = new TFMuziek(testsupport::TestBoxes(), testsupport::TestClock());
-        menu_ = new TSmodMenu(*hub_, 0);
+        menu_ = new TSmodMenu(*hub_, 0, activities_);
         menu_->show();
     }
     // The old menu and hub go once their handlers have returned.
@@ -183,6 +184,8 @@ class Monkey : public QObject {
                 openActivity();
             return;
         case Phase::Play:
+            if (!window_)
+                window_ = ActivityWindow(activity_);
             if (playLeft_-- > 0 && eventsLeft_ > 0) {
                 randomEvent();
                 return;
@@ -211,6 +214,7 @@ class Monkey : public QObject {
         if (random(4) == 0)
             click(menu_->BtnMuziek);
         activity_ = 1 + random(8);
+        window_ = nullptr;
         printout_.Answer(random(2));
         phase_ = Phase::Play;
         playLeft_ = 50 + random(350);
@@ -265,11 +269,20 @@ class Monkey : public QObject {
     // Every window is closed and every handler has returned: the
     // activity's window must go too.
     void endRound() {
-        if (ActivityWindow(activity_)) {
+        // The window itself must go, not only the menu's reference to it.
+        if (ActivityWindow(activity_) || window_) {
             if (closeClock_.elapsed() > 10000)
                 fail(QStringLiteral("activity %1 still exists after closing").arg(activity_));
             return;
         }
+        // What its freeing asked for (the memory given back) is done in the
+        // event loop's next pass: the round ends after it, at the menu as the
+        // user sees it between two activities.
+        if (!freed_) {
+            freed_ = true;
+            return;
+        }
+        freed_ = false;
         closing_ = false;
         heap_.push_back(LiveHeapBytesNow());
         if (afterRound_)
@@ -371,6 +384,8 @@ class Monkey : public QObject {
     testsupport::PdfPrintout printout_;
     Phase phase_ = Phase::Open;
     int activity_ = 0;
+    QPointer<QWidget> window_; // the activity's window, seen while it plays
+    bool freed_ = false;       // its window went in the last step
     int playLeft_ = 0;
     int depth_ = 0;
     bool closing_ = false;
@@ -381,6 +396,7 @@ class Monkey : public QObject {
     QString fault_;
     std::vector<qint64> heap_;
     std::function<void(int)> afterRound_;
+    ActivityList activities_;
     QDeadlineTimer deadline_ = QDeadlineTimer::Forever;
 };
 

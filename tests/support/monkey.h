@@ -15,6 +15,8 @@
 #include <functional>
 #include <vector>
 
+#include "app/activity_frame.h"
+
 namespace testsupport {
 
 struct MonkeyRun {
@@ -24,6 +26,7 @@ struct MonkeyRun {
     // Called after each activity, once all its windows are gone, with the
     // number of activities so far.
     std::function<void(int)> afterRound;
+    ActivityList activities = ActivityTable(); // what the menu offers
 };
 
 struct MonkeyResult {
