@@ -54,25 +54,35 @@ void ChildTask(benchmark::State& state) {
     QElapsedTimer clock;
     clock.start();
     double firstRound = 0, largest = 0, last = 0;
+    QByteArray largestPoint;
     qint64 nextPoint = 0;
     const auto afterRound = [&](int rounds) {
         last = programchild::ResidentMB();
-        largest = std::max(largest, last);
-        if (rounds == 8)
+        // A point of the curve, with the parts of the resident memory: the
+        // private memory (anonymous: the heap, in use and free, and the
+        // pictures in mappings of their own), the files mapped (the
+        // libraries' pages read so far) and what is shared with the X
+        // server (the windows' buffers).
+        const struct mallinfo2 heap = mallinfo2();
+        const QByteArray point =
+            QString::asprintf("%5.1f min %5d activities %6.1f MB (heap %4.1f + %4.1f free, "
+                              "anonymous %4.1f, files %4.1f, X shared %4.1f)",
+                              clock.elapsed() / 60000.0, rounds, last, double(heap.uordblks) / 1e6,
+                              double(heap.fordblks) / 1e6, programchild::StatusMB("RssAnon"),
+                              programchild::StatusMB("RssFile"), programchild::StatusMB("RssShmem"))
+                .toLatin1();
+        if (last > largest) {
+            largest = last;
+            largestPoint = point;
+        }
+        // The first round ends with the eighth activity, or with the next
+        // one that ends when the menu's stop ended the program during it.
+        const bool firstRoundEnds = firstRound == 0 && rounds >= 8;
+        if (firstRoundEnds)
             firstRound = last;
-        // A point of the curve at the first round and every half minute.
-        if (rounds == 8 || clock.elapsed() >= nextPoint) {
-            // Its parts: the private memory (anonymous: the heap, in use and
-            // free, and the pictures in mappings of their own), the files
-            // mapped (the libraries' pages read so far) and what is shared
-            // with the X server (the windows' buffers).
-            const struct mallinfo2 heap = mallinfo2();
-            std::fprintf(stderr,
-                         "curve %5.1f min %5d activities %6.1f MB (heap %4.1f + %4.1f free, "
-                         "anonymous %4.1f, files %4.1f, X shared %4.1f)\n",
-                         clock.elapsed() / 60000.0, rounds, last, double(heap.uordblks) / 1e6,
-                         double(heap.fordblks) / 1e6, programchild::StatusMB("RssAnon"),
-                         programchild::StatusMB("RssFile"), programchild::StatusMB("RssShmem"));
+        // The curve: the first round and a point every half minute.
+        if (firstRoundEnds || clock.elapsed() >= nextPoint) {
+            std::fprintf(stderr, "curve %s\n", point.constData());
             nextPoint = clock.elapsed() + 30000;
         }
     };
@@ -87,6 +97,7 @@ void ChildTask(benchmark::State& state) {
             qFatal("the random play found a fault: %s", qPrintable(result.fault));
         programchild::Report("activities", result.rounds);
     }
+    std::fprintf(stderr, "largest %s\n", largestPoint.constData());
     programchild::Report("after_first_round_MB", firstRound);
     programchild::Report("end_MB", last);
     programchild::Report("largest_MB", largest);
