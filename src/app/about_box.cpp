@@ -15,7 +15,8 @@
 TFOver::TFOver(QWidget* owner) : Form(owner, 283, 339, Fitting::OverOwner()) {
     SetColor(clSilver);
 
-    Image1 = Add<ImageControl>(nullptr, 24, 0, 218, 125);
+    // The picture across the middle of the window.
+    Image1 = Add<ImageControl>(nullptr, (283 - 218) / 2, 0, 218, 125);
     if (Resources::Exists(QStringLiteral("over")))
         Image1->LoadPicture(QStringLiteral("over"));
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// screens: 640x480 1920x1080 3840x2160
 // The about box says where the source code and the licence are, shows the
 // version, and closes by its button, Enter, Space and Escape as well as by a
-// click anywhere.
+// click anywhere. Its picture stands in the middle of the window.
 #include <QtTest>
 
 #include "app/about_box.h"
@@ -41,6 +42,32 @@ class AboutBoxTest : public QObject {
                      qPrintable(l->Caption()));
         box.close();
         Taal = 0;
+    }
+
+    // The picture's white ground spans the same width left and right of the
+    // window's middle (to half a design pixel, the rounding of its edges).
+    void pictureStandsInTheMiddle() {
+        TFOver box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QImage shot = box.grab().toImage();
+        const int row = box.ToWidget(QPoint(0, 2)).y();
+        int left = -1, right = -1;
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, row) == qRgb(255, 255, 255)) {
+                if (left < 0)
+                    left = x;
+                right = x;
+            }
+        QVERIFY2(left >= 0, "the picture shows");
+        const double off = (left + right + 1) / 2.0 - shot.width() / 2.0;
+        QVERIFY2(std::abs(off) <= box.Scale() / 2 + 1,
+                 qPrintable(QStringLiteral("the picture %1 to %2 in %3 pixels: %4 from the middle")
+                                .arg(left)
+                                .arg(right)
+                                .arg(shot.width())
+                                .arg(off)));
+        box.close();
     }
 
     void closesByKeyAndButton_data() {

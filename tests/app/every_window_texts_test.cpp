@@ -11,9 +11,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPrintDialog>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolTip>
@@ -38,11 +36,13 @@
 #include "support/drawn_texts.h"
 #include "support/language_rows.h"
 #include "support/modal_answers.h"
+#include "support/screen_look.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
 #include "support/test_seams.h"
 
 using testsupport::CutTexts;
+using testsupport::KeepLook;
 using testsupport::ModalAnswers;
 
 namespace {
@@ -73,27 +73,6 @@ QString scaledAs(const QWidget* window, const QWidget* owner) {
         .arg(expected);
 }
 
-// With SMODDER_GRAB_DIR set, the screen as it shows `window` (named `what`)
-// is saved there as a PNG to look at; where the platform cannot grab its
-// screen, the window alone.
-void keepLook(QWidget* window, const QString& what) {
-    const QByteArray dir = qgetenv("SMODDER_GRAB_DIR");
-    if (dir.isEmpty())
-        return;
-    QCoreApplication::processEvents();
-    QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
-    if (shot.isNull() || shot.toImage().allGray())
-        shot = window->grab();
-    const QSize screen = ScreenGeometry().size();
-    QString name = QStringLiteral("%1-%2x%3-%4.png")
-                       .arg(LanguageCode(Taal))
-                       .arg(screen.width())
-                       .arg(screen.height())
-                       .arg(what);
-    name.replace(QLatin1Char(' '), QLatin1Char('-'));
-    shot.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name);
-}
-
 } // namespace
 
 class EveryWindowTextsTest : public QObject {
@@ -110,7 +89,7 @@ class EveryWindowTextsTest : public QObject {
     // A box over `owner`, looked at and closed by Escape.
     std::function<void(QWidget*)> lookAtBox(QWidget* owner, const QString& what) {
         return [=, this](QWidget* box) {
-            keepLook(box, what);
+            KeepLook(box, what);
             take(CutTexts(box, what));
             take(scaledAs(box, owner));
             take(centredOver(box, owner));
@@ -123,7 +102,7 @@ class EveryWindowTextsTest : public QObject {
             QMenu* popup = title->menu();
             popup->popup(menu->mapToGlobal(QPoint(0, menu->MainMenu1->height())));
             QCoreApplication::processEvents();
-            keepLook(popup, QStringLiteral("menu ") +
+            KeepLook(popup, QStringLiteral("menu ") +
                                 QString::number(menu->MainMenu1->actions().indexOf(title)));
             take(CutTexts(popup, QStringLiteral("menu ") + title->text()));
             take(scaledAs(popup, menu));
@@ -138,7 +117,7 @@ class EveryWindowTextsTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCoreApplication::processEvents();
         const QString name = QStringLiteral("activity %1").arg(number);
-        keepLook(w, name);
+        KeepLook(w, name);
         take(CutTexts(w, name));
 
         // A hint, at the window's scale.
@@ -151,7 +130,7 @@ class EveryWindowTextsTest : public QObject {
             QTRY_VERIFY(QToolTip::isVisible());
             for (QWidget* tip : QApplication::topLevelWidgets())
                 if (tip->inherits("QTipLabel") && tip->isVisible()) {
-                    keepLook(tip, name + QStringLiteral(" hint"));
+                    KeepLook(tip, name + QStringLiteral(" hint"));
                     take(CutTexts(tip, name + QStringLiteral(" hint")));
                     take(scaledAs(tip, w));
                 }
@@ -165,7 +144,7 @@ class EveryWindowTextsTest : public QObject {
             ModalAnswers answers({[=, this](QWidget* window) {
                                       auto* password = qobject_cast<TFPwrd*>(window);
                                       QVERIFY(password);
-                                      keepLook(password, name + QStringLiteral(" password"));
+                                      KeepLook(password, name + QStringLiteral(" password"));
                                       take(CutTexts(password, name + QStringLiteral(" password")));
                                       take(centredOver(password, w));
                                       if (password->Scale() != w->Scale())
@@ -180,7 +159,7 @@ class EveryWindowTextsTest : public QObject {
         }
         if (withPrintDialog) {
             ModalAnswers answers({[=, this](QWidget* dialog) {
-                keepLook(dialog, QStringLiteral("print dialog"));
+                KeepLook(dialog, QStringLiteral("print dialog"));
                 take(CutTexts(dialog, QStringLiteral("print dialog")));
                 take(scaledAs(dialog, w));
                 take(centredOver(dialog, w));
@@ -209,7 +188,7 @@ class EveryWindowTextsTest : public QObject {
         menu.show();
         menu.DoeTaal();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
-        keepLook(&menu, QStringLiteral("menu"));
+        KeepLook(&menu, QStringLiteral("menu"));
         take(CutTexts(&menu, QStringLiteral("menu")));
         lookAtMenus(&menu);
 
@@ -217,7 +196,7 @@ class EveryWindowTextsTest : public QObject {
         about.SetFreeOnClose(false);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
-        keepLook(&about, QStringLiteral("about box"));
+        KeepLook(&about, QStringLiteral("about box"));
         take(CutTexts(&about, QStringLiteral("about box")));
         take(centredOver(&about, &menu));
         take(scaledAs(&about, &menu));
@@ -232,7 +211,7 @@ class EveryWindowTextsTest : public QObject {
         for (int at = 0;; at += bar->pageStep()) {
             bar->setValue(at);
             if (at == 0)
-                keepLook(help, QStringLiteral("help"));
+                KeepLook(help, QStringLiteral("help"));
             take(CutTexts(help, QStringLiteral("help")));
             if (at >= bar->maximum())
                 break;

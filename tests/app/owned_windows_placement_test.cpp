@@ -25,6 +25,7 @@
 #include "app/activity_frame.h"
 #include "app/help_viewer.h"
 #include "app/main_menu.h"
+#include "language/catalogue.h"
 #include "platform/base/paths.h"
 #include "platform/widgets/controls/edit.h"
 #include "platform/widgets/controls/glyph_button.h"
@@ -33,6 +34,7 @@
 #include "services/hub.h"
 #include "services/password_window.h"
 #include "support/modal_answers.h"
+#include "support/screen_look.h"
 #include "support/test_hub.h"
 #include "support/test_main.h"
 #include "support/test_seams.h"
@@ -125,16 +127,20 @@ class Windows {
             faults << what + QStringLiteral(" is not shown");
             return;
         }
+        testsupport::KeepLook(const_cast<QWidget*>(window),
+                              (framed_ ? QStringLiteral("openbox ") : QStringLiteral("bare ")) +
+                                  what);
         const QPoint off = box->center() - under->center();
         const bool inside = ScreenGeometry().contains(*box);
         qInfo("%s: %s over %s", qPrintable(what), qPrintable(describe(*box)),
               qPrintable(describe(*under)));
         if (std::abs(off.x()) > 2 || std::abs(off.y()) > 2 || !inside)
-            faults << QStringLiteral("%1 at %2 over %3: %4 %5 from its centre%6")
-                          .arg(what, describe(*box), describe(*under))
-                          .arg(off.x())
-                          .arg(off.y())
-                          .arg(inside ? QString() : QStringLiteral(", off the screen"));
+            faults << LanguageCode(Taal) +
+                          QStringLiteral(": %1 at %2 over %3: %4 %5 from its centre%6")
+                              .arg(what, describe(*box), describe(*under))
+                              .arg(off.x())
+                              .arg(off.y())
+                              .arg(inside ? QString() : QStringLiteral(", off the screen"));
     }
 
     void overTheMenu(TSmodMenu& menu) {
@@ -208,18 +214,24 @@ class Windows {
     bool framed_;
 };
 
+// In Dutch and German (the longest texts); in the four languages of the
+// program when the screen is kept to look at.
 void showEveryKindOfWindow() {
     Paths::SetProgramForTesting(QStringLiteral(SMODDER_BIN_DIR "/"), QStringLiteral("smodder"));
     testsupport::TestHub hub;
     Windows windows(qEnvironmentVariableIsSet(kUnderWindowManager));
-    {
+    const int languages = qEnvironmentVariableIsSet("SMODDER_GRAB_DIR") ? 4 : 2;
+    for (int language = 0; language < languages && LanguageExists(language); ++language) {
+        Taal = static_cast<qint8>(language);
         TSmodMenu menu(*hub, 0);
         menu.show();
+        menu.DoeTaal();
         QVERIFY(QTest::qWaitForWindowExposed(&menu, 10000));
         windows.overTheMenu(menu);
         windows.overAnActivity(menu, *hub, 7, true);
         windows.overAnActivity(menu, *hub, 1, false);
     }
+    Taal = 0;
     QVERIFY2(windows.faults.isEmpty(), qPrintable(windows.faults.join(u'\n')));
 }
 

@@ -2,6 +2,8 @@
 #include "platform/widgets/printer.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -24,6 +26,27 @@ QString defaultPdfFile() {
     if (dir.isEmpty() || !QDir(dir).exists())
         dir = QDir::homePath();
     return dir + QStringLiteral("/smodder.pdf");
+}
+
+// Whether `path` names a folder and no file in it (empty, or ending in a
+// slash, or an existing folder).
+bool namesNoFile(const QString& path) {
+    return path.isEmpty() || path.endsWith(QLatin1Char('/')) || QFileInfo(path).isDir();
+}
+
+// Where the dialog offers to print into a file without naming one (on a
+// platform other than X11 it fills in the bare folder, which a parent cannot
+// print into), the output file field names the default file.
+void nameTheFile(QPrintDialog& dialog) {
+    for (QLineEdit* field : dialog.findChildren<QLineEdit*>(QStringLiteral("filename"))) {
+        const auto name = [field] {
+            // Not while the user types in it.
+            if (!field->hasFocus() && namesNoFile(field->text()))
+                field->setText(defaultPdfFile());
+        };
+        name();
+        QObject::connect(field, &QLineEdit::textChanged, field, name);
+    }
 }
 
 } // namespace
@@ -102,6 +125,7 @@ bool PrintDialog::Execute(QWidget* parent) {
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    nameTheFile(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
