@@ -44,6 +44,15 @@ bool RunActivity(int number, const ActivityFactory& create, QWidget* owner, cons
                  const std::function<ActivityInputs()>& inputs) {
     const int i = indexOf(number);
     QPointer<ActivityForm>& window = windows()[i];
+    // Started again while its window runs (its button reached from inside
+    // it): the window goes on as it is, neither shown again nor freed here,
+    // which would free it under its own modal loop.
+    static std::array<bool, kActivityCount> running{};
+    if (running[i]) {
+        if (window)
+            window->activateWindow();
+        return false;
+    }
     if (!window) {
         if (!create)
             return false;
@@ -60,7 +69,9 @@ bool RunActivity(int number, const ActivityFactory& create, QWidget* owner, cons
     // However the window ends, it is freed once pending messages are handled
     // (never deleted here: its own handlers may still be on the stack) and the
     // reference is emptied, so the next click gets a fresh window.
-    auto release = [&window, &env] {
+    running[i] = true;
+    auto release = [&window, &env, i] {
+        running[i] = false;
         env.feedback.StopWord();
         if (window)
             window->deleteLater();

@@ -34,7 +34,8 @@ ActivityForm* ActivityWindow(int number);
 // window by `create` with the services `env` when none exists, hands it `inputs()` (read after
 // creation), shows it modally, and frees it (deleteLater) whichever way it ends, emptying the
 // reference. Returns true when the window closed normally (any close, the
-// title bar's included), false when it could not be created. An exception
+// title bar's included), false when it could not be created or when it runs
+// already (started again from inside its window, which goes on). An exception
 // leaving the modal display is passed on after the window is freed.
 bool RunActivity(int number, const ActivityFactory& create, QWidget* owner, const Environment& env,
                  const std::function<ActivityInputs()>& inputs);

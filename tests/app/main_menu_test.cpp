@@ -61,11 +61,14 @@ class ProbeActivity : public ActivityForm {
         AdaptToScreen();
     }
     ~ProbeActivity() override { ++destroyed; }
+    static inline std::function<void()> onActivate; // called as it activates
 
   protected:
     void FormActivate() override {
         received = Inputs();
         hintsOn = ShowHint();
+        if (onActivate)
+            onActivate();
         QTimer::singleShot(0, this, [this] {
             if (closeBy == Close::Stop)
                 SetModalResult(mrOk);
@@ -470,6 +473,35 @@ class MainMenuTest : public QObject {
         QCOMPARE(ProbeActivity::created, created + 2);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(ProbeActivity::destroyed, destroyed + 2);
+        QVERIFY(!ActivityWindow(6));
+    }
+
+    // An activity started again while its window runs (its button reached
+    // from inside it) leaves that window as it is: shown once, and freed
+    // once, after it closed (it was shown again, and freed under its own
+    // modal loop).
+    void anActivityStartedWhileItRunsKeepsItsWindow() {
+        const int created = ProbeActivity::created, destroyed = ProbeActivity::destroyed;
+        bool again = true;
+        QPointer<ActivityForm> running;
+        ProbeActivity::onActivate = [&] {
+            if (running)
+                return;
+            running = ActivityWindow(6);
+            again = RunActivity(6, activities[5].create, menu, hub->Env(),
+                                [] { return ActivityInputs{}; });
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(running);
+            QCOMPARE(ActivityWindow(6), running.data());
+        };
+        QTest::mouseClick(menu->optie6, Qt::LeftButton, {}, centre(menu->optie6));
+        ProbeActivity::onActivate = nullptr;
+        QVERIFY(!again);
+        QCOMPARE(menu->gauge6->Progress(), 10);
+        QCOMPARE(ProbeActivity::created, created + 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(ProbeActivity::destroyed, destroyed + 1);
+        QVERIFY(!running);
         QVERIFY(!ActivityWindow(6));
     }
 
