@@ -12,11 +12,16 @@
 //                  drawn, with a filled cache: the first opening in the
 //                  process (pictures from the cache folder) and the next one;
 //                  of it, the time to the window's first Show event (made
-//                  and set up) and from its first paint to its pixels out.
+//                  and set up) and from its first paint to its pixels out;
+//   OpenPlateActivity4k the same for the colouring windows (1, 2 and 6) with
+//                  every picture in the cache but the colouring plates, on
+//                  two processors: the first plate drawn from its drawing.
 // Each child's figure is the median of its repeats.
 #include <benchmark/benchmark.h>
 
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -255,12 +260,17 @@ void StartUp4k(benchmark::State& state) {
 }
 BENCHMARK(StartUp4k)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void OpenActivity4k(benchmark::State& state) {
+// Activity `state.range(0)` opened twice in each of three children, each
+// started with the home `home()` makes for it, on the processors `cpus`;
+// each figure is the median of the three.
+template <class Home>
+void measureOpening(benchmark::State& state, Home home, const QString& cpus = QString()) {
     const QString task = QStringLiteral("open %1").arg(state.range(0));
     measure(state, [&] {
         QMap<QString, std::vector<double>> figures;
         for (int i = 0; i < 3; ++i) {
-            const auto f = programchild::Run(task, filledHome());
+            QTemporaryDir dir;
+            const auto f = programchild::Run(task, home(dir), cpus);
             for (auto it = f.begin(); it != f.end(); ++it)
                 figures[it.key()].push_back(it.value());
         }
@@ -268,9 +278,43 @@ void OpenActivity4k(benchmark::State& state) {
             state.counters[it.key().toStdString()] = median(it.value());
     });
 }
+
+void OpenActivity4k(benchmark::State& state) {
+    measureOpening(state, [](const QTemporaryDir&) { return filledHome(); });
+}
 BENCHMARK(OpenActivity4k)
     ->ArgName("activity")
     ->DenseRange(1, 8)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// A copy of the filled home without the drawn colouring plates.
+void copyWithoutPlates(const QString& from, const QString& to) {
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (it.fileName().startsWith(QLatin1String("plate")))
+            continue;
+        const QString copy = to + file.mid(from.size());
+        QDir().mkpath(QFileInfo(copy).path());
+        QFile::copy(file, copy);
+    }
+}
+
+void OpenPlateActivity4k(benchmark::State& state) {
+    measureOpening(
+        state,
+        [](const QTemporaryDir& dir) {
+            copyWithoutPlates(filledHome(), dir.path());
+            return dir.path();
+        },
+        programchild::TwoCpus());
+}
+BENCHMARK(OpenPlateActivity4k)
+    ->ArgName("activity")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(6)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -142,6 +142,13 @@ void TFOptie5::Opnieuw() {
     dealt_ = true;
     game_.Deal(Level(), Scale());
 
+    // The board is drawn again on the pixels it has. The pictures made from
+    // it (TekenCanvas, below) let go of it first, so drawing it takes no
+    // second picture of the window's size.
+    Kopie = Bitmap();
+    Hulp = Bitmap();
+    Surface->LoadPicture(Bitmap());
+
     // The board and the tray, without cards; their outlines grow with the
     // window.
     Canvas& c = Initial.GetCanvas();
@@ -173,7 +180,8 @@ void TFOptie5::TekenCanvas() {
         if (k != HeldCard())
             drawCard(Kopie, k);
     Hulp = Kopie;
-    showOnSurface(Kopie, QRect(0, 0, kClientWidth, kClientHeight));
+    // The surface shows the still picture itself, not a copy of it.
+    Surface->LoadPicture(Kopie);
 }
 
 void TFOptie5::drawCard(Bitmap& target, int k) {

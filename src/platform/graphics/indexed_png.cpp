@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <png.h>
-#include <vector>
 
 #include "platform/graphics/pixel_memory.h"
 
@@ -24,9 +23,20 @@ QImage Read(const QByteArray& data, QSize size, std::span<const QRgb> allowed) {
         return QImage();
     }
     png.format = PNG_FORMAT_RGB_COLORMAP;
-    std::vector<png_byte> indexes(size_t(size.width()) * size_t(size.height()));
+    // The indexes are read into the last quarter of the picture's own
+    // pixels and turned into colours from the front: each pixel's colour is
+    // written only where every index still to be read lies past it, so the
+    // picture needs no second buffer of its size.
+    QImage image = PixelMemory::NewImage(size.width(), size.height(), QImage::Format_RGB32);
+    const qsizetype count = qsizetype(size.width()) * size.height();
+    if (image.isNull() || image.bytesPerLine() != qsizetype(size.width()) * 4) {
+        png_image_free(&png);
+        return QImage();
+    }
+    auto* const out = reinterpret_cast<QRgb*>(image.bits());
+    png_byte* const indexes = reinterpret_cast<png_byte*>(out) + 3 * count;
     std::array<png_byte, 256 * 3> colourmap{};
-    if (!png_image_finish_read(&png, nullptr, indexes.data(), size.width(), colourmap.data())) {
+    if (!png_image_finish_read(&png, nullptr, indexes, size.width(), colourmap.data())) {
         png_image_free(&png);
         return QImage();
     }
@@ -41,17 +51,11 @@ QImage Read(const QByteArray& data, QSize size, std::span<const QRgb> allowed) {
         colours[i] = c;
         valid[i] = true;
     }
-    QImage image = PixelMemory::NewImage(size.width(), size.height(), QImage::Format_RGB32);
-    if (image.isNull())
-        return QImage();
-    const png_byte* in = indexes.data();
-    for (int y = 0; y < size.height(); ++y) {
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x, ++in) {
-            if (!valid[*in])
-                return QImage();
-            out[x] = colours[*in];
-        }
+    for (qsizetype i = 0; i < count; ++i) {
+        const png_byte index = indexes[i];
+        if (!valid[index])
+            return QImage();
+        out[i] = colours[index];
     }
     return image;
 }
