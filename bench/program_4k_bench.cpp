@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program at 3840 x 2160, each figure from fresh processes of its own
 // (see program_child.h; under Xvfb with SMODDER_BENCH_X_DISPLAY):
-//   Memory4k       the menu's resident memory once it is up, and again after
-//                  each of the eight activities was opened from its button
-//                  and closed, with an empty and with a filled picture cache;
+//   Memory4k       the menu's resident memory once it is up (and of it the
+//                  shared window buffer, the mapped files and the rest), and
+//                  again after each of the eight activities was opened from
+//                  its button and closed, with an empty and with a filled
+//                  picture cache;
 //   StartUp4k      the program's own start-up work with a filled cache on
 //                  two processors (taskset): the start window, the menu
 //                  without its 4 s wait, the hub, the menu shown, activated
@@ -170,6 +172,9 @@ void ChildTask(benchmark::State& state) {
             startProgram();
             WaitMs(500);
             Report("menu_MB", programchild::ResidentMB());
+            Report("menu_shm_MB", programchild::StatusMB("RssShmem"));
+            Report("menu_files_MB", programchild::StatusMB("RssFile"));
+            Report("menu_anon_MB", programchild::StatusMB("RssAnon"));
             for (int n = 1; n <= kActivityCount; ++n)
                 openAndClose(n);
             WaitMs(500);
@@ -225,17 +230,21 @@ template <class F> void measure(benchmark::State& state, F f) {
 void Memory4k(benchmark::State& state) {
     const bool filled = state.range(0) != 0;
     measure(state, [&] {
-        std::vector<double> menu, after;
+        QMap<QString, std::vector<double>> figures;
         for (int i = 0; i < 3; ++i) {
             QTemporaryDir empty;
             const auto f =
                 programchild::Run(QStringLiteral("memory"), filled ? filledHome() : empty.path());
-            menu.push_back(f.value(QStringLiteral("menu_MB")));
-            after.push_back(f.value(QStringLiteral("after_MB")));
+            for (auto it = f.begin(); it != f.end(); ++it)
+                figures[it.key()].push_back(it.value());
         }
-        state.counters["menu_MB"] = median(menu);
-        state.counters["after_all_MB"] = median(after);
-        state.counters["growth_MB"] = median(after) - median(menu);
+        for (auto it = figures.begin(); it != figures.end(); ++it)
+            if (it.key() != QLatin1String("after_MB"))
+                state.counters[it.key().toStdString()] = median(it.value());
+        const double menu = median(figures.value(QStringLiteral("menu_MB")));
+        const double after = median(figures.value(QStringLiteral("after_MB")));
+        state.counters["after_all_MB"] = after;
+        state.counters["growth_MB"] = after - menu;
     });
 }
 BENCHMARK(Memory4k)

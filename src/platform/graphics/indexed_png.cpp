@@ -9,54 +9,103 @@
 
 namespace IndexedPng {
 
-QImage Read(const QByteArray& data, QSize size, std::span<const QRgb> allowed) {
+namespace {
+
+// Each index's colour: true for an index of the table, whose colours are all
+// of `allowed`.
+struct Table {
+    std::array<QRgb, 256> colours{};
+    std::array<bool, 256> valid{};
+    unsigned entries = 0;
+};
+
+// The palette PNG in `data`, when it is one of `size`, read as indexes into
+// the rows at `indexes` (`stride` bytes apart; `buffer` gives them once the
+// file's header is read), its table in *table. False when it is no such file
+// or a colour of its table is not one of `allowed`.
+template <class Buffer>
+bool readIndexes(const QByteArray& data, QSize size, std::span<const QRgb> allowed, Buffer buffer,
+                 Table* table) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, data.constData(), size_t(data.size())))
-        return QImage();
+        return false;
     // A palette file of the size asked for, read with its own table (a file
     // with a gamma of its own would have it converted: its colours then
     // fail the check below).
     if (png.width != unsigned(size.width()) || png.height != unsigned(size.height()) ||
         !(png.format & PNG_FORMAT_FLAG_COLORMAP) || png.colormap_entries > 256) {
         png_image_free(&png);
-        return QImage();
+        return false;
     }
     png.format = PNG_FORMAT_RGB_COLORMAP;
+    png_int_32 stride = 0;
+    png_byte* const indexes = buffer(&stride);
+    std::array<png_byte, 256 * 3> colourmap{};
+    if (!indexes || !png_image_finish_read(&png, nullptr, indexes, stride, colourmap.data())) {
+        png_image_free(&png);
+        return false;
+    }
+    for (unsigned i = 0; i < png.colormap_entries; ++i) {
+        const QRgb c = qRgb(colourmap[3 * i], colourmap[3 * i + 1], colourmap[3 * i + 2]);
+        if (std::find(allowed.begin(), allowed.end(), c & 0xFFFFFFu) == allowed.end())
+            return false;
+        table->colours[i] = c;
+        table->valid[i] = true;
+    }
+    table->entries = png.colormap_entries;
+    return true;
+}
+
+} // namespace
+
+QImage Read(const QByteArray& data, QSize size, std::span<const QRgb> allowed) {
     // The indexes are read into the last quarter of the picture's own
     // pixels and turned into colours from the front: each pixel's colour is
     // written only where every index still to be read lies past it, so the
     // picture needs no second buffer of its size.
-    QImage image = PixelMemory::NewImage(size.width(), size.height(), QImage::Format_RGB32);
+    QImage image;
     const qsizetype count = qsizetype(size.width()) * size.height();
-    if (image.isNull() || image.bytesPerLine() != qsizetype(size.width()) * 4) {
-        png_image_free(&png);
+    const auto buffer = [&](png_int_32* stride) -> png_byte* {
+        image = PixelMemory::NewImage(size.width(), size.height(), QImage::Format_RGB32);
+        if (image.isNull() || image.bytesPerLine() != qsizetype(size.width()) * 4)
+            return nullptr;
+        *stride = size.width();
+        return image.bits() + 3 * count;
+    };
+    Table table;
+    if (!readIndexes(data, size, allowed, buffer, &table))
         return QImage();
-    }
+    // An index past the table makes the file no picture of ours.
     auto* const out = reinterpret_cast<QRgb*>(image.bits());
-    png_byte* const indexes = reinterpret_cast<png_byte*>(out) + 3 * count;
-    std::array<png_byte, 256 * 3> colourmap{};
-    if (!png_image_finish_read(&png, nullptr, indexes, size.width(), colourmap.data())) {
-        png_image_free(&png);
-        return QImage();
-    }
-    // Each index's colour; an index past the table or a colour outside the
-    // palette makes the file no picture of ours.
-    std::array<QRgb, 256> colours{};
-    std::array<bool, 256> valid{};
-    for (unsigned i = 0; i < png.colormap_entries; ++i) {
-        const QRgb c = qRgb(colourmap[3 * i], colourmap[3 * i + 1], colourmap[3 * i + 2]);
-        if (std::find(allowed.begin(), allowed.end(), c & 0xFFFFFFu) == allowed.end())
-            return QImage();
-        colours[i] = c;
-        valid[i] = true;
-    }
+    const png_byte* const indexes = image.constBits() + 3 * count;
     for (qsizetype i = 0; i < count; ++i) {
         const png_byte index = indexes[i];
-        if (!valid[index])
+        if (!table.valid[index])
             return QImage();
-        out[i] = colours[index];
+        out[i] = table.colours[index];
     }
+    return image;
+}
+
+QImage ReadIndexed(const QByteArray& data, QSize size, std::span<const QRgb> allowed) {
+    QImage image;
+    const auto buffer = [&](png_int_32* stride) -> png_byte* {
+        image = PixelMemory::NewImage(size.width(), size.height(), QImage::Format_Indexed8);
+        if (image.isNull())
+            return nullptr;
+        *stride = png_int_32(image.bytesPerLine());
+        return image.bits();
+    };
+    Table table;
+    if (!readIndexes(data, size, allowed, buffer, &table))
+        return QImage();
+    for (int y = 0; y < size.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        if (!std::all_of(row, row + size.width(), [&](uchar i) { return table.valid[i]; }))
+            return QImage();
+    }
+    image.setColorTable(QList<QRgb>(table.colours.begin(), table.colours.begin() + table.entries));
     return image;
 }
 

@@ -29,9 +29,15 @@ QList<QRgb> paletteTable() {
     return table;
 }
 
-// The picture with the 16 colours as its colour table; nothing when a pixel
-// is not one of them.
-QImage toPaletteIndexes(const QImage& image) {
+} // namespace
+
+namespace PictureCache {
+
+QImage ToPalette(const QImage& picture) {
+    if (picture.format() == QImage::Format_Indexed8 && picture.colorTable() == paletteTable())
+        return picture;
+    const QImage image =
+        picture.depth() == 32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
     const auto vga = Vga16Colours();
     QImage indexed(image.size(), QImage::Format_Indexed8);
     indexed.setColorTable(paletteTable());
@@ -54,10 +60,6 @@ QImage toPaletteIndexes(const QImage& image) {
     }
     return indexed;
 }
-
-} // namespace
-
-namespace PictureCache {
 
 QString FileFor(const QString& name, QSize size, const SvgArt& art, bool mask) {
     QCryptographicHash hash(QCryptographicHash::Sha1);
@@ -87,13 +89,15 @@ void drop(const QString& file) {
 
 } // namespace
 
-QImage Read(const QString& file, QSize size) {
+namespace {
+// The file's picture as `decode` gives it from the file's bytes.
+template <class Decode> QImage read(const QString& file, Decode decode) {
     // Through the regular-file reader: a FIFO or a device in the cache never
     // holds the start up.
     const FileContents read = ReadRegularFile(file, FileLimit::kPicture);
     if (read.failure == FileFailure::Missing)
         return QImage();
-    const QImage image = read.Ok() ? IndexedPng::Read(read.data, size, Vga16Colours()) : QImage();
+    const QImage image = read.Ok() ? decode(read.data) : QImage();
     if (image.isNull()) {
         drop(file);
         return QImage();
@@ -103,9 +107,22 @@ QImage Read(const QString& file, QSize size) {
     ::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), nullptr, AT_SYMLINK_NOFOLLOW);
     return image;
 }
+} // namespace
+
+QImage Read(const QString& file, QSize size) {
+    return read(file, [size](const QByteArray& data) {
+        return IndexedPng::Read(data, size, Vga16Colours());
+    });
+}
+
+QImage ReadIndexed(const QString& file, QSize size) {
+    return read(file, [size](const QByteArray& data) {
+        return IndexedPng::ReadIndexed(data, size, Vga16Colours());
+    });
+}
 
 void Write(const QString& file, const QImage& image) {
-    const QImage indexed = toPaletteIndexes(image);
+    const QImage indexed = ToPalette(image);
     const QString dir = QFileInfo(file).path();
     if (indexed.isNull() || !QDir().mkpath(dir))
         return;

@@ -22,7 +22,13 @@ QString FileFor(const QString& name, QSize size, const SvgArt& art, bool mask);
 // the picture asked for (the wrong size, or colours outside the palette).
 // A file read counts as used.
 QImage Read(const QString& file, QSize size);
-// Keeps `image` (palette colours only) in `file`; the first file written
+// The same as it is in the file: Format_Indexed8 with the file's colour
+// table.
+QImage ReadIndexed(const QString& file, QSize size);
+// `image` with the 16 palette colours as its colour table (Format_Indexed8),
+// as it is when it is so already; nothing when a pixel is not one of them.
+QImage ToPalette(const QImage& image);
+// Keeps `image` (palette colours only, in any format) in `file`; the first file written
 // in a run brings the directory within its budget. A cache that cannot be
 // written is no cache: nothing is said.
 void Write(const QString& file, const QImage& image);

@@ -68,13 +68,17 @@ class Library {
         return {};
     }
 
-    // `keep`: kept in memory for later windows (see the class).
-    QImage render(const QString& name, QSize size, bool keep) {
+    // `keep`: kept in memory for later windows (see the class); `indexed`:
+    // in its 16-colour form (see Resources::LoadIndexedBitmap).
+    QImage render(const QString& name, QSize size, bool keep, bool indexed = false) {
         const Found found = find(name);
         if (!found.art || size.isEmpty())
             return QImage();
-        const QString key =
-            QStringLiteral("%1 %2x%3").arg(name.toLower()).arg(size.width()).arg(size.height());
+        const QString key = QStringLiteral("%1 %2x%3%4")
+                                .arg(name.toLower())
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(indexed ? QStringLiteral(" indexed") : QString());
         if (const QImage* image = kept(key))
             return *image;
         // A picture larger than its own size is also kept in the user's
@@ -84,9 +88,16 @@ class Library {
             size.width() * size.height() > found.art->size.width() * found.art->size.height();
         const QString file =
             onDisk ? PictureCache::FileFor(name, size, *found.art, found.mask) : QString();
-        QImage image = onDisk ? PictureCache::Read(file, size) : QImage();
+        QImage image;
+        if (onDisk)
+            image =
+                indexed ? PictureCache::ReadIndexed(file, size) : PictureCache::Read(file, size);
         if (image.isNull()) {
             image = RenderSvgArt(*found.art, size, found.mask);
+            // A picture with a colour outside the palette stays as drawn.
+            if (indexed)
+                if (const QImage palette = PictureCache::ToPalette(image); !palette.isNull())
+                    image = palette;
             if (onDisk)
                 PictureCache::Write(file, image);
         }
@@ -331,17 +342,21 @@ QSize ScaledSize(QSize size, double scale) {
 }
 
 namespace {
-Bitmap load(const QString& name, QSize size, bool keep) {
+Bitmap load(const QString& name, QSize size, bool keep, bool indexed = false) {
     if (!Exists(name))
         missing(name);
     Bitmap bitmap;
-    bitmap.Image() = Library::instance().render(name, size, keep);
+    bitmap.Image() = Library::instance().render(name, size, keep, indexed);
     return bitmap;
 }
 } // namespace
 
 Bitmap LoadBitmap(const QString& name, QSize size) {
     return load(name, size, true);
+}
+
+Bitmap LoadIndexedBitmap(const QString& name, QSize size) {
+    return load(name, size, true, true);
 }
 
 Bitmap LoadBitmapShownOnce(const QString& name, QSize size) {

@@ -24,6 +24,11 @@ QSize PictureSize(const QString& name);
 Bitmap LoadBitmap(const QString& name);
 // The picture drawn at `size` pixels.
 Bitmap LoadBitmap(const QString& name, QSize size);
+// The picture drawn at `size` pixels in its 16-colour form: Format_Indexed8
+// with the palette as its colour table, a quarter of the memory, for a
+// picture that is only drawn, never drawn on (a button's glyph). A picture
+// with a colour outside the palette is given as drawn (Format_RGB32).
+Bitmap LoadIndexedBitmap(const QString& name, QSize size);
 // The picture at its own size times `scale`, rounded to whole pixels.
 Bitmap LoadBitmap(const QString& name, double scale);
 // The picture drawn at `size` pixels for a window shown once in a run (the

@@ -181,6 +181,33 @@ class PictureRenderTest : public QObject {
         QCOMPARE(Resources::LoadBitmap(QStringLiteral("clown"), 2.0).Width(), 256);
     }
 
+    // A picture asked for in its 16-colour form holds the same pixels in a
+    // quarter of the memory, drawn or read back from the cache directory,
+    // and is kept as the others are.
+    void aPictureInSixteenColoursIsTheSamePicture() {
+        const QSize size(545, 527);
+        for (const QString& name : {QStringLiteral("optie1"), QStringLiteral("btnstop")}) {
+            const QImage full = Resources::LoadBitmap(name, size).Image();
+            Resources::ForgetDrawnPicturesForTesting();
+            for (const char* from : {"drawn", "read from the cache directory"}) {
+                const QImage indexed = Resources::LoadIndexedBitmap(name, size).Image();
+                QVERIFY2(indexed.format() == QImage::Format_Indexed8, from);
+                QVERIFY(indexed.sizeInBytes() < full.sizeInBytes() / 3);
+                QCOMPARE(indexed.size(), full.size());
+                for (int y = 0; y < full.height(); ++y)
+                    for (int x = 0; x < full.width(); ++x)
+                        if (rgb(indexed, x, y) != rgb(full, x, y))
+                            QFAIL(qPrintable(QStringLiteral("%1 %2: (%3, %4) differs")
+                                                 .arg(name, QLatin1String(from))
+                                                 .arg(x)
+                                                 .arg(y)));
+                QCOMPARE(Resources::LoadIndexedBitmap(name, size).Image().constBits(),
+                         indexed.constBits());
+                Resources::ForgetDrawnPicturesForTesting();
+            }
+        }
+    }
+
     // Pictures stay in memory while someone holds them; of those nobody
     // holds, only the ones used last, up to the budget, stay.
     void memoryKeepsWhatIsHeldAndWhatWasUsedLast() {

@@ -411,6 +411,25 @@ class ControlsTest : public QObject {
         QCOMPARE(clicks, 0);
     }
 
+    // A glyph nothing recolours is held in its 16-colour form, a quarter of
+    // the memory, and shows as the same picture held whole does, enabled
+    // and greyed.
+    void aGlyphIsHeldInSixteenColours() {
+        TestForm form;
+        auto* indexed = form.Add<GlyphButton>(nullptr, 10, 10, 121, 117);
+        indexed->SetGlyph(QStringLiteral("optie3"));
+        auto* whole = form.Add<GlyphButton>(nullptr, 160, 10, 121, 117);
+        whole->SetGlyph(QStringLiteral("optie3"), [](Bitmap&) {});
+        form.show();
+        QCOMPARE(indexed->Glyph().Image().format(), QImage::Format_Indexed8);
+        QCOMPARE(whole->Glyph().Image().format(), QImage::Format_RGB32);
+        for (bool enabled : {true, false}) {
+            indexed->SetEnabled(enabled);
+            whole->SetEnabled(enabled);
+            QCOMPARE(indexed->grab().toImage(), whole->grab().toImage());
+        }
+    }
+
     // Every control on one window, as the menu and the activities use them.
     // With SMODDER_GRAB_DIR set, the window is saved there as a PNG to look at.
     void gallery() {

@@ -22,6 +22,27 @@ void drawGlyph(QPainter& painter, const QRect& target, const Bitmap& glyph, cons
     const QImage& src = glyph.Image();
     if (src.isNull())
         return;
+    const QRgb transparent = src.pixel(0, src.height() - 1) | 0xFF000000u;
+    const QRgb colour = flat ? flat->rgba() : 0u;
+    // Each colour as drawn: the transparent one and (flat) the light ones
+    // left out, every other fully opaque.
+    const auto shown = [&](QRgb c) {
+        c |= 0xFF000000u;
+        if (c == transparent || (flat && qGray(c) >= 128))
+            return QRgb(0);
+        return flat ? colour : c;
+    };
+    if (src.format() == QImage::Format_Indexed8) {
+        // The 16-colour form: only its colour table changes, on a copy the
+        // painter may keep (a recording, a printer).
+        QList<QRgb> table = src.colorTable();
+        for (QRgb& c : table)
+            c = shown(c);
+        QImage out = src.copy();
+        out.setColorTable(table);
+        painter.drawImage(target, out);
+        return;
+    }
     // On the screen the copy is drawn at once, so one buffer serves every
     // paint (no new memory for each button each time); a painter that may
     // keep what it is given (a recording, a printer) gets a copy of its own.
@@ -39,23 +60,12 @@ void drawGlyph(QPainter& painter, const QRect& target, const Bitmap& glyph, cons
     }
     // Every pixel is either fully transparent or opaque, so the
     // premultiplied form (the one painting blends fastest) holds the same.
-    const QRgb transparent = src.pixel(0, src.height() - 1) | 0xFF000000u;
-    const QRgb colour = flat ? flat->rgba() : 0u;
     const int width = src.width();
     for (int y = 0; y < src.height(); ++y) {
         const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
         QRgb* o = reinterpret_cast<QRgb*>(out.scanLine(y));
-        if (!flat) {
-            for (int x = 0; x < width; ++x) {
-                const QRgb c = in[x] | 0xFF000000u;
-                o[x] = c == transparent ? 0u : c;
-            }
-        } else {
-            for (int x = 0; x < width; ++x) {
-                const QRgb c = in[x] | 0xFF000000u;
-                o[x] = c == transparent || qGray(c) >= 128 ? 0u : colour;
-            }
-        }
+        for (int x = 0; x < width; ++x)
+            o[x] = shown(in[x]);
     }
     painter.drawImage(target, out);
 }
@@ -72,28 +82,31 @@ void GlyphCaption::SetGlyph(const QString& name, double scale,
     glyphSize = Resources::PictureSize(name);
     finish = std::move(finishing);
     sharp_ = Bitmap();
-    glyph = Resources::LoadBitmap(name, scale);
-    if (finish)
-        finish(glyph);
+    glyph = drawn(Resources::ScaledSize(glyphSize, scale));
 }
 
 void GlyphCaption::FitGlyph(double scale) {
-    if (glyphName.isEmpty() || glyph.Image().size() == Resources::ScaledSize(glyphSize, scale))
+    const QSize size = Resources::ScaledSize(glyphSize, scale);
+    if (glyphName.isEmpty() || glyph.Image().size() == size)
         return;
-    glyph = Resources::LoadBitmap(glyphName, scale);
-    if (finish)
-        finish(glyph);
+    glyph = drawn(size);
 }
 
 const Bitmap& GlyphCaption::GlyphAt(QSize pixels) const {
     if (glyphName.isEmpty() || pixels == glyph.Image().size())
         return glyph;
-    if (sharp_.Image().size() != pixels) {
-        sharp_ = Resources::LoadBitmap(glyphName, pixels);
-        if (finish)
-            finish(sharp_);
-    }
+    if (sharp_.Image().size() != pixels)
+        sharp_ = drawn(pixels);
     return sharp_;
+}
+
+Bitmap GlyphCaption::drawn(QSize pixels) const {
+    // A glyph nothing recolours is only drawn: its 16-colour form will do.
+    if (!finish)
+        return Resources::LoadIndexedBitmap(glyphName, pixels);
+    Bitmap b = Resources::LoadBitmap(glyphName, pixels);
+    finish(b);
+    return b;
 }
 
 void DrawGlyphCaption(QPainter& painter, const QRect& r, const GlyphCaption& content, double scale,

@@ -17,7 +17,7 @@ class QPainter;
 enum class GlyphLayout { Left, Right, Top, Bottom };
 
 struct GlyphCaption {
-    Bitmap glyph;      // as drawn: none when empty
+    Bitmap glyph;      // as drawn (see drawn()): none when empty
     QString glyphName; // the picture it is drawn from
     QSize glyphSize;   // its design size
     // What the owner does to each drawing of the glyph (recolours it).
@@ -38,6 +38,9 @@ struct GlyphCaption {
     const Bitmap& GlyphAt(QSize pixels) const;
 
   private:
+    // The picture at `pixels`, finished; without a finish in its 16-colour
+    // form (Format_Indexed8, a quarter of the memory of its pixels).
+    Bitmap drawn(QSize pixels) const;
     mutable Bitmap sharp_; // the last glyph drawn for device pixels
 };
 
