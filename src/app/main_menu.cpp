@@ -40,10 +40,27 @@
 TSmodMenu* SmodMenu = nullptr;
 
 namespace {
-template <class Button> void setGlyph(Button* button, const QString& name) {
-    if (Resources::Exists(name))
-        button->SetGlyph(name);
-}
+// The menu's glyphs, given once every button is made: their pictures are
+// read from the cache directory side by side meanwhile.
+class Glyphs {
+  public:
+    explicit Glyphs(double scale) : scale_(scale) {}
+    template <class Button> void add(Button* button, const QString& name) {
+        if (!Resources::Exists(name))
+            return;
+        Resources::ReadAhead(name, Resources::ScaledSize(Resources::PictureSize(name), scale_),
+                             Resources::PictureForm::Indexed);
+        set_.push_back([button, name] { button->SetGlyph(name); });
+    }
+    void set() {
+        for (const auto& f : set_)
+            f();
+    }
+
+  private:
+    double scale_;
+    std::vector<std::function<void()>> set_;
+};
 
 void setAllHints(std::initializer_list<QWidget*> targets, const QString& hint) {
     for (QWidget* w : targets)
@@ -102,13 +119,14 @@ TSmodMenu::~TSmodMenu() {
 }
 
 void TSmodMenu::buildControls() {
+    Glyphs glyphs(FormScale(this));
     // The eight activities: a picture button with its progress bar below.
     for (int i = 0; i < kActivityCount; ++i) {
         const int left = 32 + 152 * (i % 4);
         const int top = i < 4 ? 8 : 168;
         SpeedButton* b = Add<SpeedButton>(nullptr, left, top, 121, 117);
         const int number = i + 1;
-        setGlyph(b, activities_[number - 1].menuPicture);
+        glyphs.add(b, activities_[number - 1].menuPicture);
         b->SetEnabled(static_cast<bool>(activities_[number - 1].create));
         b->OnClick = [this, number] { StartActivity(number); };
         // The activity buttons are where the keyboard focus rests: the
@@ -142,10 +160,10 @@ void TSmodMenu::buildControls() {
     buildBackgroundMixer();
 
     // Levels: one group, level 1 down; 2 and 3 wait for the activation.
-    auto levelButton = [this](int left, const char* glyph) {
+    auto levelButton = [this, &glyphs](int left, const char* glyph) {
         SpeedButton* b = Add<SpeedButton>(nullptr, left, 381, 65, 45);
         b->SetGroupIndex(1);
-        setGlyph(b, QLatin1String(glyph));
+        glyphs.add(b, QLatin1String(glyph));
         return b;
     };
     BtnNivo1 = levelButton(14, "btnnivo1");
@@ -171,24 +189,25 @@ void TSmodMenu::buildControls() {
     BtnHint = Add<SpeedButton>(nullptr, 328, 381, 65, 45);
     BtnHint->SetGroupIndex(2);
     BtnHint->SetAllowAllUp(true);
-    setGlyph(BtnHint, QStringLiteral("btnhint"));
+    glyphs.add(BtnHint, QStringLiteral("btnhint"));
     BtnHint->SetDown(true);
     BtnHint->OnClick = [this] { BtnHintClick(); };
     BtnMuziek = Add<SpeedButton>(nullptr, 400, 381, 65, 45);
     BtnMuziek->SetGroupIndex(3);
     BtnMuziek->SetAllowAllUp(true);
-    setGlyph(BtnMuziek, QStringLiteral("btnmuziek"));
+    glyphs.add(BtnMuziek, QStringLiteral("btnmuziek"));
     BtnMuziek->OnClick = [this] { BtnMuziekClick(); };
 
     // Restart empties every bar once asked: it never holds the focus unasked
     // (a Space would press it), only a Tab takes the focus there.
     BtnVuil = Add<GlyphButton>(nullptr, 478, 381, 65, 45);
-    setGlyph(BtnVuil, QStringLiteral("btnvuil"));
+    glyphs.add(BtnVuil, QStringLiteral("btnvuil"));
     BtnVuil->OnClick = [this] { BtnVuilClick(); };
     BtnStop = Add<GlyphButton>(nullptr, 552, 381, 65, 45);
-    setGlyph(BtnStop, QStringLiteral("btnstop"));
+    glyphs.add(BtnStop, QStringLiteral("btnstop"));
     BtnStop->OnClick = [this] { BtnStopClick(); };
     SetCancelButton(BtnStop);
+    glyphs.set();
 }
 
 void TSmodMenu::guardedSettings(const std::function<void()>& f) {

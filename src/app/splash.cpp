@@ -23,15 +23,22 @@ TFSplash::TFSplash(QWidget* parent)
     const QRect screen = ScreenAvailableGeometry();
     move(CentredWithin(size, screen, screen));
     // At the screen's device pixels: on a desktop scaled 200 %, twice as
-    // many each way.
-    const qreal ratio = devicePixelRatioF();
+    // many each way. Read from the cache directory while the window is being
+    // put on the screen; taken at its first paint.
     if (Resources::Exists(QStringLiteral("splash"))) {
-        picture_ = Resources::LoadBitmapShownOnce(
-                       QStringLiteral("splash"),
-                       Resources::ScaledSize(PictureRect().size(), scale_ * ratio))
-                       .Image();
-        picture_.setDevicePixelRatio(ratio);
+        ratio_ = devicePixelRatioF();
+        pictureSize_ = Resources::ScaledSize(PictureRect().size(), scale_ * ratio_);
+        Resources::ReadAhead(QStringLiteral("splash"), pictureSize_, Resources::PictureForm::Whole);
     }
+}
+
+const QImage& TFSplash::Picture() {
+    if (picture_.isNull() && !pictureSize_.isEmpty()) {
+        picture_ = Resources::LoadBitmapShownOnce(QStringLiteral("splash"), pictureSize_).Image();
+        picture_.setDevicePixelRatio(ratio_);
+        pictureSize_ = QSize();
+    }
+    return picture_;
 }
 
 void TFSplash::paintEvent(QPaintEvent*) {
@@ -47,7 +54,7 @@ void TFSplash::paintEvent(QPaintEvent*) {
     QRect inner = r.adjusted(1, 1, -1, -1);
     DrawBevel(p, inner, Bevel::Raised, 2);
     const QRect picture = PictureRect();
-    if (!picture_.isNull()) {
+    if (!Picture().isNull()) {
         p.save();
         p.resetTransform();
         p.drawImage(QPoint(int(std::lround(picture.left() * scale_)),

@@ -17,12 +17,16 @@ class TFSplash : public QWidget {
     // The design rectangle of the picture.
     static QRect PictureRect() { return QRect(21, 13, 284, 148); }
     double Scale() const { return scale_; }
+    // The picture as it is drawn, at the screen's device pixels.
+    const QImage& Picture();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     QImage picture_;
+    QSize pictureSize_; // while the picture is still to be taken
+    qreal ratio_ = 1.0; // the device pixels per pixel it is drawn for
     double scale_ = 1.0;
 };
 

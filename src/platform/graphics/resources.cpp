@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QThread>
 #include <QThreadPool>
+#include <QtConcurrent>
 #include <cmath>
 #include <list>
 #include <map>
@@ -74,36 +75,42 @@ class Library {
         const Found found = find(name);
         if (!found.art || size.isEmpty())
             return QImage();
-        const QString key = QStringLiteral("%1 %2x%3%4")
-                                .arg(name.toLower())
-                                .arg(size.width())
-                                .arg(size.height())
-                                .arg(indexed ? QStringLiteral(" indexed") : QString());
+        const QString key = keyFor(name, size, indexed);
         if (const QImage* image = kept(key))
             return *image;
-        // A picture larger than its own size is also kept in the user's
-        // cache directory, so a window opens at once on a large screen the
-        // next time the program runs too.
-        const bool onDisk =
-            size.width() * size.height() > found.art->size.width() * found.art->size.height();
-        const QString file =
-            onDisk ? PictureCache::FileFor(name, size, *found.art, found.mask) : QString();
+        const QString file = cacheFile(name, size, found);
         QImage image;
-        if (onDisk)
-            image =
-                indexed ? PictureCache::ReadIndexed(file, size) : PictureCache::Read(file, size);
+        if (const auto ahead = ahead_.find(key); ahead != ahead_.end()) {
+            image = ahead->second.result();
+            ahead_.erase(ahead);
+        } else if (!file.isEmpty()) {
+            image = read(file, size, indexed);
+        }
         if (image.isNull()) {
             image = RenderSvgArt(*found.art, size, found.mask);
             // A picture with a colour outside the palette stays as drawn.
             if (indexed)
                 if (const QImage palette = PictureCache::ToPalette(image); !palette.isNull())
                     image = palette;
-            if (onDisk)
+            if (!file.isEmpty())
                 PictureCache::Write(file, image);
         }
         if (keep)
             this->keep(key, image);
         return image;
+    }
+
+    // Starts reading what render() will ask the cache directory for.
+    void readAhead(const QString& name, QSize size, bool indexed) {
+        const Found found = find(name);
+        if (!found.art || size.isEmpty())
+            return;
+        const QString key = keyFor(name, size, indexed);
+        const QString file = cacheFile(name, size, found);
+        if (file.isEmpty() || index_.contains(key) || ahead_.count(key) != 0)
+            return;
+        ahead_.emplace(
+            key, QtConcurrent::run([file, size, indexed] { return read(file, size, indexed); }));
     }
 
     // Drops the pictures only this library holds, beyond Resources::kIdlePictureBudget bytes
@@ -163,6 +170,7 @@ class Library {
     }
 
     void forgetDrawn() {
+        ahead_.clear();
         siblingsAsked_.clear();
         index_.clear();
         rendered_.clear();
@@ -170,6 +178,25 @@ class Library {
     }
 
   private:
+    static QString keyFor(const QString& name, QSize size, bool indexed) {
+        return QStringLiteral("%1 %2x%3%4")
+            .arg(name.toLower())
+            .arg(size.width())
+            .arg(size.height())
+            .arg(indexed ? QStringLiteral(" indexed") : QString());
+    }
+    // A picture larger than its own size is also kept in the user's cache
+    // directory, so a window opens at once on a large screen the next time
+    // the program runs too: its file there, empty for the others.
+    static QString cacheFile(const QString& name, QSize size, const Found& found) {
+        const bool larger =
+            size.width() * size.height() > found.art->size.width() * found.art->size.height();
+        return larger ? PictureCache::FileFor(name, size, *found.art, found.mask) : QString();
+    }
+    static QImage read(const QString& file, QSize size, bool indexed) {
+        return indexed ? PictureCache::ReadIndexed(file, size) : PictureCache::Read(file, size);
+    }
+
     // The picture kept under `key`, now the one used last; null if none.
     const QImage* kept(const QString& key) {
         const auto it = index_.constFind(key);
@@ -314,6 +341,8 @@ class Library {
     };
     std::list<Kept> rendered_;
     QHash<QString, std::list<Kept>::iterator> index_;
+    // The pictures being read ahead from the cache directory, by key.
+    std::map<QString, QFuture<QImage>> ahead_;
 };
 
 [[noreturn]] void missing(const QString& name) {
@@ -357,6 +386,10 @@ Bitmap LoadBitmap(const QString& name, QSize size) {
 
 Bitmap LoadIndexedBitmap(const QString& name, QSize size) {
     return load(name, size, true, true);
+}
+
+void ReadAhead(const QString& name, QSize size, PictureForm form) {
+    Library::instance().readAhead(name, size, form == PictureForm::Indexed);
 }
 
 Bitmap LoadBitmapShownOnce(const QString& name, QSize size) {

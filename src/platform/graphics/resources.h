@@ -36,6 +36,13 @@ Bitmap LoadBitmap(const QString& name, double scale);
 // kept in memory once that window lets it go.
 Bitmap LoadBitmapShownOnce(const QString& name, QSize size);
 QSize ScaledSize(QSize size, double scale);
+// Starts reading the picture `name` at `size` pixels from the user's cache
+// directory on another thread, as LoadBitmap and LoadBitmapShownOnce give it
+// (Whole) or as LoadIndexedBitmap does (Indexed); the next of those loads to
+// ask for it takes what was read, or draws it when the cache had nothing.
+// A start reads its pictures side by side so, instead of one after another.
+enum class PictureForm { Whole, Indexed };
+void ReadAhead(const QString& name, QSize size, PictureForm form);
 // Pictures stay in memory while a window holds them, and those used last
 // up to a small bound once none does (the rest is read again from the
 // user's cache directory). Trimming drops the others; it is done at every

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include "platform/graphics/art/svg_art.h"
 #include "platform/graphics/picture_cache.h"
@@ -205,6 +206,34 @@ class PictureRenderTest : public QObject {
                          indexed.constBits());
                 Resources::ForgetDrawnPicturesForTesting();
             }
+        }
+    }
+
+    // A picture read ahead on another thread is the one the next load of
+    // its form gives: read from the cache directory then, not drawn.
+    void aPictureReadAheadIsTheOneLoaded() {
+        const QSize size(545, 527);
+        for (const auto form : {Resources::PictureForm::Indexed, Resources::PictureForm::Whole}) {
+            const auto load = [&] {
+                return form == Resources::PictureForm::Indexed
+                           ? Resources::LoadIndexedBitmap(QStringLiteral("optie5"), size).Image()
+                           : Resources::LoadBitmap(QStringLiteral("optie5"), size).Image();
+            };
+            const QImage drawn = load();
+            QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                       QStringLiteral("/pictures"));
+            const QStringList files = cache.entryList({QStringLiteral("optie5-545x527-*.png")});
+            QCOMPARE(files.size(), 1);
+            Resources::ForgetDrawnPicturesForTesting();
+            Resources::ReadAhead(QStringLiteral("optie5"), size, form);
+            QThreadPool::globalInstance()->waitForDone();
+            // Gone from the cache now: a load that drew it would write it again.
+            QVERIFY(cache.remove(files[0]));
+            const QImage read = load();
+            QCOMPARE(read.format(), drawn.format());
+            QCOMPARE(read, drawn);
+            QVERIFY(!cache.exists(files[0]));
+            Resources::ForgetDrawnPicturesForTesting();
         }
     }
 

@@ -103,10 +103,6 @@ std::optional<SvgArt> ReadSvgArt(const QByteArray& source, ArtPalette palette, b
         return std::nullopt;
     }
     art.size = QSize(width, height);
-    if (!QSvgRenderer(source).isValid()) {
-        *error = QStringLiteral("Qt cannot render this SVG");
-        return std::nullopt;
-    }
     art.picture = source;
     if (splitMask) {
         SvgNode maskOnly = *root;
@@ -125,7 +121,15 @@ std::optional<SvgArt> ReadSvgArt(const QByteArray& source, ArtPalette palette, b
 QImage RenderSvgArt(const SvgArt& art, QSize size, bool mask) {
     if (size.isEmpty())
         return QImage();
+    // Qt reads the drawing only here: a picture taken from the cache
+    // directory is never parsed twice.
+    const QByteArray& svg = mask ? art.mask : art.picture;
+    if (!QSvgRenderer(svg).isValid()) {
+        qWarning("Qt cannot render the drawing of %d x %d pixels", art.size.width(),
+                 art.size.height());
+        return QImage();
+    }
     const int crisp = art.crisp ? crispSamples(art.size, size) : 0;
-    return mask ? renderSnapped(art.mask, size, ArtPalette::Bw, crisp)
-                : renderSnapped(art.picture, size, art.palette, crisp);
+    return mask ? renderSnapped(svg, size, ArtPalette::Bw, crisp)
+                : renderSnapped(svg, size, art.palette, crisp);
 }

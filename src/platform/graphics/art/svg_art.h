@@ -37,10 +37,12 @@ struct SvgArt {
 
 // Reads a drawing; `palette` holds unless the drawing says data-palette="bw".
 // With `splitMask` the layer with id "mask" must be there and is split off.
-// Nothing (with the reason in *error) when the drawing cannot be rendered.
+// Nothing (with the reason in *error) when the drawing cannot be read. Qt
+// reads it only when it is rendered.
 std::optional<SvgArt> ReadSvgArt(const QByteArray& source, ArtPalette palette, bool splitMask,
                                  QString* error);
 
 // The picture (or, with `mask`, its mask) at `size` pixels, RGB32, every
-// pixel a palette colour; a mask holds only black and white.
+// pixel a palette colour; a mask holds only black and white. A null image
+// (and a warning) when Qt cannot render the drawing.
 QImage RenderSvgArt(const SvgArt& art, QSize size, bool mask = false);
