@@ -2,11 +2,11 @@
 // screens: 640x480 1920x1080 3840x2160
 // The windows the program opens over another one stand centred over it on a
 // real X display, under a window manager (openbox) and without one: the
-// stop question and the about box over the menu, the help window, and over
-// an activity the password window, the box of a wrong password and the
-// print dialog. Centred means the window as the eye sees it, its frame (the
-// title bar and borders the window manager puts around it) included, over
-// its owner's, and whole on the screen.
+// stop question, the about box and the help window over the menu (also in
+// full-screen mode), and over an activity the password window, the box of a
+// wrong password and the print dialog. Centred means the window as the eye
+// sees it, its frame (the title bar and borders the window manager puts
+// around it) included, over its owner's, and whole on the screen.
 //
 // The test starts an X server of its own (Xvfb, of the run's screen size,
 // on SMODDER_TEST_X_DISPLAY or one of the next nine) and runs the windows in
@@ -117,6 +117,7 @@ QString describe(const QRect& r) {
 class Windows {
   public:
     explicit Windows(bool framed) : framed_(framed) {}
+    bool Framed() const { return framed_; }
     QStringList faults;
 
     // `window`, named `what`, stands centred over `owner`, whole on the screen.
@@ -143,28 +144,28 @@ class Windows {
                               .arg(inside ? QString() : QStringLiteral(", off the screen"));
     }
 
-    void overTheMenu(TSmodMenu& menu) {
+    void overTheMenu(TSmodMenu& menu, const QString& mode = {}) {
         {
             ModalAnswers answers({[&](QWidget* box) {
-                checkOver(box, &menu, QStringLiteral("stop question"));
+                checkOver(box, &menu, mode + QStringLiteral("stop question"));
                 QTest::keyClick(box, Qt::Key_Escape);
             }});
             menu.activateWindow();
             menu.BtnStopClick();
             if (answers.Answered() != 1)
-                faults << QStringLiteral("no stop question");
+                faults << mode + QStringLiteral("no stop question");
         }
         {
             ModalAnswers answers({[&](QWidget* box) {
-                checkOver(box, &menu, QStringLiteral("about box"));
+                checkOver(box, &menu, mode + QStringLiteral("about box"));
                 QTest::keyClick(box, Qt::Key_Escape);
             }});
             menu.Over1Click();
             if (answers.Answered() != 1)
-                faults << QStringLiteral("no about box");
+                faults << mode + QStringLiteral("no about box");
         }
         HelpViewer* help = HelpViewer::ShowContents(&menu);
-        checkOver(help, &menu, QStringLiteral("help window"));
+        checkOver(help, &menu, mode + QStringLiteral("help window"));
         help->close();
     }
 
@@ -232,6 +233,19 @@ void showEveryKindOfWindow() {
         windows.overAnActivity(menu, *hub, 1, false);
     }
     Taal = 0;
+    // In full-screen mode (as the menu's option sets it, once the menu has
+    // started): over a window without a frame, the boxes have one.
+    {
+        TSmodMenu menu(*hub, 0);
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu, 10000));
+        QTest::qWait(100);
+        Form::SetFullScreen(true);
+        menu.AdaptToScreen();
+        QTRY_VERIFY_WITH_TIMEOUT(shownFrame(&menu, windows.Framed()) == ScreenGeometry(), 20000);
+        windows.overTheMenu(menu, QStringLiteral("full screen "));
+    }
+    Form::SetFullScreen(false);
     QVERIFY2(windows.faults.isEmpty(), qPrintable(windows.faults.join(u'\n')));
 }
 

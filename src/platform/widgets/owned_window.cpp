@@ -42,7 +42,7 @@ class CentreOnShow : public QObject {
         const QRect target = over && over->isVisible() ? over->frameGeometry() : screen;
         const QWindow* handle = window_->windowHandle();
         framed_ = window_->isVisible() && handle && handle->isExposed();
-        const QMargins frame = framed_ ? handle->frameMargins() : WindowFrameMargins();
+        const QMargins frame = framed_ ? handle->frameMargins() : ExpectedFrameMargins(window_);
         const QSize size = window_->size().grownBy(frame);
         const QRect placed(CentredWithin(size, target, screen), size);
         // Not made yet: the frame's place, which Qt asks the window manager

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <optional>
 
+class QWidget;
+
 int ScreenWidth();
 int ScreenHeight();
 // The whole primary screen, panels and docks included (what a full-screen
@@ -20,6 +22,12 @@ QRect ScreenAvailableGeometry();
 // otherwise the largest margins of a framed window shown so far, or a
 // typical title bar before any is known.
 QMargins WindowFrameMargins();
+// The frame the window manager will put around `window`, asked before it
+// frames it: WindowFrameMargins for a window of a fixed size; for one that
+// may be resized, on an X display whose window manager tells it, the frame
+// it gives such a window (with a resize handle, its bottom border may be
+// deeper).
+QMargins ExpectedFrameMargins(const QWidget* window);
 // The height of that frame: what a title bar and the bottom border take
 // from a window that fills the screen.
 int WindowFrameAllowance();
