@@ -34,6 +34,13 @@ void setUp() {
     (void)ready;
 }
 
+// The cache files written and the plates drawn for later, done.
+void waitForAll() {
+    QThreadPool::globalInstance()->waitForDone();
+    Resources::WaitForBackgroundDrawing();
+    QThreadPool::globalInstance()->waitForDone();
+}
+
 void forgetAll() {
     Resources::ForgetDrawnPicturesForTesting();
     QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
@@ -58,7 +65,7 @@ void PlateFirstTime4k(benchmark::State& state) {
     const QImage small = design();
     for (auto _ : state) {
         state.PauseTiming();
-        QThreadPool::globalInstance()->waitForDone();
+        waitForAll();
         forgetAll();
         state.ResumeTiming();
         benchmark::DoNotOptimize(Resources::DrawnPlate(kPlate, small, kSize));
@@ -88,15 +95,15 @@ void PlateOfTheSameFamily4k(benchmark::State& state) {
     const QImage first = design(), next = design(QStringLiteral("1klplt2"));
     for (auto _ : state) {
         state.PauseTiming();
-        QThreadPool::globalInstance()->waitForDone();
+        waitForAll();
         forgetAll();
         Resources::DrawnPlate(kPlate, first, kSize);
-        QThreadPool::globalInstance()->waitForDone(); // what is drawn meanwhile
+        waitForAll(); // what is drawn meanwhile
         Resources::ForgetDrawnPicturesForTesting();
         state.ResumeTiming();
         benchmark::DoNotOptimize(Resources::DrawnPlate(QStringLiteral("1klplt2"), next, kSize));
     }
-    QThreadPool::globalInstance()->waitForDone();
+    waitForAll();
     forgetAll();
 }
 BENCHMARK(PlateOfTheSameFamily4k)->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -40,6 +40,7 @@
 #include "bench_application.h"
 #include "platform/base/paths.h"
 #include "platform/base/waits.h"
+#include "platform/graphics/resources.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/controls/speed_button.h"
 #include "platform/widgets/message_box.h"
@@ -193,6 +194,7 @@ void ChildTask(benchmark::State& state) {
     }
     // The figures are out; once the pictures drawn meanwhile are in the
     // cache folder, the parent needs nothing else.
+    Resources::WaitForBackgroundDrawing();
     QThreadPool::globalInstance()->waitForDone();
     _exit(0);
 }

@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QThread>
 #include <QThreadPool>
+#include <sched.h>
 
 #include "support/plate_drawings.h"
 #include "support/test_seams.h"
@@ -93,6 +95,16 @@ QString areaFaults(const QImage& design, const QImage& drawn) {
 
 QImage picture(std::initializer_list<const char*> rows) {
     return testsupport::RowPicture(rows).convertToFormat(QImage::Format_RGB32);
+}
+
+// The threads of this process that run only when a processor is idle.
+QList<int> threadsScheduledIdle() {
+    QList<int> idle;
+    for (const QString& task :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (::sched_getscheduler(task.toInt()) == SCHED_IDLE)
+            idle << task.toInt();
+    return idle;
 }
 
 } // namespace
@@ -182,6 +194,25 @@ class PlatesDrawnTest : public QObject {
         QVERIFY2(Resources::IdlePictureBytes() <= Resources::kIdlePictureBudget,
                  qPrintable(QString::number(Resources::IdlePictureBytes())));
         QVERIFY(Resources::DrawnPlate(QStringLiteral("1klplt1"), design, large).cacheKey() != key);
+    }
+
+    // The other plates of a family are drawn on a thread that runs only on
+    // a processor nothing else wants, so a window that opens meanwhile does
+    // not share one with it.
+    void theFamilyIsDrawnWhereNothingElseRuns() {
+        Resources::ForgetDrawnPicturesForTesting();
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
+        const QImage design = shippedBitmap(QStringLiteral("2klplt1"));
+        Resources::DrawnPlate(QStringLiteral("2klplt1"), design, design.size() * 3);
+        bool idle = false;
+        for (int i = 0; i < 2000 && !idle; ++i) {
+            idle = !threadsScheduledIdle().isEmpty();
+            QThread::msleep(1);
+        }
+        Resources::WaitForBackgroundDrawing();
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(idle);
+        QVERIFY(threadsScheduledIdle().size() <= 1);
     }
 
     // A plate's bitmap at its own size, which each drawing of it is checked

@@ -28,6 +28,21 @@ const QString kPlatesDir = QStringLiteral(":/plates/");
 // areas changes.
 const QString kPlateFilePrefix = QStringLiteral("plate1-");
 
+// The thread that draws what no window waits for. It runs only on a
+// processor nothing else wants (on Linux, SCHED_IDLE), so a window that
+// opens meanwhile never shares one with it; the thread keeps that priority
+// for its whole life (an unprivileged thread may not take it back).
+QThreadPool& background() {
+    static QThreadPool pool;
+    static const bool ready = [] {
+        pool.setMaxThreadCount(1);
+        pool.setThreadPriority(QThread::IdlePriority);
+        return true;
+    }();
+    (void)ready;
+    return pool;
+}
+
 // Every pixel black or white alike, whatever the format.
 bool sameBlackAndWhite(const QImage& a, const QImage& b) {
     if (a.size() != b.size())
@@ -218,7 +233,7 @@ class Library {
     // The plates of one family (the same name up to its number, e.g.
     // "1klplt") and of one own size are shown at one size: once one of them
     // had to be drawn at a size, the others are drawn at it too, one after
-    // the other on another thread at a low priority, and kept in the user's
+    // the other on the background thread, and kept in the user's
     // cache directory, so any plate the window picks later opens from there.
     void drawSiblingsLater(const QString& key, QSize own, QSize size) {
         static const QRegularExpression number(QStringLiteral("[0-9]+$"));
@@ -238,8 +253,7 @@ class Library {
         }
         if (siblings.isEmpty())
             return;
-        QThreadPool::globalInstance()->start([siblings, own, size] {
-            QThread::currentThread()->setPriority(QThread::LowPriority);
+        background().start([siblings, own, size] {
             for (const QString& name : siblings) {
                 if (QCoreApplication::closingDown())
                     break;
@@ -257,7 +271,6 @@ class Library {
                     continue;
                 PictureCache::Write(file, drawnPlate(*art, RenderSvgArt(*art, art->size), size));
             }
-            QThread::currentThread()->setPriority(QThread::NormalPriority);
         });
     }
 
@@ -410,6 +423,10 @@ qint64 IdlePictureBytes() {
 
 QImage DrawnPlate(const QString& name, const QImage& design, QSize size) {
     return Library::instance().plate(name, design, size);
+}
+
+void WaitForBackgroundDrawing() {
+    background().waitForDone();
 }
 
 void ForgetDrawnPicturesForTesting() {

@@ -58,4 +58,7 @@ qint64 IdlePictureBytes();
 // a plate added or changed by hand stays the bitmap it is. Kept in the
 // user's cache directory, like the other pictures drawn larger.
 QImage DrawnPlate(const QString& name, const QImage& design, QSize size);
+// Waits until the pictures drawn in the background for later (the other
+// plates of a family, into the cache directory) are done.
+void WaitForBackgroundDrawing();
 } // namespace Resources
