@@ -2,27 +2,63 @@
 #include "platform/widgets/message_box.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/resources.h"
 #include "platform/widgets/owned_window.h"
 
 namespace {
-QMessageBox::Icon toQt(MsgIcon icon) {
+constexpr int kDesignIconPixels = 32;
+
+// The drawing of each icon (resources/art/message_box).
+QString iconPicture(MsgIcon icon) {
     switch (icon) {
     case MsgIcon::Warning:
-        return QMessageBox::Warning;
+        return QStringLiteral("msglet");
     case MsgIcon::Error:
-        return QMessageBox::Critical;
+        return QStringLiteral("msgfout");
     case MsgIcon::Information:
-        return QMessageBox::Information;
+        return QStringLiteral("msginfo");
     case MsgIcon::Question:
-        return QMessageBox::Question;
+        return QStringLiteral("msgvraag");
     case MsgIcon::None:
         break;
     }
-    return QMessageBox::NoIcon;
+    return {};
+}
+
+// The icon drawn 32 pixels square on the design screen, grown with the box's
+// scale and sharp on every screen (the style's own icons exist at 32 pixels
+// only). The drawing's ground, its bottom-left pixel's colour, is left out.
+QPixmap iconPixmap(MsgIcon icon, const QMessageBox* box) {
+    const QString name = iconPicture(icon);
+    if (name.isEmpty() || !Resources::Exists(name))
+        return {};
+    const double scale = GivenScale(box);
+    const int side = static_cast<int>(std::lround(kDesignIconPixels * (scale > 0 ? scale : 1.0)));
+    const qreal ratio = box->devicePixelRatio();
+    const int pixels = std::max(1, static_cast<int>(std::lround(side * ratio)));
+    QImage image = Resources::LoadBitmap(name, QSize(pixels, pixels))
+                       .Image()
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    const QRgb ground = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] == ground)
+                line[x] = 0;
+    }
+    image.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(std::move(image));
 }
 } // namespace
 
@@ -36,7 +72,7 @@ MsgButton ShowMessageBox(const MessageBoxRequest& request) {
     // At the window's scale, centred over it; the icon at the scaled size.
     ScaleToOwner(box, owner);
     CentreOverOwner(box, owner);
-    box->setIcon(toQt(request.icon));
+    box->setIconPixmap(iconPixmap(request.icon, box));
     box->setTextFormat(Qt::PlainText);
     std::vector<std::pair<QAbstractButton*, MsgButton>> made;
     QAbstractButton* escape = nullptr;

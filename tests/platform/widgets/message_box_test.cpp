@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// screens: 640x480 3840x2160
 // The platform's message box as the user meets it: shown over the active
 // window, answered by a button, and safe when that window goes while it
 // waits.
@@ -8,7 +9,9 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "platform/widgets/form.h"
 #include "platform/widgets/message_box.h"
+#include "platform/widgets/owned_window.h"
 #include "support/test_main.h"
 
 namespace {
@@ -48,6 +51,9 @@ class MessageBoxTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The program's style, as the menu sets it.
+    void initTestCase() { SetupHintAppearance(); }
+
     void theButtonPressedIsTheAnswer_data() {
         QTest::addColumn<QString>("press");
         QTest::addColumn<uint>("answer");
@@ -86,6 +92,45 @@ class MessageBoxTest : public QObject {
         whenTheBoxShows([](QMessageBox*) {});
         QCOMPARE(ShowMessageBox(stopQuestion()), mbNo);
         QVERIFY(window.isNull());
+    }
+
+    // The box's icon grows with its text: on a large screen it stands as
+    // high beside the text as on the design screen, drawn sharp at its size.
+    void theIconGrowsWithTheText() {
+        QSize icon;
+        QImage drawn;
+        int textHeight = 0;
+        double scale = 0;
+        whenTheBoxShows([&](QMessageBox* box) {
+            scale = GivenScale(box);
+            icon = box->iconPixmap().deviceIndependentSize().toSize();
+            drawn = box->iconPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+            textHeight = QFontMetrics(box->font()).height();
+            box->reject();
+        });
+        ShowMessageBox(stopQuestion());
+        QVERIFY(scale > 0);
+        // 32 pixels beside 13-pixel text on the design screen.
+        const int expected = static_cast<int>(std::lround(32 * scale));
+        QVERIFY2(std::abs(icon.height() - expected) <= 1 && icon.width() == icon.height(),
+                 qPrintable(QStringLiteral("icon %1 x %2 at scale %3 (text %4 high), want %5")
+                                .arg(icon.width())
+                                .arg(icon.height())
+                                .arg(scale)
+                                .arg(textHeight)
+                                .arg(expected)));
+        // Sharp: each pixel is the ground left out or one of the drawing's
+        // own colours, none smoothed in between by an enlargement.
+        const QList<QRgb> own = {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(0, 0, 255)};
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb c = drawn.pixel(x, y);
+                QVERIFY2(qAlpha(c) == 0 || (qAlpha(c) == 255 && own.contains(c | 0xFF000000u)),
+                         qPrintable(QStringLiteral("pixel %1,%2 is %3")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(c, 8, 16, QLatin1Char('0'))));
+            }
     }
 
     // Without a default named, Enter presses the leftmost button.
