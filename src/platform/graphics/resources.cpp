@@ -122,7 +122,7 @@ class Library {
             return;
         const QString key = keyFor(name, size, indexed);
         const QString file = cacheFile(name, size, found);
-        if (file.isEmpty() || index_.contains(key) || ahead_.count(key) != 0)
+        if (file.isEmpty() || index_.contains(key) || ahead_.contains(key))
             return;
         ahead_.emplace(
             key, QtConcurrent::run([file, size, indexed] { return read(file, size, indexed); }));
